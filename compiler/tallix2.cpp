@@ -1,0 +1,81 @@
+// compiler/tallix2.cpp - the entry of tallix2, the code-list compiler: reads
+// the command line, checks the two files and runs one of the converters.
+#include <iostream>
+
+#include "compiler/command_line.h"
+#include "compiler/globals.h"
+#include "compiler/gs199/bin_to_txt.h"
+#include "compiler/gs199/txt_to_bin.h"
+#include "compiler/gs200/bin_to_txt.h"
+#include "compiler/gs200/txt_to_bin.h"
+#include "compiler/size_limit.h"
+#include "compiler/text/console_key.h"
+
+namespace {
+
+int Usage() {
+  std::cout << "Format: tallix2 <source file> <destination file> <rom type>\n"
+            << "  Filenames: Need .txt or .bin to be recognized.\n"
+            << "  Rom Types:  1 - GS 1.99 and Lower\n"
+            << "              2 - GS 2.00 and Higher\n"
+            << "              3 - Caetla\n"
+            << "Switches:\n"
+            << " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n";
+  return 1;
+}
+
+// Runs a compile, then holds what it wrote to the limit of RomType, whatever
+// the compile's result.
+int CompileThenMeasure(int (*compile)(), int RomType) {
+  int status = compile();
+  return CheckSizeLimit(RomType) != 0 ? 1 : status;
+}
+
+// Runs the converter of RomType in direction `type`. Returns 0 when the
+// destination holds the whole conversion, else 1.
+int Dispatch(int RomType, int type) {
+  switch (RomType) {
+    case 1:
+      if (type == kBinToTxt) return Conv_19_Bin_to_Txt();
+      return CompileThenMeasure(Conv_19_Txt_to_Bin, RomType);
+    case 2:
+      if (type == kBinToTxt) return Conv_20_Bin_to_Txt();
+      return CompileThenMeasure(Conv_20_Txt_to_Bin, RomType);
+    case 3:
+      std::cout << "Sorry This Type is Not Implemented yet!!";
+      return 1;
+    default:
+      std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3";
+      return 1;
+  }
+}
+
+}  // namespace
+
+int main(int arg, char** pass) {
+  std::cout << " <KALDRI Psx Code Compiler 2.10>\n"
+            << " <TALLIX2 - www.kaldri-psx.example.org>\n"
+            << " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
+  if (arg < 4) return Usage();
+
+  int RomType = ReadArguments(arg, pass);
+  int type = ConvertType();
+  if (type == kNoDirection) {
+    std::cout << "Invalid Filenames: Please Re-Enter With .bin & .txt\n";
+    return 1;
+  }
+  if (FileExists(File1) != 1) {
+    std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
+    return 1;
+  }
+  if (FileExists(File2) == 1) {
+    std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
+    int test = ReadKey();
+    if (test != 'y' && test != 'Y') {
+      std::cout << "\n'y' Key Not Pressed... ABORTING!!\n";
+      return 1;
+    }
+    std::cout << "\n";
+  }
+  return Dispatch(RomType, type);
+}

@@ -1,0 +1,12 @@
+#include "compiler/text/hex_pair.h"
+
+namespace {
+
+char Digit(unsigned t) { return static_cast<char>(t < 10 ? '0' + t : 'A' + t - 10); }
+
+}  // namespace
+
+void MakeUpper(std::ostream& Put, uint8_t ch) {
+  Put.put(Digit(ch / 16));
+  Put.put(Digit(ch % 16));
+}

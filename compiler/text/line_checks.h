@@ -1,0 +1,42 @@
+// compiler/text/line_checks.h - the checks that every game, description and
+// code line of a text code list passes before it is compiled, and the report
+// of the errors they record in the error table (compiler/globals.h).
+#ifndef COMPILER_TEXT_LINE_CHECKS_H_
+#define COMPILER_TEXT_LINE_CHECKS_H_
+
+// Error codes kept in ER. '1' to '5' are recorded by the two checks below;
+// the others by the compiles, for lists that no binary form can hold.
+constexpr char kErrNoQuotes = '1';
+constexpr char kErrTooManyQuotes = '2';
+constexpr char kErrTooFewDigits = '3';
+constexpr char kErrTooManyDigits = '4';
+constexpr char kErrTooLong = '5';
+constexpr char kErrTooManyCodes = '6';  // more codes in a game than its count byte holds
+constexpr char kErrTooManyLines = '7';  // more code lines than a count byte holds
+constexpr char kErrNoEndLine = '8';     // a game that the text ends before its end line
+constexpr char kErrEmptyName = '9';     // a game line with nothing between its quotes
+
+// Records error `code` at the current LineNum and returns 1. Once the table
+// is full, further errors are counted in no entry and dropped.
+int RecordError(char code);
+
+// Checks a game or description line as typed: exactly two quote characters,
+// and at most 30 characters once the two quotes (and 5 for a trailing off
+// marker) are taken off the length of the whole line. Returns 0 when the
+// line passes, else records code '1', '2' or '5' and returns 1. The line is
+// not changed.
+int CheckForQuotes(const char* string);
+
+// Checks a code line: it must hold exactly 12 hexadecimal digits, whatever
+// else stands among them. Returns 0 and rewrites the line in place as the 8
+// address digits, a blank and the 4 value digits (case and order kept);
+// else records code '3' or '4', returns 1 and leaves the line unchanged.
+// The line must sit in a buffer of at least 14 characters (the compiles'
+// line buffers hold 80).
+int CheckValidAdd(char* string);
+
+// Prints one "Syntax Error" block for each recorded error, pausing once for
+// a key after the twelfth.
+void DisplayErrors();
+
+#endif  // COMPILER_TEXT_LINE_CHECKS_H_

@@ -1,0 +1,46 @@
+// compiler/text/source_file.h - reads a source file byte by byte through one
+// buffer, and goes back to a place read before without asking the operating
+// system again while that place is still in the buffer.
+#ifndef COMPILER_TEXT_SOURCE_FILE_H_
+#define COMPILER_TEXT_SOURCE_FILE_H_
+
+#include <cstdint>
+#include <memory>
+
+class SourceFile {
+ public:
+  SourceFile();
+  ~SourceFile();
+  SourceFile(const SourceFile&) = delete;
+  SourceFile& operator=(const SourceFile&) = delete;
+
+  // Opens the named file for reading, closing any file opened before.
+  // Returns false when it cannot be opened.
+  bool Open(const char* name);
+  void Close();
+
+  // The next byte (0 to 255), or -1 at the end of the file or after a read
+  // error (Failed() then tells which).
+  int Get();
+
+  // The number of bytes read so far: the place of the next byte.
+  uint64_t Tell() const { return window_start_ + pos_; }
+
+  // Makes `place`, a value Tell() gave, the place of the next byte.
+  void Seek(uint64_t place);
+
+  // True once reading or repositioning the file has failed.
+  bool Failed() const { return failed_; }
+
+ private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  int fd_ = -1;
+  std::unique_ptr<unsigned char[]> buffer_;
+  uint64_t window_start_ = 0;  // file offset of buffer_[0]
+  size_t length_ = 0;          // bytes held in buffer_
+  size_t pos_ = 0;             // index of the next byte in buffer_
+  bool failed_ = false;
+};
+
+#endif  // COMPILER_TEXT_SOURCE_FILE_H_
