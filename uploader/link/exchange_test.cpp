@@ -1,0 +1,236 @@
+#include "uploader/link/exchange.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "uploader/globals.h"
+#include "uploader/link/port_sim.h"
+#include "uploader/link/ports.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char kTimeOutMessage[] =
+    "\n\nTime Out!! Please Ensure Psx Is At The Shark"
+    "\nMain Menu, or Press Control + C to Exit!!";
+
+// The exchanges run against the simulated card, their console captured.
+class Exchange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    saved_ = std::cout.rdbuf(out_.rdbuf());
+    Start(SimSettings{});
+  }
+  void TearDown() override { std::cout.rdbuf(saved_); }
+
+  // Powers the card on afresh and opens the ports at DATA_REG, as the
+  // upload does before its first exchange.
+  void Start(const SimSettings& settings) {
+    SimStart(settings);
+    OpenPorts(static_cast<uint16_t>(DATA_REG));
+  }
+  static SimSettings Card(uint32_t busy_reads) {
+    SimSettings settings;
+    settings.busy_reads = busy_reads;
+    return settings;
+  }
+  static SimSettings Silent() {
+    SimSettings settings;
+    settings.deaf_writes = kSimForever;
+    return settings;
+  }
+  // The bytes written to the data register, in order.
+  static std::string Written() {
+    std::string bytes;
+    for (const SimAccess& access : SimTrace()) {
+      if (access.kind == 'W') bytes += static_cast<char>(access.byte);
+    }
+    return bytes;
+  }
+
+  std::ostringstream out_;
+  std::streambuf* saved_ = nullptr;
+};
+
+TEST_F(Exchange, HeadByteReadsTheAnswerOnceReadyAndKeepsTheCount) {
+  Start(Card(9));
+  EXPECT_EQ('d', HeadByte('i'));
+  EXPECT_EQ((Lines{"W 69", "S 10", "R 64"}), SimTraceLines());
+  EXPECT_EQ(10u, TimeOut);
+}
+
+// The time-out comes before the status test: the read that brings the count
+// to the limit ends the wait even when it shows the answer ready.
+TEST_F(Exchange, HeadByteTimesOutAtTheLimitWithoutReadingData) {
+  struct Case {
+    const char* name;
+    SimSettings card;
+    uint8_t want;
+    Lines trace;
+    uint32_t count;
+  };
+  const Case kCases[] = {
+      {"silent", Silent(), 0xFF, {"W 69", "S 1048575"}, kPollLimit},
+      {"ready at the limit", Card(kPollLimit - 1), 0xFF, {"W 69", "S 1048575"}, kPollLimit},
+      {"ready one before", Card(kPollLimit - 2), 'd', {"W 69", "S 1048574", "R 64"},
+       kPollLimit - 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    reset_state();
+    Start(c.card);
+    TimeOut = 12345;  // cleared at the start
+    EXPECT_EQ(c.want, HeadByte('i'));
+    EXPECT_EQ(c.trace, SimTraceLines());
+    EXPECT_EQ(c.count, TimeOut);
+  }
+}
+
+TEST_F(Exchange, ExcByteClearsTheCountAfterAnAnswer) {
+  Start(Card(2));
+  TimeOut = 7;
+  EXPECT_EQ(0x09, ExcByte(0x09));
+  EXPECT_EQ((Lines{"W 09", "S 3", "R 09"}), SimTraceLines());
+  EXPECT_EQ(0u, TimeOut);
+}
+
+// The first exchange after the handshake goes on counting from the last
+// HeadByte's 10 status reads; once timed out, ExcByte touches no port.
+TEST_F(Exchange, ExcByteAfterHandshakeTimesOutOnTheCountLeftThere) {
+  SimSettings card = Card(9);
+  card.drop_after = 0;
+  Start(card);
+  DoHead();
+  ASSERT_EQ(10u, TimeOut);
+  EXPECT_EQ(0xFF, ExcByte(0x09));
+  EXPECT_EQ(kPollLimit, TimeOut);
+  const Lines want = {"W 69", "W 69", "S 10", "R 64", "W 6e", "S 10", "R 6f", "W 09", "S 1048565"};
+  EXPECT_EQ(want, SimTraceLines());
+
+  EXPECT_EQ(0xFF, ExcByte(0x00));
+  SendLong(0x80070000);
+  AtEnd = 1;  // the skip does not depend on AtEnd
+  EXPECT_EQ(0xFF, ExcByte(0x0D));
+  EXPECT_EQ(want, SimTraceLines());
+  EXPECT_EQ("", out_.str());
+}
+
+TEST_F(Exchange, NothingTimesOutOnceAtEndIsSet) {
+  for (int head = 0; head < 2; ++head) {
+    SCOPED_TRACE(head ? "HeadByte" : "ExcByte");
+    reset_state();
+    Start(Card(2000000));
+    AtEnd = 1;
+    EXPECT_EQ(0x0D, head ? HeadByte(0x0D) : ExcByte(0x0D));
+    EXPECT_EQ((Lines{"W 0d", "S 2000001", "R 0d"}), SimTraceLines());
+  }
+}
+
+TEST_F(Exchange, SendLongWritesMostSignificantByteFirst) {
+  SendLong(0x80070000);
+  EXPECT_EQ(std::string("\x80\x07\x00\x00", 4), Written());
+  SimStart(SimSettings{});
+  SendLong(0x12345678);
+  EXPECT_EQ("\x12\x34\x56\x78", Written());
+  EXPECT_EQ(0u, TimeOut);
+}
+
+TEST_F(Exchange, DoHeadWritesIThenAsksForDAndO) {
+  DoHead();
+  EXPECT_EQ((Lines{"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"}), SimTraceLines());
+  EXPECT_EQ("", out_.str());
+  EXPECT_EQ(2u, TimeOut);
+}
+
+// A wrong answer starts the next attempt with "i" at once, without a message;
+// a genuine 0xFF to "i" counts as a wrong answer, not as a time-out.
+TEST_F(Exchange, DoHeadRetriesAfterAWrongAnswer) {
+  struct Case {
+    uint8_t wrong_for, wrong_byte;
+    uint32_t times;
+    const char* written;
+  };
+  const Case kCases[] = {
+      {'i', 'x', 2, "i" "i" "i" "in"},
+      {'i', 0xFF, 1, "i" "i" "in"},
+      {'n', 'x', 1, "i" "in" "in"},
+      {'n', 'd', 2, "i" "in" "in" "in"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.written);
+    reset_state();
+    SimSettings card;
+    card.wrong_for = c.wrong_for;
+    card.wrong_byte = c.wrong_byte;
+    card.wrong_answers = c.times;
+    Start(card);
+    DoHead();
+    EXPECT_EQ(c.written, Written());
+    EXPECT_EQ("", out_.str());
+  }
+}
+
+// Each timed-out attempt reads the status 1,048,575 times, never the data,
+// and writes the message once; the plain "i" comes once per DoHead.
+TEST_F(Exchange, DoHeadOnASilentCardWritesTheMessageAfterEachAttempt) {
+  SimSettings card;
+  card.deaf_writes = 3;  // the plain "i" and two attempts get no answer
+  Start(card);
+  DoHead();
+  EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69", "S 1048575", "W 69", "S 2", "R 64",
+                   "W 6e", "S 2", "R 6f"}),
+            SimTraceLines());
+  EXPECT_EQ(std::string(kTimeOutMessage) + kTimeOutMessage, out_.str());
+  EXPECT_EQ(2u, TimeOut);
+}
+
+TEST_F(Exchange, DoHeadAfterAtEndPrintsNothingAtTheLimit) {
+  Start(Card(kPollLimit - 1));
+  AtEnd = 1;
+  DoHead();
+  EXPECT_EQ(kPollLimit, TimeOut);
+  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("iin", Written());
+}
+
+TEST_F(Exchange, RelPsxCommsHandshakesThenSends0D) {
+  AtEnd = 1;
+  RelPsxComms();
+  EXPECT_EQ((Lines{"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f", "W 0d", "S 2", "R 0d"}),
+            SimTraceLines());
+  EXPECT_EQ("", out_.str());
+}
+
+// Every access goes to the chosen base: data at base, status at base + 2.
+// A card at another base answers nothing.
+TEST_F(Exchange, PortsFollowDataReg) {
+  for (int16_t base : {0x300, 0x310, 0x320, 0x330}) {
+    SCOPED_TRACE(base);
+    reset_state();
+    DATA_REG = base;
+    STATUS_REG = static_cast<int16_t>(base + 2);
+    SimSettings card;
+    card.base = static_cast<uint16_t>(base);
+    Start(card);
+    DoHead();
+    SendLong(0x80070000);
+    for (const SimAccess& access : SimTrace()) {
+      EXPECT_EQ(access.kind == 'S' ? base + 2 : base, access.port) << SimLine(access);
+      EXPECT_TRUE(access.known) << SimLine(access);
+    }
+    EXPECT_EQ(0u, TimeOut);
+
+    card.base = base == 0x330 ? 0x300 : 0x330;
+    Start(card);
+    EXPECT_EQ(0xFF, HeadByte('i'));
+    EXPECT_EQ((Lines{"W 69", "S 1048575"}), SimTraceLines());
+  }
+}
+
+}  // namespace

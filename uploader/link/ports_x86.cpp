@@ -1,0 +1,97 @@
+// The real ports behind ports.h: direct x86 port access on Linux, granted by
+// ioperm, which needs root or CAP_SYS_RAWIO (or the program installed setuid
+// root). Elsewhere the program builds, and refuses at run time.
+#include "uploader/link/ports.h"
+
+#include <cstdio>
+#include <iostream>
+
+#if defined(__linux__) && (defined(__x86_64__) || defined(__i386__))
+
+#include <linux/capability.h>
+#include <sys/io.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// The raised rights set aside by BeginLink, taken back by OpenPorts only for
+// the ioperm call.
+uid_t saved_euid = 0;
+gid_t saved_egid = 0;
+
+int Refuse(const char* text) {
+  std::cout << text << std::flush;
+  return 1;
+}
+
+// Gives up every raised right for good: all user and group ids become the
+// invoking user's, and a user other than root keeps no capability (one
+// granted to the file, say). 1 when anything fails or rights could be
+// taken back.
+int DropRights() {
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (setresgid(gid, gid, gid) != 0 || setresuid(uid, uid, uid) != 0) return 1;
+  if (uid != 0) {
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capset, &header, none) != 0) return 1;
+    if (seteuid(0) == 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int BeginLink() {
+  saved_euid = geteuid();
+  saved_egid = getegid();
+  // The group first, while the raised user id may still change it.
+  if (setegid(getgid()) != 0 || seteuid(getuid()) != 0) {
+    return Refuse("Cannot Give Up Raised Privileges!! Exiting");
+  }
+  return 0;
+}
+
+int OpenPorts(uint16_t base) {
+  int granted = -1;
+  if (seteuid(saved_euid) == 0 && setegid(saved_egid) == 0) {
+    granted = ioperm(base, 3, 1);
+  }
+  const int dropped = DropRights();
+  if (granted != 0) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "\nNo Access To Io Port %x!! Ports %x-%x Need Root Or CAP_SYS_RAWIO,"
+                  " Or veltrup Installed Setuid Root. Exiting",
+                  base, base, base + 2);
+    return Refuse(text);
+  }
+  if (dropped != 0) return Refuse("\nCannot Drop Raised Privileges!! Exiting");
+  return 0;
+}
+
+void WritePort(uint16_t port, uint8_t byte) { outb(byte, port); }
+
+uint8_t ReadPort(uint16_t port) { return inb(port); }
+
+#else  // no ioperm on this platform
+
+int BeginLink() { return 0; }
+
+int OpenPorts(uint16_t base) {
+  std::cout << "\nNo Access To Io Port " << std::hex << base
+            << "!! This Build Has No Direct Port Access: veltrup Needs Linux On x86."
+               " Exiting"
+            << std::flush;
+  return 1;
+}
+
+// Never reached: OpenPorts refuses before the first port access.
+void WritePort(uint16_t, uint8_t) {}
+uint8_t ReadPort(uint16_t) { return 0xFF; }
+
+#endif
+
+void EndLink() {}

@@ -1,0 +1,58 @@
+#include "uploader/link/sim_settings.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A decimal count of 1 to 10 digits, no sign, no blanks, at most UINT32_MAX.
+bool ReadCount(const char* text, uint32_t* count) {
+  size_t n = std::strlen(text);
+  if (n == 0 || n > 10) return false;
+  uint64_t value = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  if (value > UINT32_MAX) return false;
+  *count = static_cast<uint32_t>(value);
+  return true;
+}
+
+bool StartsWith(const char* text, const char* prefix) {
+  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+int ReadSimSettings(const char* sim, const char* base, SimSettings* settings,
+                    std::string* error) {
+  if (sim != nullptr) {
+    uint32_t count = 0;
+    if (std::strcmp(sim, "ok") == 0) {
+    } else if (std::strcmp(sim, "silent") == 0) {
+      settings->deaf_writes = kSimForever;
+    } else if (StartsWith(sim, "wrong=") && ReadCount(sim + 6, &count)) {
+      settings->wrong_for = 'i';
+      settings->wrong_answers = count;
+    } else if (StartsWith(sim, "drop=") && ReadCount(sim + 5, &count)) {
+      settings->drop_after = count;
+    } else {
+      *error = std::string("VELTRUP_SIM=\"") + sim +
+               "\" is not one of ok, silent, wrong=K or drop=N (K and N decimal counts)";
+      return 2;
+    }
+  }
+  if (base != nullptr) {
+    const char* const kBases[] = {"300", "310", "320", "330"};
+    const uint16_t kValues[] = {0x300, 0x310, 0x320, 0x330};
+    size_t i = 0;
+    while (i < 4 && std::strcmp(base, kBases[i]) != 0) ++i;
+    if (i == 4) {
+      *error = std::string("VELTRUP_SIM_BASE=\"") + base + "\" is not one of 300, 310, 320 or 330";
+      return 2;
+    }
+    settings->base = kValues[i];
+  }
+  return 0;
+}

@@ -1,0 +1,62 @@
+#include "uploader/link/sim_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReadSimSettings, AcceptsEachCartridgeAndBase) {
+  struct Case {
+    const char* sim;
+    const char* base;
+    uint64_t deaf_writes;
+    uint32_t wrong_answers;
+    int64_t drop_after;
+    uint16_t want_base;
+  };
+  const Case kCases[] = {
+      {nullptr, nullptr, 0, 0, kSimNever, 0x300},
+      {"ok", "300", 0, 0, kSimNever, 0x300},
+      {"silent", "310", kSimForever, 0, kSimNever, 0x310},
+      {"wrong=3", "320", 0, 3, kSimNever, 0x320},
+      {"wrong=0", nullptr, 0, 0, kSimNever, 0x300},
+      {"drop=0", "330", 0, 0, 0, 0x330},
+      {"drop=4294967295", nullptr, 0, 0, 4294967295, 0x300},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.sim ? c.sim : "(unset)") + " " + (c.base ? c.base : "(unset)"));
+    SimSettings settings;
+    std::string error;
+    ASSERT_EQ(0, ReadSimSettings(c.sim, c.base, &settings, &error)) << error;
+    EXPECT_EQ(c.deaf_writes, settings.deaf_writes);
+    EXPECT_EQ(c.wrong_answers, settings.wrong_answers);
+    EXPECT_EQ('i', settings.wrong_for);
+    EXPECT_EQ(c.drop_after, settings.drop_after);
+    EXPECT_EQ(c.want_base, settings.base);
+  }
+}
+
+TEST(ReadSimSettings, RefusesAnythingElseNamingTheVariable) {
+  struct Case {
+    const char* sim;
+    const char* base;
+    const char* named;
+  };
+  const Case kCases[] = {
+      {"", nullptr, "VELTRUP_SIM="},          {"OK", nullptr, "VELTRUP_SIM="},
+      {"silent ", nullptr, "VELTRUP_SIM="},   {"wrong=", nullptr, "VELTRUP_SIM="},
+      {"wrong=x", nullptr, "VELTRUP_SIM="},   {"wrong=-1", nullptr, "VELTRUP_SIM="},
+      {"drop=+2", nullptr, "VELTRUP_SIM="},   {"drop=4294967296", nullptr, "VELTRUP_SIM="},
+      {"drop", nullptr, "VELTRUP_SIM="},      {"ok", "", "VELTRUP_SIM_BASE="},
+      {"ok", "0x300", "VELTRUP_SIM_BASE="},   {nullptr, "340", "VELTRUP_SIM_BASE="},
+      {nullptr, "3000", "VELTRUP_SIM_BASE="}, {nullptr, "31", "VELTRUP_SIM_BASE="},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.sim ? c.sim : "(unset)") + " " + (c.base ? c.base : "(unset)"));
+    SimSettings settings;
+    std::string error;
+    EXPECT_EQ(2, ReadSimSettings(c.sim, c.base, &settings, &error));
+    EXPECT_EQ(0u, error.find(c.named)) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// uploader/upload.h - the upload of one GS 2.00 binary code list: the file
+// test, the progress lines and the order of the exchanges with the cartridge.
+#ifndef UPLOADER_UPLOAD_H_
+#define UPLOADER_UPLOAD_H_
+
+#include <cstdint>
+
+// Sends the file File1, byte for byte, to load address `address` through the
+// card at DATA_REG / STATUS_REG: opening handshake, 0x09, the address, the
+// file's length, 0x00, every byte of the file, then (AtEnd set to 1) the
+// closing handshake and 0x0D. Writes its progress lines and
+// "\nFile Sent.. GS Codes Updated!!", and returns 0.
+// Returns 1 after writing one message when: File1 cannot be opened for
+// reading or is a folder (no port touched); OpenPorts refuses; the cartridge
+// stops answering before the last data byte (a time-out: nothing more is
+// sent, no closing sequence); or the file cannot be read to the length it
+// had at the test (no byte not in the file is sent, no closing sequence).
+// Leaves standard output set to hexadecimal numbers.
+int Gs_Upload_200(uint32_t address);
+
+#endif  // UPLOADER_UPLOAD_H_

@@ -1,0 +1,3 @@
+#include "uploader/upload.h"
+#include <gtest/gtest.h>
+TEST(Placeholder, Builds) {}

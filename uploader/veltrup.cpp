@@ -1,0 +1,64 @@
+// uploader/veltrup.cpp - the entry of veltrup, the uploader: banner, the four
+// arguments, the port base and the ROM type, then the upload. veltrup and
+// veltrup-sim share it; they differ only in the body of link/ports.h.
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+
+#include "uploader/address.h"
+#include "uploader/globals.h"
+#include "uploader/link/ports.h"
+#include "uploader/upload.h"
+
+namespace {
+
+int Say(const char* text, int status) {
+  std::cout << text << std::flush;
+  return status;
+}
+
+int Veltrup(int arg, char** pass) {
+  Say(" <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
+      " By Wren Hollowell - wren.hollowell@example.org\n\n",
+      0);
+  if (arg != 5) {
+    return Say("Format: veltrup <source file> <destination address> <rom type> <io port>\n"
+               "  Filenames: Need .txt or .bin to be recognized.\n"
+               "  Rom Types:  1 - GS 1.99 and Lower\n"
+               "              2 - GS 2.00 and Higher\n"
+               "              3 - Caetla",
+               1);
+  }
+  // Characters count as signed 8-bit values; an argument too short to hold
+  // the character counts as no value at all.
+  const int16_t RomType = static_cast<int16_t>(static_cast<signed char>(pass[3][0]) - '0');
+  const int16_t IoPort =
+      std::strlen(pass[4]) >= 2 ? static_cast<int16_t>(static_cast<signed char>(pass[4][1]) - '0')
+                                : -1;
+  File1 = pass[1];
+  const uint32_t address = ReadAddress(pass[2]);
+
+  if (IoPort < 0 || IoPort > 3) return Say("Unspecified Io Port!! Exiting", 1);
+  DATA_REG = static_cast<int16_t>(DATA_REG + 0x10 * IoPort);
+  STATUS_REG = static_cast<int16_t>(STATUS_REG + 0x10 * IoPort);
+
+  switch (RomType) {
+    case 1:
+      return Say("GS 1.99 and Lower not supported yet!! Exiting", 1);
+    case 2:
+      return Gs_Upload_200(address);
+    case 3:
+      return Say("Caetla not supported yet!! Exiting", 1);
+    default:
+      return Say("Invalid Type: Please Re-Enter with 1,2 or 3", 1);
+  }
+}
+
+}  // namespace
+
+int main(int arg, char** pass) {
+  int status = BeginLink();
+  if (status == 0) status = Veltrup(arg, pass);
+  EndLink();
+  return status;
+}
