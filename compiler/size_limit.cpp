@@ -1,5 +1,7 @@
 #include "compiler/size_limit.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -7,12 +9,10 @@
 #include "compiler/text/messages.h"
 
 int CheckSizeLimit(int RomType) {
-  uint64_t Length;
-  {
-    std::ifstream handle(File2, std::ios::binary | std::ios::ate);
-    if (!handle.is_open()) return 0;
-    Length = static_cast<uint64_t>(handle.tellg());
-  }
+  // Only a file has a length to hold: not a folder, not a device.
+  struct stat handle;
+  if (stat(File2, &handle) != 0 || !S_ISREG(handle.st_mode)) return 0;
+  uint64_t Length = static_cast<uint64_t>(handle.st_size);
   uint64_t limit = RomType == 1 ? kSizeLimit199 : kSizeLimit200;
   if (Length <= limit) return 0;
 

@@ -10,7 +10,8 @@ constexpr uint64_t kSizeLimit200 = 64512;  // GS 2.00 and higher
 
 // Measures File2. When it is longer than the limit of RomType (1 or 2), it
 // is emptied, the size error is printed and 1 returned; else 0 (also when
-// File2 cannot be opened, which its converter has already reported).
+// File2 is not a file that can be measured, such as a folder or a device;
+// its converter has reported what went wrong there).
 int CheckSizeLimit(int RomType);
 
 #endif  // COMPILER_SIZE_LIMIT_H_

@@ -1,1 +1,127 @@
+// Runs of the built tallix2 that end before or around a conversion: the
+// command line, the two files' checks, the prompt, and file errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "compiler/cli_run.h"
+
+namespace {
+
+const std::string kUsage =
+    "Format: tallix2 <source file> <destination file> <rom type>\n"
+    "  Filenames: Need .txt or .bin to be recognized.\n"
+    "  Rom Types:  1 - GS 1.99 and Lower\n"
+    "              2 - GS 2.00 and Higher\n"
+    "              3 - Caetla\n"
+    "Switches:\n"
+    " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n";
+const std::string kPrompt = "Second Filename Exists Already, Overwrite? (y/n) ";
+const std::string kOldBin = "old bytes";
+const std::string kList = "\"Quiz Rally\"\n\"C\"\n80012345 FFFF\n.end\n";
+
+struct RefusalCase {
+  const char* args;
+  bool bin_exists;  // out.bin is there before the run, holding kOldBin
+  const char* input;
+  std::string out;  // after the banner
+};
+
+const RefusalCase kRefusals[] = {
+    {"", false, "", kUsage},
+    {"list.txt out.bin", false, "", kUsage},
+    {"list.txt other.txt 2", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
+    {"list.txt 2 10", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
+    {"list.txt out.bi 2", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
+    {"missing.txt out.bin 2", false, "", "Source Filename Is Not A Valid File...ABORTING!!\n"},
+    {"list.txt out.bin 2", true, "n", kPrompt + "\n'y' Key Not Pressed... ABORTING!!\n"},
+    {"list.txt out.bin 2", true, "\x1b", kPrompt + "\n'y' Key Not Pressed... ABORTING!!\n"},
+    {"list.txt out.bin 2", true, "", kPrompt + "\n'y' Key Not Pressed... ABORTING!!\n"},
+    {"list.txt out.bin 3", false, "", "Sorry This Type is Not Implemented yet!!"},
+    {"list.txt out.bin 3", true, "y", kPrompt + "\nSorry This Type is Not Implemented yet!!"},
+    {"list.txt out.bin 7", true, "Y", kPrompt + "\nInvalid Type: Please Re-Enter with 1,2 or 3"},
+    {"list.txt out.bin /", false, "", "Invalid Type: Please Re-Enter with 1,2 or 3"},
+    {"list.txt out.bin /case", false, "", "Invalid Type: Please Re-Enter with 1,2 or 3"},
+};
+
+TEST(Tallix2, RefusesAndLeavesTheDestinationAlone) {
+  for (const RefusalCase& c : kRefusals) {
+    SCOPED_TRACE(std::string(c.args) + " <" + c.input);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    if (c.bin_exists) dir.Write("out.bin", kOldBin);
+    RunResult run = RunTallix2(dir, c.args, c.input);
+    EXPECT_EQ(kBanner + c.out, run.out);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(c.bin_exists ? kOldBin : "<missing>", dir.Read("out.bin"));
+  }
+}
+
+TEST(Tallix2, OverwritesOnlyAfterYes) {
+  for (const char* key : {"y", "Y", "yes"}) {
+    SCOPED_TRACE(key);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    dir.Write("out.bin", kOldBin);
+    RunResult run = RunTallix2(dir, "list.txt out.bin 2", key);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0u, run.out.find(kBanner + kPrompt + "\n100% Working")) << run.out;
+    EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25),
+              dir.Read("out.bin"));
+  }
+}
+
+TEST(Tallix2, TheRomTypeMayStandAnywhereAndSwitchesTakeAnyCase) {
+  TempDir dir;
+  dir.Write("list.txt", "\"Quiz Rally\"\n\"infinite x\"\n80012345 FFFF\n.end\n");
+  for (const char* args : {"2 list.txt a.bin", "list.txt /x b.bin 2", "/case list.txt c.bin 2",
+                           "list.txt d.bin 2 /NoCase"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(0, RunTallix2(dir, args).status);
+  }
+  EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1\xFFX\0\x81\x80\x01\x23\x45\xFF\xFF", 26),
+            dir.Read("a.bin"));
+  EXPECT_EQ(dir.Read("a.bin"), dir.Read("b.bin"));
+  EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1infinite x\0\x81\x80\x01\x23\x45\xFF\xFF", 34),
+            dir.Read("c.bin"));
+  EXPECT_EQ(dir.Read("c.bin"), dir.Read("d.bin"));
+}
+
+TEST(Tallix2, ReportsFilesThatCannotBeWrittenOrRead) {
+  TempDir dir;
+  dir.Write("list.txt", kList);
+  ASSERT_EQ(0, system(("mkdir '" + dir.File("folder.bin") + "' '" + dir.File("folder.txt") + "'")
+                          .c_str()));
+  ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
+  const std::string opening_list =
+      "100% Working - No Known Bugs\n\nConverting list.txt to ";
+  struct Case {
+    const char* args;
+    const char* input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"list.txt nowhere/out.bin 2", "",
+       opening_list + "nowhere/out.bin ... Please Wait...\nError: Cannot Create nowhere/out.bin!!\n"},
+      {"list.txt folder.bin 2", "y",
+       kPrompt + "\n" + opening_list +
+           "folder.bin ... Please Wait...\nError: Cannot Create folder.bin!!\n"},
+      {"list.txt full.bin 2", "y",
+       kPrompt + "\n" + opening_list + "full.bin ... Please Wait...\nError: Cannot Write To full.bin!!\n"},
+      {"folder.txt out.bin 2", "",
+       "100% Working - No Known Bugs\n\nConverting folder.txt to out.bin ... Please "
+       "Wait...\nError: Cannot Read folder.txt!!\n"},
+      {"folder.bin out.txt 2", "",
+       "100% Working - No Known Bugs\n\nConverting folder.bin to out.txt ... Please "
+       "Wait...\nError: Cannot Read folder.bin!!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult run = RunTallix2(dir, c.args, c.input);
+    EXPECT_EQ(kBanner + c.out, run.out);
+    EXPECT_EQ(1, run.status);
+  }
+}
+
+}  // namespace

@@ -39,8 +39,11 @@ class Gs200 : public testing::Test {
  protected:
   void SetUp() override {
     reset_state();
-    txt_ = testing::TempDir() + "gs200_test.txt";
-    bin_ = testing::TempDir() + "gs200_test.bin";
+    // ctest may run the tests side by side: each its own files.
+    std::string name = testing::TempDir() + "gs200_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name();
+    txt_ = name + ".txt";
+    bin_ = name + ".bin";
   }
   void TearDown() override {
     std::remove(txt_.c_str());

@@ -1,6 +1,8 @@
 #include "compiler/text/line_checks.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -123,6 +125,27 @@ TEST_F(LineChecks, EachCodeHasItsMessageAndTypeLine) {
     EXPECT_EQ(std::string("Syntax Error:  Fatal Error!!\n  Line 3") + c.text,
               testing::internal::GetCapturedStdout());
   }
+}
+
+TEST_F(LineChecks, DisplayErrorsPausesOnceAfterTheTwelfth) {
+  for (int i = 0; i < 20; ++i) RecordError(kErrNoQuotes);
+  // The pause reads its key from standard input: give it an empty one.
+  int saved = dup(STDIN_FILENO);
+  int empty = open("/dev/null", O_RDONLY);
+  dup2(empty, STDIN_FILENO);
+  testing::internal::CaptureStdout();
+  DisplayErrors();
+  std::string out = testing::internal::GetCapturedStdout();
+  dup2(saved, STDIN_FILENO);
+  close(empty);
+  close(saved);
+  const std::string block = "Syntax Error:  Fatal Error!!\n  Line 0 Doesnt Have Description In Quotes\nError Type #2\n";
+  std::string want;
+  for (int i = 0; i < 20; ++i) {
+    want += block;
+    if (i == 11) want += "Press Any Key to Continue..\n";
+  }
+  EXPECT_EQ(want, out);
 }
 
 TEST_F(LineChecks, RecordingStopsAtTheTablesEnd) {

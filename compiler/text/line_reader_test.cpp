@@ -11,7 +11,10 @@ namespace {
 
 class LineReaderTest : public testing::Test {
  protected:
-  void SetUp() override { path_ = testing::TempDir() + "line_reader_test.txt"; }
+  void SetUp() override {
+    path_ = testing::TempDir() + "line_reader_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+  }
   void TearDown() override { std::remove(path_.c_str()); }
 
   // Reads the whole of `bytes` in `mode`, one entry per line read.
