@@ -1,3 +1,172 @@
 #include "uploader/upload.h"
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "uploader/globals.h"
+#include "uploader/link/exchange.h"
+#include "uploader/link/port_sim.h"
+#include "uploader/test_files.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Gs_Upload_200 against the simulated card, in a fresh folder, its console
+// captured.
+class Upload : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    SimStart(SimSettings{});
+    dir_ = MakeTempDir();
+    ASSERT_FALSE(dir_.empty());
+    File1 = dir_ + "/codes.bin";
+    saved_ = std::cout.rdbuf(out_.rdbuf());
+  }
+  void TearDown() override {
+    std::cout.rdbuf(saved_);
+    reset_state();
+    RemoveTree(dir_);
+  }
+  std::string Progress(const char* address) const {
+    return "Uploading New Codes in " + File1 + " to " + address +
+           "\nThrough Io Port 300. Please Wait!!";
+  }
+  // The bytes written to the data register after the opening handshake
+  // (its plain "i", "i" and "n").
+  static std::string WrittenAfterHandshake() {
+    std::string bytes;
+    for (const SimAccess& access : SimTrace()) {
+      if (access.kind == 'W') bytes += static_cast<char>(access.byte);
+    }
+    return bytes.substr(bytes.compare(0, 3, "iin") == 0 ? 3 : 0);
+  }
+
+  std::string dir_;
+  std::ostringstream out_;
+  std::streambuf* saved_ = nullptr;
+};
+
+// The three bytes 12 34 56 to 80070000: every access of the whole upload.
+TEST_F(Upload, SendsTheThreeByteExampleExactly) {
+  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
+  const Lines want = {
+      "W 69",                                   // plain "i"
+      "W 69", "S 2", "R 64",                    // "i", answered "d"
+      "W 6e", "S 2", "R 6f",                    // "n", answered "o"
+      "W 09", "S 2", "R 09",                    // the command byte
+      "W 80", "S 2", "R 80", "W 07", "S 2", "R 07",  // load address
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  //
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // length 3
+      "W 00", "S 2", "R 00", "W 03", "S 2", "R 03",  //
+      "W 00", "S 2", "R 00",                    // 0x00
+      "W 12", "S 2", "R 12", "W 34", "S 2", "R 34", "W 56", "S 2", "R 56",  // data
+      "W 69",                                   // closing handshake
+      "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",  //
+      "W 0d", "S 2", "R 0d",                    // last byte
+  };
+  EXPECT_EQ(want, SimTraceLines());
+  EXPECT_EQ(1, AtEnd);
+}
+
+TEST_F(Upload, SendsAnEmptyFileAsAZeroCount) {
+  ASSERT_EQ(0, WriteBytes(File1, ""));
+  EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
+  EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
+  EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x00\x00iin\x0d", 14),
+            WrittenAfterHandshake());
+}
+
+// Every byte passes unchanged and in order, line ends and Ctrl-Z included.
+TEST_F(Upload, SendsEveryByteValueUnchanged) {
+  std::string bytes;
+  for (int i = 0; i < 512; ++i) bytes += static_cast<char>((i * 7) & 0xFF);
+  bytes += "\r\n\x1a\r";
+  File1 = dir_ + "/codes.txt";
+  ASSERT_EQ(0, WriteBytes(File1, bytes));
+  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  const std::string length("\x00\x00\x02\x04", 4);
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
+                "iin\x0d",
+            WrittenAfterHandshake());
+}
+
+TEST_F(Upload, RefusesAMissingFileOrAFolderBeforeAnyPort) {
+  for (const std::string& name : {dir_ + "/missing.bin", dir_, std::string("")}) {
+    SCOPED_TRACE(name);
+    out_.str("");
+    SimStart(SimSettings{});
+    File1 = name;
+    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+    EXPECT_EQ("File " + name + " Does Not Exist!! Exiting", out_.str());
+    EXPECT_TRUE(SimTrace().empty());
+    EXPECT_EQ(-1, SimOpenedBase());
+  }
+}
+
+// The cartridge stops answering somewhere in the header or the data: the
+// upload reports a failed transfer, sends nothing more and does not wait in
+// the closing handshake.
+TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
+  const char kFailed[] =
+      "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
+  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  const std::string sent("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12\x34\x56", 13);
+  for (int64_t answered : {0, 1, 5, 9, 10, 12}) {
+    SCOPED_TRACE(answered);
+    reset_state();
+    File1 = dir_ + "/codes.bin";
+    out_.str("");
+    SimSettings card;
+    card.drop_after = answered;
+    SimStart(card);
+    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+    EXPECT_EQ(Progress("80070000") + kFailed, out_.str());
+    // The exchanges answered, then the one that timed out, then nothing.
+    EXPECT_EQ(sent.substr(0, answered + 1), WrittenAfterHandshake());
+    // 0x09 goes on counting from the 2 status reads of the last "n".
+    EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", SimTraceLines().back());
+    EXPECT_EQ(0, AtEnd);
+  }
+}
+
+// The file loses bytes while the upload is under way: only bytes still in
+// the file are sent, and the upload stops with a message.
+TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
+  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  SimSettings card;
+  const std::string name = File1;
+  card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
+  SimStart(card);
+  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
+                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!",
+            out_.str());
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12", 11),
+            WrittenAfterHandshake());
+}
+
+// The handshake opens the ports at the base of DATA_REG, after the file test.
+TEST_F(Upload, OpensThePortsAtDataReg) {
+  ASSERT_EQ(0, WriteBytes(File1, "\x12"));
+  DATA_REG = 0x320;
+  STATUS_REG = 0x322;
+  SimSettings card;
+  card.base = 0x320;
+  SimStart(card);
+  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(0x320, SimOpenedBase());
+  for (const SimAccess& access : SimTrace()) EXPECT_TRUE(access.known) << SimLine(access);
+  EXPECT_NE(std::string::npos, out_.str().find("Through Io Port 320. Please Wait!!"));
+}
+
+}  // namespace

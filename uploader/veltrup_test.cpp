@@ -1,2 +1,476 @@
+// The built programs, run as a user runs them: veltrup-sim on its simulated
+// card in a fresh folder per case, and the real veltrup only for refusals
+// that end before the upload, so that no real port is ever touched.
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
-TEST(Placeholder2, Builds) {}
+
+#include <chrono>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "uploader/test_files.h"
+
+extern char** environ;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+const char kBanner[] =
+    " <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
+    " By Wren Hollowell - wren.hollowell@example.org\n\n";
+const char kUsage[] =
+    "Format: veltrup <source file> <destination address> <rom type> <io port>\n"
+    "  Filenames: Need .txt or .bin to be recognized.\n"
+    "  Rom Types:  1 - GS 1.99 and Lower\n"
+    "              2 - GS 2.00 and Higher\n"
+    "              3 - Caetla";
+const char kTimeOut[] =
+    "\n\nTime Out!! Please Ensure Psx Is At The Shark"
+    "\nMain Menu, or Press Control + C to Exit!!";
+const char kSent[] = "\nFile Sent.. GS Codes Updated!!";
+const char kFailed[] =
+    "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
+
+struct Options {
+  Env env;                           // added to the environment, less any VELTRUP_*
+  std::string input = "/dev/null";   // standard input
+  const char* stop_text = nullptr;   // end the program by SIGKILL once its
+  int stop_count = 0;                // output holds stop_text this many times
+  bool as_user = false;              // run as an unprivileged user (when root)
+};
+
+struct Result {
+  std::string out, err;
+  int status = -1;      // exit status, or 128 + the signal that ended it
+  bool hung = false;    // still running after a minute: killed
+};
+
+size_t Count(const std::string& text, const char* what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Runs bin with args in dir, its standard output and error captured.
+Result RunIn(const std::string& dir, const char* bin, const std::vector<std::string>& args,
+             const Options& options = Options{}) {
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::strncmp(*e, "VELTRUP_", 8) != 0) env_text.push_back(*e);
+  }
+  for (const auto& [name, value] : options.env) env_text.push_back(name + "=" + value);
+  std::vector<char*> envp, argv;
+  for (std::string& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> arg_text = {bin};
+  arg_text.insert(arg_text.end(), args.begin(), args.end());
+  for (std::string& a : arg_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  int out_pipe[2], err_pipe[2];
+  Result result;
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int input = open(options.input.c_str(), O_RDONLY);
+    if (chdir(dir.c_str()) != 0 || input < 0) _exit(120);
+    dup2(input, 0);
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    if (options.as_user && geteuid() == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(121);
+    }
+    execve(bin, argv.data(), envp.data());
+    _exit(122);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open_pipes = 2;
+  bool killed = false;
+  while (open_pipes > 0) {
+    if (!killed && std::chrono::steady_clock::now() > deadline) {
+      result.hung = true;
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+    if (poll(fds, 2, 100) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP)) == 0) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_pipes;
+      } else {
+        sinks[i]->append(buffer, static_cast<size_t>(n));
+      }
+    }
+    if (!killed && options.stop_text != nullptr &&
+        Count(result.out, options.stop_text) >= static_cast<size_t>(options.stop_count)) {
+      kill(pid, SIGKILL);
+      killed = true;
+    }
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
+Lines ReadLines(const std::string& path) {
+  Lines lines;
+  std::istringstream in(ReadBytes(path));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The bytes written to the data register, from the "W hh" lines of a trace.
+std::string Written(const Lines& trace) {
+  std::string bytes;
+  for (const std::string& line : trace) {
+    if (line.size() == 4 && line[0] == 'W') {
+      bytes += static_cast<char>(std::stoi(line.substr(2), nullptr, 16));
+    }
+  }
+  return bytes;
+}
+
+// What the "ok" cartridge (each answer after one busy status read) traces
+// for a whole upload whose header and data bytes are `sent`.
+Lines OkTrace(const std::string& sent) {
+  const Lines handshake = {"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"};
+  Lines lines = handshake;
+  char hex[8];
+  for (char c : sent + "\x0d") {
+    if (lines.size() == handshake.size() + 3 * sent.size()) {
+      lines.insert(lines.end(), handshake.begin(), handshake.end());
+    }
+    const unsigned byte = static_cast<unsigned char>(c);
+    std::snprintf(hex, sizeof hex, "W %02x", byte);
+    lines.push_back(hex);
+    lines.push_back("S 2");
+    std::snprintf(hex, sizeof hex, "R %02x", byte == 'i' ? 'd' : byte == 'n' ? 'o' : byte);
+    lines.push_back(hex);
+  }
+  return lines;
+}
+
+std::string Header(uint32_t address, uint32_t length) {
+  std::string bytes = "\x09";
+  for (uint32_t value : {address, length}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  }
+  return bytes + std::string(1, '\0');
+}
+
+class VeltrupSim : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = MakeTempDir();
+    ASSERT_FALSE(dir_.empty());
+  }
+  void TearDown() override { RemoveTree(dir_); }
+  // A fresh folder for the next case of a table.
+  void Renew() {
+    RemoveTree(dir_);
+    dir_ = MakeTempDir();
+    ASSERT_FALSE(dir_.empty());
+  }
+  Result Sim(const std::vector<std::string>& args, Env env = {}, Options options = {}) {
+    env.push_back({"VELTRUP_SIM_TRACE", "trace.txt"});
+    options.env = env;
+    return RunIn(dir_, VELTRUP_SIM_BIN, args, options);
+  }
+  Lines Trace() const { return ReadLines(dir_ + "/trace.txt"); }
+  std::string Path(const char* name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
+};
+
+// Whether args could take the real veltrup as far as the upload (and its
+// ports): exactly four arguments, ROM type 2 and a port it accepts.
+bool ReachesTheUpload(const std::vector<std::string>& args) {
+  return args.size() == 4 && !args[2].empty() && args[2][0] == '2' && args[3].size() >= 2 &&
+         args[3][1] >= '0' && args[3][1] <= '3';
+}
+
+// None of these touches a port: the trace file stays empty.
+TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+  };
+  const Case kCases[] = {
+      {{}, kUsage, 1},
+      {{"codes.bin", "80070000", "2"}, kUsage, 1},
+      {{"codes.bin", "80070000", "2", "300", "x"}, kUsage, 1},
+      {{"codes.bin", "80070000", "2", "3"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "2", "0x300"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "2", "340"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "2", ""}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "9", "3"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "1", "300"}, "GS 1.99 and Lower not supported yet!! Exiting", 1},
+      {{"codes.bin", "80070000", "3", "330"}, "Caetla not supported yet!! Exiting", 1},
+      {{"codes.bin", "80070000", "4", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
+      {{"codes.bin", "80070000", "", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
+      {{"codes.bin", "80070000", "\xe9", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
+      {{"missing.bin", "80070000", "2", "300"}, "File missing.bin Does Not Exist!! Exiting", 1},
+      {{".", "80070000", "2", "310"}, "File . Does Not Exist!! Exiting", 1},
+  };
+  for (const Case& c : kCases) {
+    std::string name;
+    for (const std::string& a : c.args) name += "[" + a + "]";
+    SCOPED_TRACE(name);
+    Renew();
+    ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+    const Result sim = Sim(c.args);
+    EXPECT_EQ(std::string(kBanner) + c.out, sim.out);
+    EXPECT_EQ(c.status, sim.status);
+    EXPECT_EQ("", sim.err);
+    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    // The real program gives the same, for the cases that end before the
+    // upload and so can never reach a port.
+    if (!ReachesTheUpload(c.args)) {
+      const Result real = RunIn(dir_, VELTRUP_BIN, c.args);
+      EXPECT_EQ(sim.out, real.out);
+      EXPECT_EQ(c.status, real.status);
+    }
+  }
+}
+
+// Equivalent spellings of the address, the ROM type and the port; every
+// byte of the file goes out unchanged, whatever its name says.
+TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
+  struct Case {
+    const char* address;
+    const char* rom;
+    const char* port;
+    const char* base;  // VELTRUP_SIM_BASE, null for the default
+    const char* shown_address;
+    const char* shown_port;
+    uint32_t sent_address;
+  };
+  const Case kCases[] = {
+      {"80070000", "2", "300", nullptr, "80070000", "300", 0x80070000},
+      {"0x80070000", "2", "310", "310", "80070000", "310", 0x80070000},
+      {"8007ABCD", "25", "320", "320", "8007abcd", "320", 0x8007ABCD},
+      {"zz", "2", "330", "330", "0", "330", 0},
+      {"80070000", "2", "x1", "310", "80070000", "310", 0x80070000},
+      {"80070000", "2", "3000", "300", "80070000", "300", 0x80070000},
+  };
+  const std::string bytes("ab\r\n\x1a\x00\xff\x69\x6e", 9);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.address) + " " + c.rom + " " + c.port);
+    Renew();
+    ASSERT_EQ(0, WriteBytes(Path("codes.txt"), bytes));
+    Env env;
+    if (c.base != nullptr) env.push_back({"VELTRUP_SIM_BASE", c.base});
+    const Result r = Sim({"codes.txt", c.address, c.rom, c.port}, env);
+    EXPECT_EQ(std::string(kBanner) + "Uploading New Codes in codes.txt to " + c.shown_address +
+                  "\nThrough Io Port " + c.shown_port + ". Please Wait!!" + kSent,
+              r.out);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(OkTrace(Header(c.sent_address, 9) + bytes), Trace());
+  }
+}
+
+// The example of three bytes: the trace file holds every access.
+TEST_F(VeltrupSim, TracesTheThreeByteExampleLineByLine) {
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+  const Result r = Sim({"codes.bin", "80070000", "2", "300"});
+  EXPECT_EQ(0, r.status);
+  const Lines want = {
+      "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // opening handshake
+      "W 09", "S 2", "R 09",                                          // command
+      "W 80", "S 2", "R 80", "W 07", "S 2", "R 07", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 03", "S 2", "R 03",
+      "W 00", "S 2", "R 00",                                          // 0x00
+      "W 12", "S 2", "R 12", "W 34", "S 2", "R 34", "W 56", "S 2", "R 56",  // data
+      "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // closing handshake
+      "W 0d", "S 2", "R 0d",
+  };
+  EXPECT_EQ(want, Trace());
+}
+
+// No answer at all: the opening handshake repeats its message, once per
+// attempt of 1,048,575 status reads, until the user ends the program.
+TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
+  struct Case {
+    const char* name;
+    Env env;
+    const char* port;
+  };
+  const Case kCases[] = {
+      {"silent", {{"VELTRUP_SIM", "silent"}}, "300"},
+      {"card at 310", {{"VELTRUP_SIM_BASE", "310"}}, "300"},
+      {"card at 300", {}, "330"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+    Options stop;
+    stop.stop_text = kTimeOut;
+    stop.stop_count = 2;
+    const Result r = Sim({"codes.bin", "80070000", "2", c.port}, c.env, stop);
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(128 + SIGKILL, r.status);
+    const std::string start = std::string(kBanner) +
+                              "Uploading New Codes in codes.bin to 80070000\nThrough Io Port " +
+                              c.port + ". Please Wait!!" + kTimeOut + kTimeOut;
+    EXPECT_EQ(start, r.out.substr(0, start.size()));
+    const Lines trace = Trace();
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69"}), Lines(trace.begin(), trace.begin() + 4));
+  }
+}
+
+TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+  const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "wrong=3"}});
+  EXPECT_EQ(std::string(kBanner) +
+                "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
+                kSent,
+            r.out);
+  EXPECT_EQ(0, r.status);
+  const Lines trace = Trace();
+  const Lines want_start = {"W 69", "W 69", "S 2", "R 78", "W 69", "S 2", "R 78",
+                            "W 69", "S 2", "R 78", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"};
+  ASSERT_GE(trace.size(), want_start.size());
+  EXPECT_EQ(want_start, Lines(trace.begin(), trace.begin() + want_start.size()));
+}
+
+// The cartridge stops answering after N exchanges: a failed transfer,
+// status 1, and no wait in the closing handshake.
+TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+  for (int answered : {0, 10, 12}) {
+    SCOPED_TRACE(answered);
+    const Result r =
+        Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}});
+    EXPECT_EQ(std::string(kBanner) +
+                  "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
+                  kFailed,
+              r.out);
+    EXPECT_EQ(1, r.status);
+    const Lines trace = Trace();
+    EXPECT_EQ(Header(0x80070000, 3).append("\x12\x34\x56").substr(0, answered + 1),
+              Written(trace).substr(3));
+    EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", trace.back());
+  }
+}
+
+TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
+  const Env kCases[] = {
+      {{"VELTRUP_SIM", "loud"}},         {{"VELTRUP_SIM", "wrong="}},
+      {{"VELTRUP_SIM", "drop=-1"}},      {{"VELTRUP_SIM_BASE", "340"}},
+      {{"VELTRUP_SIM_BASE", "0x300"}},   {{"VELTRUP_SIM_TRACE", "no/such/folder/trace.txt"}},
+      {{"VELTRUP_SIM_TRACE", ""}},
+  };
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+  for (const Env& env : kCases) {
+    SCOPED_TRACE(env[0].first + "=" + env[0].second);
+    Options options;
+    options.env = env;
+    const Result r = RunIn(dir_, VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ("", r.out);
+    EXPECT_NE(std::string::npos, r.err.find(env[0].first + "=")) << r.err;
+  }
+}
+
+// A file the user may read but not write is sent all the same.
+TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
+  ASSERT_EQ(0, chmod(dir_.c_str(), 0777));
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34"));
+  ASSERT_EQ(0, chmod(Path("codes.bin").c_str(), 0444));
+  Options as_user;
+  as_user.as_user = true;
+  const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {}, as_user);
+  EXPECT_EQ(0, r.status) << r.out;
+  EXPECT_EQ(kSent, r.out.substr(r.out.size() - std::strlen(kSent)));
+  EXPECT_EQ(OkTrace(Header(0x80070000, 2) + "\x12\x34"), Trace());
+}
+
+// A small GS 2.00 list made by hand (testdata/two_games.bin, 93 bytes):
+//   00 00 00 02                          two games
+//   "Moss Valley Racer" 00, 02           name, two codes
+//     "Max Gold" 00, 81                  on, one line
+//       80 0A 12 34 03 E7
+//     "Lap Skip" 00, 02                  off, two lines
+//       80 0B 00 10 00 01, 80 0B 00 12 00 01
+//   "Ember Knights" 00, 01               name, one code
+//     "Full Ammo" 00, 81                 on, one line
+//       80 1C 22 00 00 63
+TEST_F(VeltrupSim, UploadsAHandMadeList) {
+  const std::string list = ReadBytes(UPLOADER_TESTDATA "/two_games.bin");
+  ASSERT_EQ(93u, list.size());
+  ASSERT_EQ(0, WriteBytes(Path("two_games.bin"), list));
+  const Result r = Sim({"two_games.bin", "80070000", "2", "320"}, {{"VELTRUP_SIM_BASE", "320"}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(OkTrace(Header(0x80070000, 93) + list), Trace());
+}
+
+#ifdef TALLIX2_BIN
+// A list that tallix2 compiled, sent with the command line that tallix2
+// prints, the port filled in.
+TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
+  const char kText[] =
+      "\"Moss Valley Racer\"\r\n"
+      "\"Max Gold\"\r\n"
+      "800A1234 03E7\r\n"
+      "\"Lap Skip\" .off\r\n"
+      "800B0010 0001\r\n"
+      "800B0012 0001\r\n"
+      ".end\r\n"
+      "\r\n"
+      "\"Ember Knights\"\r\n"
+      "# ammo for both players\r\n"
+      "\"Infinite Health\"\r\n"
+      "801C2200 0063\r\n"
+      ".end\r\n";
+  ASSERT_EQ(0, WriteBytes(Path("list.txt"), kText));
+  const Result compiled = RunIn(dir_, TALLIX2_BIN, {"list.txt", "list.bin", "2"});
+  const std::string list = ReadBytes(Path("list.bin"));
+  ASSERT_GT(list.size(), 4u) << compiled.out;
+  EXPECT_EQ(std::string("\0\0\0\x02Moss Valley Racer\0", 22), list.substr(0, 22));
+
+  const size_t at = compiled.out.rfind("veltrup ");
+  ASSERT_NE(std::string::npos, at) << compiled.out;
+  std::istringstream words(compiled.out.substr(at + 8));
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  ASSERT_EQ((std::vector<std::string>{"list.bin", "80070000", "2", "(IO", "PORT)"}), args);
+  args.resize(3);
+  args.push_back("300");
+
+  const Result r = Sim(args);
+  EXPECT_EQ(std::string(kBanner) +
+                "Uploading New Codes in list.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
+                kSent,
+            r.out);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(OkTrace(Header(0x80070000, static_cast<uint32_t>(list.size())) + list), Trace());
+}
+#endif
+
+}  // namespace
