@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-std::string MakeTempDir() {
-  const char* root = getenv("TMPDIR");
+std::string MakeTempDir(const char* root) {
+  if (root == nullptr) root = getenv("TMPDIR");
   std::string pattern = std::string(root != nullptr && *root != '\0' ? root : "/tmp") +
                         "/veltrup_test_XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());

@@ -5,9 +5,9 @@
 
 #include <string>
 
-// Creates a new, empty folder under $TMPDIR (or /tmp) and returns its path;
-// an empty string when that fails.
-std::string MakeTempDir();
+// Creates a new, empty folder under root (by default $TMPDIR, or /tmp when
+// unset) and returns its path; an empty string when that fails.
+std::string MakeTempDir(const char* root = nullptr);
 
 // Removes the folder and everything in it.
 void RemoveTree(const std::string& path);

@@ -398,16 +398,28 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
   }
 }
 
-// A file the user may read but not write is sent all the same.
+// A file the user may read but not write is sent all the same. Run as root,
+// the program runs as an unprivileged user (nobody, 65534), from a copy in a
+// folder under /tmp that such a user can reach.
 TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
+  RemoveTree(dir_);
+  dir_ = MakeTempDir("/tmp");
+  ASSERT_FALSE(dir_.empty());
   ASSERT_EQ(0, chmod(dir_.c_str(), 0777));
+  ASSERT_EQ(0, WriteBytes(Path("veltrup-sim"), ReadBytes(VELTRUP_SIM_BIN)));
+  ASSERT_EQ(0, chmod(Path("veltrup-sim").c_str(), 0755));
   ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34"));
   ASSERT_EQ(0, chmod(Path("codes.bin").c_str(), 0444));
-  Options as_user;
-  as_user.as_user = true;
-  const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {}, as_user);
+  Options options;
+  options.as_user = true;
+  options.env = {{"VELTRUP_SIM_TRACE", "trace.txt"}};
+  const Result r = RunIn(dir_, Path("veltrup-sim").c_str(), {"codes.bin", "80070000", "2", "300"},
+                         options);
   EXPECT_EQ(0, r.status) << r.out;
-  EXPECT_EQ(kSent, r.out.substr(r.out.size() - std::strlen(kSent)));
+  EXPECT_EQ(std::string(kBanner) +
+                "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
+                kSent,
+            r.out);
   EXPECT_EQ(OkTrace(Header(0x80070000, 2) + "\x12\x34"), Trace());
 }
 
