@@ -16,11 +16,10 @@ void LineReader::ReadLine(char* data) {
   int n = 0;
   bool found = false;  // a byte of a line was found, if only its LF
   while (!ended_ && n < kMaxLineLength) {
-    uint64_t before = file_.Tell();
     int c = file_.Get();
     if (c < 0) break;
     if (mode_ == kDosText && c == kCtrlZ) {
-      file_.Seek(before);  // stays the end of the text for every later read
+      file_.Unget();  // stays the end of the text for every later read
       break;
     }
     if (mode_ == kDosText && c == '\r') continue;

@@ -24,8 +24,7 @@ void SourceFile::Close() {
   fd_ = -1;
 }
 
-int SourceFile::Get() {
-  if (pos_ < length_) return buffer_[pos_++];
+int SourceFile::Refill() {
   if (fd_ < 0 || failed_) return -1;
   window_start_ += length_;
   length_ = 0;

@@ -21,7 +21,10 @@ class SourceFile {
 
   // The next byte (0 to 255), or -1 at the end of the file or after a read
   // error (Failed() then tells which).
-  int Get();
+  int Get() { return pos_ < length_ ? buffer_[pos_++] : Refill(); }
+
+  // Steps back over the byte that the last Get() returned.
+  void Unget() { --pos_; }
 
   // The number of bytes read so far: the place of the next byte.
   uint64_t Tell() const { return window_start_ + pos_; }
@@ -34,6 +37,10 @@ class SourceFile {
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
+
+  // Reads the next piece of the file into the buffer and returns its first
+  // byte, or -1.
+  int Refill();
 
   int fd_ = -1;
   std::unique_ptr<unsigned char[]> buffer_;
