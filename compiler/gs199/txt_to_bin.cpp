@@ -142,8 +142,8 @@ int CompileGame(Source& in, Binary& out, uint64_t& TotCodes) {
     do {
       in.ReadLine();
     } while ((IsSkipped(in.data) || StartsWithQuote(in.data)) && !in.Ended());
-    out.Pad();
     if (CheckValidAdd(in.data)) return 1;
+    out.Pad();
     out.PutCodeLine(in.data);
     --NumMasAdd;
   }

@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "compiler/globals.h"
+#include "compiler/gs199/bin_to_txt.h"
+#include "compiler/gs199/txt_to_bin.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// The Test list: a master code and one off code.
+const char kTestText[] =
+    "\"Test\"\n"
+    "\"Master Code\"\n"
+    "D0012345 0001\n"
+    "\"Infinite Health\" .off\n"
+    "80012345 FFFF\n"
+    ".end\n";
+const unsigned char kTestBin[] = {
+    '-',  '-',  '-',  ' ',  'N',  'e',  'w',  ' ',              // New Game record
+    'G',  'a',  'm',  'e',  ' ',  '-',  '-',  '-',  0x00,       // ... its name end
+    '0',  '0',                                                  // ... no codes, no master
+    'T',  'e',  's',  't',  0x00,                               // 19: name Test, end
+    '1',  '1',                                                  // 24: one code, one master line
+    0x00, 0x00,                                                 // 26: padding
+    0x45, 0x23, 0x01, 0xD0, 0x01, 0x00, 0x00, 0x00,             // 28: D0012345 0001
+    0xFF, 0xFE, 0x00,                                           // 36: "Infinite Health", end
+    '1',  '0',                                                  // 39: one line, off
+    0x00, 0x00, 0x00,                                           // 41: padding
+    0x45, 0x23, 0x01, 0x80, 0xFF, 0xFF, 0x00, 0x00,             // 44: 80012345 FFFF
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                   // 52: end marker
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+};
+const std::string kTest(reinterpret_cast<const char*>(kTestBin), sizeof kTestBin);
+const char kTestTextBack[] =
+    "\"Test\"\r\n"
+    "\"MASTER CODE\"\r\n"
+    "D0012345 0001\r\n"
+    "\"INFINITE HEALTH\" .off\r\n"
+    "80012345 FFFF\r\n"
+    ".end\r\n"
+    "\r\n";
+
+const std::string kNewGame = "--- New Game ---\0" "00"s;
+const std::string kEndMarker(14, '\xFF');
+
+// A whole binary: the New Game record, `records`, the end marker.
+std::string List(const std::string& records) { return kNewGame + records + kEndMarker; }
+std::string Repeat(int times, const std::string& bytes) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += bytes;
+  return all;
+}
+
+class Gs199 : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    // ctest may run the tests side by side: each its own files.
+    std::string name = testing::TempDir() + "gs199_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name();
+    txt_ = name + ".txt";
+    bin_ = name + ".bin";
+  }
+  void TearDown() override {
+    std::remove(txt_.c_str());
+    std::remove(bin_.c_str());
+  }
+
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  // Compiles `text`; the binary written is in bin(), the console in out_.
+  int Compile(const std::string& text, int case_sens = 0) {
+    reset_state();
+    Write(txt_, text);
+    File1 = txt_.c_str();
+    File2 = bin_.c_str();
+    CaseSens = case_sens;
+    testing::internal::CaptureStdout();
+    int status = Conv_19_Txt_to_Bin();
+    out_ = testing::internal::GetCapturedStdout();
+    return status;
+  }
+  int ToText(const std::string& bytes) {
+    reset_state();
+    Write(bin_, bytes);
+    File1 = bin_.c_str();
+    File2 = txt_.c_str();
+    testing::internal::CaptureStdout();
+    int status = Conv_19_Bin_to_Txt();
+    out_ = testing::internal::GetCapturedStdout();
+    return status;
+  }
+  std::string bin() const { return Read(bin_); }
+  std::string txt() const { return Read(txt_); }
+  std::string Opening() const {
+    return "100% Working - No Known Bugs\n\nConverting " + std::string(File1) + " to " + File2 +
+           " ... Please Wait...\n";
+  }
+  static std::string Totals(int games, int codes) {
+    return "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
+           std::to_string(codes) +
+           "\nDone Converting to Bin."
+           "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!"
+           "\nPlease Refer To The Tallix.txt File For Info"
+           "\nOn How To Upload This File To Your Shark";
+  }
+
+  std::string txt_, bin_, out_;
+};
+
+TEST_F(Gs199, CompilesTheTestListAndConvertsItBack) {
+  ASSERT_EQ(0, Compile(kTestText));
+  EXPECT_EQ(kTest, bin());
+  EXPECT_EQ(Opening() + Totals(1, 1), out_);
+
+  ASSERT_EQ(0, ToText(kTest));
+  EXPECT_EQ(kTestTextBack, txt());
+  EXPECT_EQ(Opening() + "Done Converting to Text.", out_);
+}
+
+TEST_F(Gs199, AListWithNoGamesIsTheNewGameRecordAndTheEndMarker) {
+  for (const char* text : {"", "# only a comment\n\n#\n", ".end\n"}) {
+    SCOPED_TRACE(text);
+    ASSERT_EQ(0, Compile(text));
+    EXPECT_EQ(33u, bin().size());
+    EXPECT_EQ(List(""), bin());
+  }
+  EXPECT_EQ(Opening() + Totals(1, 0), out_);  // the end line still counts
+}
+
+struct CompileCase {
+  const char* name;
+  std::string text;
+  std::string records;  // between the New Game record and the end marker
+};
+
+const CompileCase kCompileCases[] = {
+    {"game without codes", "\"G\"\n.end\n", "G\0" "00"s},
+    {"last line without line end", "\"G\"\n\"A\"\n80012345 FFFF\n.end",
+     "G\0" "10" "A\0" "11" "\0" "\x45\x23\x01\x80\xFF\xFF\0\0"s},
+    {"last game without end line", "\"G\"\n\"A\"\n80012345 FFFF\n",
+     "G\0" "10" "A\0" "11" "\0" "\x45\x23\x01\x80\xFF\xFF\0\0"s},
+    // The padding after an on/off byte that ends at 27, 28, 29 and 30.
+    {"padding 1", "\"G\"\n\"A\"\n00000000 0000\n.end\n",
+     "G\0" "10" "A\0" "11" "\0" "\0\0\0\0\0\0\0\0"s},
+    {"padding 0", "\"G\"\n\"Ab\"\n00000000 0000\n.end\n",
+     "G\0" "10" "Ab\0" "11" "\0\0\0\0\0\0\0\0"s},
+    {"padding 3", "\"G\"\n\"Abc\"\n00000000 0000\n.end\n",
+     "G\0" "10" "Abc\0" "11" "\0\0\0" "\0\0\0\0\0\0\0\0"s},
+    {"padding 2", "\"G\"\n\"Abcd\"\n00000000 0000\n.end\n",
+     "G\0" "10" "Abcd\0" "11" "\0\0" "\0\0\0\0\0\0\0\0"s},
+    {"code without lines is padded too", "\"G\"\n\"A\"\n\"Ab\" .off\n.end\n",
+     "G\0" "20" "A\0" "01" "\0" "Ab\0" "00" "\0\0\0"s},
+    {"master lines with an empty line and a comment between",
+     "\"G\"\n\n# set up\n\"master code\"\n11111111 2222\n\n# and\n33333333 4444\n\"A\"\n.end\n",
+     "G\0" "12" "\0" "\x11\x11\x11\x11\x22\x22\0\0" "\x33\x33\x33\x33\x44\x44\0\0" "A\0" "01"s},
+    {"MASTER CODE in capitals", "\"G\"\n\"MASTER CODE\"\n11111111 2222\n.end\n",
+     "G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s},
+    {"Master Code in a later code is an ordinary code", "\"G\"\n\"A\"\n\"Master Code\"\n.end\n",
+     "G\0" "20" "A\0" "01" "\0" "Master Code\0" "01" "\0\0"s},
+    {"comment with 12 hex digits and empty line among code lines",
+     "\"G\"\n\"A\"\n11111111 2222\n# deadbeef0123\n\n33333333 4444\n.end\n",
+     "G\0" "10" "A\0" "21" "\0" "\x11\x11\x11\x11\x22\x22\0\0" "\x33\x33\x33\x33\x44\x44\0\0"s},
+    {"end line straight before the next game line", "\"G\"\n.end\n\"H\"\n.end\n",
+     "G\0" "00" "H\0" "00"s},
+    {"one line of any kind after the end line is passed over",
+     "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n", "G\0" "00" "H\0" "00"s},
+    {"empty, comment and end lines before the first game", "\n# x\n.\n.end\n\"G\"\n.end\n",
+     "G\0" "00"s},
+    {"off marker in capitals straight after the quote", "\"G\"\n\"A\".OFF\n.end\n",
+     "G\0" "10" "A\0" "00" "\0"s},
+    {"game name keeps its case and words", "\"infinite HEALTH\"\n.end\n",
+     "infinite HEALTH\0" "00"s},
+    {"CR LF text and Ctrl-Z", "\"G\"\r\n.end\r\n\x1A\"H\"\r\n.end\r\n", "G\0" "00"s},
+    {"thirteen codes", "\"G\"\n" + Repeat(13, "\"\"\n") + ".end\n",
+     // Empty descriptions from 23 on: padded to 28, then 32, 36, ...
+     "G\0" "=0" "\0" "01" "\0\0"s + Repeat(12, "\0" "01" "\0"s)},
+};
+
+TEST_F(Gs199, CompilesEachFormOfText) {
+  for (const CompileCase& c : kCompileCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(0, Compile(c.text));
+    EXPECT_EQ(List(c.records), bin());
+  }
+}
+
+TEST_F(Gs199, CaseSwitchKeepsDescriptionsAsTypedAndTheHeadingExact) {
+  ASSERT_EQ(0, Compile("\"G\"\n\"MASTER CODE\"\n11111111 2222\n\"infinite x\"\n.end\n", 1));
+  EXPECT_EQ(List("G\0" "20" "MASTER CODE\0" "11" "\0\0\0" "\x11\x11\x11\x11\x22\x22\0\0"
+                 "infinite x\0" "01" "\0\0\0"s),
+            bin());
+  ASSERT_EQ(0, Compile("\"G\"\n\"Master Code\"\n11111111 2222\n.end\n", 1));
+  EXPECT_EQ(List("G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s), bin());
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string text;
+  std::string report;  // after the opening lines
+  std::string bin;     // what stays in the destination, never the end marker
+};
+
+std::string Report(int line, const char* message, int type) {
+  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
+         "\nError Type #" + std::to_string(type) + "\n";
+}
+
+const ErrorCase kErrorCases[] = {
+    {"three quotes in a description", "# list\n\n\"G\"\n\"A\"\"\n.end\n",
+     Report(4, " Has Too Many Quotes", 3), kNewGame + "G\0" "10"s},
+    {"eleven digits in a master code line", "\"G\"\n\"Master Code\"\n11111111 222\n.end\n",
+     Report(3, " Doesnt Have Enough Characters In Address & Value", 4),
+     kNewGame + "G\0" "01"s},
+    {"thirteen digits after a good line", "\"G\"\n\"A\"\n11111111 2222\n11111111 22223\n.end\n",
+     Report(4, " Has Too Many Characters In Address & Value", 5),
+     kNewGame + "G\0" "10" "A\0" "21" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s},
+    {"description too long", "\"G\"\n\"1234567890123456789012345678901\"\n.end\n",
+     Report(2, " Contains A String Longer Than 30 Characters", 13), kNewGame + "G\0" "10"s},
+    {"two lines after an end line", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
+     Report(4, " Doesnt Have Description In Quotes", 2), kNewGame + "G\0" "00"s},
+    {"empty game name", "\"G\"\n.end\n\n\"\"\n\"A\"\n.end\n", Report(4, " Has An Empty Game Name", 17),
+     kNewGame + "G\0" "00"s},
+    {"a quote straight after a blank is an empty name", " \"G\"\n.end\n",
+     Report(1, " Has An Empty Game Name", 17), kNewGame},
+};
+
+TEST_F(Gs199, StopsAtTheFirstBadLine) {
+  for (const ErrorCase& c : kErrorCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(1, Compile(c.text));
+    EXPECT_EQ(Opening() + c.report, out_);
+    EXPECT_EQ(c.bin, bin());
+  }
+}
+
+std::string Lines(int lines) {
+  std::string text;
+  for (int l = 0; l < lines; ++l) text += "80012345 FFFF\n";
+  return text;
+}
+std::string Codes(int codes) {
+  std::string text;
+  for (int c = 0; c < codes; ++c) text += "\"C\"\n";
+  return text;
+}
+
+TEST_F(Gs199, RefusesCountsThatTheirByteCannotHold) {
+  const std::string codes = " Has More Codes Than One Game Can Hold";
+  const std::string lines = " Has More Code Lines Than One Code Can Hold";
+  struct Case {
+    std::string text;
+    std::string refusal;  // empty when the list compiles
+  };
+  const Case cases[] = {
+      {"\"G\"\n" + Codes(207) + ".end\n", ""},
+      {"\"G\"\n" + Codes(208) + ".end\n", Report(1, codes.c_str(), 14)},
+      // The heading is not one of the game's codes.
+      {"\"G\"\n\"Master Code\"\n" + Lines(1) + Codes(207) + ".end\n", ""},
+      {"\"G\"\n\"Master Code\"\n" + Lines(207) + ".end\n", ""},
+      {"\"G\"\n\"Master Code\"\n" + Lines(208) + ".end\n", Report(1, lines.c_str(), 15)},
+      {"\"G\"\n\"C\"\n" + Lines(207) + ".end\n", ""},
+      {"\"G\"\n\"C\"\n\"C\"\n" + Lines(208) + ".end\n", Report(3, lines.c_str(), 15)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    EXPECT_EQ(c.refusal.empty() ? 0 : 1, Compile(c.text));
+    if (c.refusal.empty()) continue;
+    EXPECT_EQ(Opening() + c.refusal, out_);
+  }
+  // Nothing of the refused game or code is written.
+  Compile("\"G\"\n\"C\"\n\"C\"\n" + Lines(208) + ".end\n");
+  EXPECT_EQ(kNewGame + "G\0" "20" "C\0" "01" "\0"s, bin());
+}
+
+struct BinaryCase {
+  const char* name;
+  std::string bin;
+  std::string text;
+};
+
+const BinaryCase kBinaryCases[] = {
+    {"New Game record alone", kNewGame, ""},
+    {"shorter than a New Game record", kNewGame.substr(0, 5), ""},
+    {"empty file", "", ""},
+    {"end of file where a game record would begin", kNewGame + "G\0" "00"s,
+     "\"G\"\r\n.end\r\n\r\n"},
+    {"bytes after the end marker are not read", List("G\0" "00"s) + "\"junk",
+     "\"G\"\r\n.end\r\n\r\n"},
+    {"an old record is left out and its bytes still count for padding",
+     List("A\0" "00"                                 // 19: game A
+          "\0Old\0" "11" "\0\0"                      // 23: old record, padding
+          "\x45\x23\x01\xD0\x01\x00\x00\x00"           // 32: its master line
+          "X\0" "11" "\x45\x23\x01\x80\xFF\xFF\0\0"    // 40: its code X
+          "Bb\0" "10" "Y\0" "11" "\0\0\0"              // 52: game Bb, padding
+          "\x45\x23\x01\x80\xFF\xFF\0\0"s),           // 64: its line
+     "\"A\"\r\n.end\r\n\r\n\"Bb\"\r\n\"Y\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
+    {"special characters in a description, not in a name",
+     List("%\xFF%\0" "10" "$ & * % > ^\xF8\0" "01"s),
+     "\"%\xFF%\"\r\n\"MISSILES TEAM HAVE  INFINITE  INFINITE  HEALTH\xF8\"\r\n.end\r\n\r\n"},
+    {"only on/off byte 0x30 is off",
+     List("G\0" "30" "A\0" "02" "\0" "B\0" "0" "\0" "C\0" "00"s),
+     "\"G\"\r\n\"A\"\r\n\"B\"\r\n\"C\" .off\r\n.end\r\n\r\n"},
+    {"padding bytes are not looked at",
+     List("G\0" "10" "A\0" "11" "\xEE" "\x45\x23\x01\x80\xFF\xFF\xEE\xEE"s),
+     "\"G\"\r\n\"A\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
+};
+
+TEST_F(Gs199, ConvertsEachFormOfBinary) {
+  for (const BinaryCase& c : kBinaryCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(0, ToText(c.bin));
+    EXPECT_EQ(c.text, txt());
+    EXPECT_EQ(Opening() + "Done Converting to Text.", out_);
+  }
+}
+
+std::string SetByte(std::string bytes, size_t at, char value) {
+  bytes[at] = value;
+  return bytes;
+}
+
+TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
+  const std::string game = "\"Test\"\r\n";
+  const std::string master = game + "\"MASTER CODE\"\r\n";
+  const std::string master_line = master + "D0012345 0001\r\n";
+  const std::string code = master_line + "\"INFINITE HEALTH\" .off\r\n";
+  struct Damage {
+    std::string bin;
+    std::string text;
+    const char* message;
+  };
+  const Damage damages[] = {
+      {kTest.substr(0, 20), "", "File Ends Inside A Game Name At Byte 19"},
+      {kTest.substr(0, 24), game, "File Ends Before The Code Count Of A Game At Byte 24"},
+      {kTest.substr(0, 25), game, "File Ends Before The Master Count Of A Game At Byte 25"},
+      {kTest.substr(0, 27), master, "File Ends Inside The Padding Before A Code Line At Byte 26"},
+      {kTest.substr(0, 28), master,
+       "File Ends Before The Last Master Code Line Of A Game At Byte 28"},
+      {kTest.substr(0, 35), master, "File Ends Inside A Code Line At Byte 28"},
+      {kTest.substr(0, 36), master_line, "File Ends Before The Last Code Of A Game At Byte 36"},
+      {kTest.substr(0, 38), master_line, "File Ends Inside A Description At Byte 36"},
+      {kTest.substr(0, 39), master_line, "File Ends Before The Line Count Of A Code At Byte 39"},
+      {kTest.substr(0, 40), master_line, "File Ends Before The On/Off Byte Of A Code At Byte 40"},
+      {kTest.substr(0, 43), code, "File Ends Inside The Padding Before A Code Line At Byte 41"},
+      {kTest.substr(0, 44), code, "File Ends Before The Last Code Line Of A Code At Byte 44"},
+      {kTest.substr(0, 51), code, "File Ends Inside A Code Line At Byte 44"},
+      {SetByte(kTest, 24, '\x2F'), game, "Code Count Below 0x30 In A Game At Byte 24"},
+      {SetByte(kTest, 25, '\0'), game, "Master Count Below 0x30 In A Game At Byte 25"},
+      {SetByte(kTest, 39, ' '), master_line, "Line Count Below 0x30 In A Code At Byte 39"},
+      // Counts running past the end: the end marker is then read as a
+      // description, or as one more code line.
+      {SetByte(kTest, 24, '\xFF'), code + "80012345 FFFF\r\n",
+       "File Ends Inside A Description At Byte 52"},
+      {SetByte(kTest, 39, '\xFF'), code + "80012345 FFFF\r\nFFFFFFFF FFFF\r\n",
+       "File Ends Inside A Code Line At Byte 60"},
+      {kNewGame + std::string(1, '\0'), "", "File Ends Inside A Game Name At Byte 20"},
+      {kNewGame + "\0Old\0" "1"s, "",
+       "File Ends Before The Master Count Of A Game At Byte 25"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.message);
+    EXPECT_EQ(1, ToText(d.bin));
+    EXPECT_EQ(d.text, txt());
+    EXPECT_EQ(Opening() + "Error: " + d.message + "!!\n", out_);
+  }
+}
+
+TEST_F(Gs199, EveryCutInsideAGameIsReportedAndWritesOnlyWholeLines) {
+  for (size_t length = 20; length < 52; ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(1, ToText(kTest.substr(0, length)));
+    EXPECT_EQ(std::string(kTestTextBack).substr(0, txt().size()), txt());
+    EXPECT_EQ(0u, out_.find(Opening() + "Error: File Ends "));
+  }
+  // From the end of the game on, the file ends where a game record would
+  // begin, or at the end marker.
+  for (size_t length = 52; length <= kTest.size(); ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(0, ToText(kTest.substr(0, length)));
+    EXPECT_EQ(kTestTextBack, txt());
+  }
+}
+
+TEST_F(Gs199, EveryDamagedByteEndsWithBoundedOutput) {
+  for (size_t at = 19; at < 52; ++at) {
+    for (int value : {0x00, 0x2F, 0x30, 0xFF}) {
+      SCOPED_TRACE(std::to_string(at) + " " + std::to_string(value));
+      ToText(SetByte(kTest, at, static_cast<char>(value)));
+      EXPECT_LE(txt().size(), 10 * kTest.size());
+    }
+  }
+}
+
+TEST_F(Gs199, CompiledConvertedAndCompiledAgainGivesTheSameBytes) {
+  const std::string text =
+      "# Two made-up games\n"
+      "\"Rally Thunder\"\n"
+      "\"master code\"\n"
+      "D0012345 0001\n\n1001 2345 00ff\n"
+      "\"unlimited team lives\"\n"
+      "8001 2345 ffff\n"
+      "\"maximum missiles\" .OFF\n"
+      "\"have 99 keys\"\n"
+      "80023456 0063\n# note\n80023458 0063\n"
+      ".end\n\n"
+      "\"Moon Patrol X\"\n"
+      "\"infinite health p2\"\n"
+      "30012345 00FF\n"
+      ".end\n";
+  ASSERT_EQ(0, Compile(text));
+  const std::string first = bin();
+  ASSERT_EQ(0, ToText(first));
+  ASSERT_EQ(0, Compile(txt()));
+  EXPECT_EQ(first, bin());
+  EXPECT_EQ(Opening() + Totals(2, 4), out_);
+}
+
+TEST_F(Gs199, ReportsFilesThatCannotBeReadOrWritten) {
+  std::string folder = testing::TempDir();
+  File1 = folder.c_str();
+  File2 = bin_.c_str();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(1, Conv_19_Txt_to_Bin());
+  EXPECT_EQ(1, Conv_19_Bin_to_Txt());
+  EXPECT_EQ(Opening() + "Error: Cannot Read " + folder + "!!\n" + Opening() +
+                "Error: Cannot Read " + folder + "!!\n",
+            testing::internal::GetCapturedStdout());
+
+  Write(txt_, kTestText);
+  Write(bin_, kTest);
+  for (const std::string& from : {txt_, bin_}) {
+    SCOPED_TRACE(from);
+    reset_state();
+    File1 = from.c_str();
+    File2 = "/dev/full";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(1, from == txt_ ? Conv_19_Txt_to_Bin() : Conv_19_Bin_to_Txt());
+    EXPECT_EQ(Opening() + "Error: Cannot Write To /dev/full!!\n",
+              testing::internal::GetCapturedStdout());
+  }
+}
+
+}  // namespace
