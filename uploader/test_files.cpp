@@ -9,8 +9,8 @@
 
 std::string MakeTempDir(const char* root) {
   if (root == nullptr) root = getenv("TMPDIR");
-  std::string pattern = std::string(root != nullptr && *root != '\0' ? root : "/tmp") +
-                        "/veltrup_test_XXXXXX";
+  std::string pattern =
+      std::string(root != nullptr && *root != '\0' ? root : "/tmp") + "/veltrup_test_XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (mkdtemp(name.data()) == nullptr) return "";

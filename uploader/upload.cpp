@@ -32,17 +32,18 @@ int FileExists(uint32_t* Length) {
   return 0;
 }
 
+const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
+
 int ReadFailed(const std::ifstream& LoadFile) {
   if (LoadFile.eof()) {
-    return Say("\nFile " + File1 + " Is Shorter Than When Checked!! Upload Stopped, GS Codes"
-               " Not Updated!!", 1);
+    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated, 1);
   }
-  return Say("\nRead Error In File " + File1 + "!! Upload Stopped, GS Codes Not Updated!!", 1);
+  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated, 1);
 }
 
 int TransferFailed() {
-  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not"
-             " Updated!!", 1);
+  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+             1);
 }
 
 }  // namespace

@@ -22,19 +22,20 @@ int Veltrup(int arg, char** pass) {
       " By Wren Hollowell - wren.hollowell@example.org\n\n",
       0);
   if (arg != 5) {
-    return Say("Format: veltrup <source file> <destination address> <rom type> <io port>\n"
-               "  Filenames: Need .txt or .bin to be recognized.\n"
-               "  Rom Types:  1 - GS 1.99 and Lower\n"
-               "              2 - GS 2.00 and Higher\n"
-               "              3 - Caetla",
-               1);
+    return Say(
+        "Format: veltrup <source file> <destination address> <rom type> <io port>\n"
+        "  Filenames: Need .txt or .bin to be recognized.\n"
+        "  Rom Types:  1 - GS 1.99 and Lower\n"
+        "              2 - GS 2.00 and Higher\n"
+        "              3 - Caetla",
+        1);
   }
   // Characters count as signed 8-bit values; an argument too short to hold
   // the character counts as no value at all.
   const int16_t RomType = static_cast<int16_t>(static_cast<signed char>(pass[3][0]) - '0');
-  const int16_t IoPort =
-      std::strlen(pass[4]) >= 2 ? static_cast<int16_t>(static_cast<signed char>(pass[4][1]) - '0')
-                                : -1;
+  const int16_t IoPort = std::strlen(pass[4]) >= 2
+                             ? static_cast<int16_t>(static_cast<signed char>(pass[4][1]) - '0')
+                             : -1;
   File1 = pass[1];
   const uint32_t address = ReadAddress(pass[2]);
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -173,6 +175,12 @@ Lines OkTrace(const std::string& sent) {
   return lines;
 }
 
+// The banner and the two progress lines of an upload.
+std::string Started(const std::string& file, const std::string& address, const std::string& port) {
+  return std::string(kBanner) + "Uploading New Codes in " + file + " to " + address +
+         "\nThrough Io Port " + port + ". Please Wait!!";
+}
+
 std::string Header(uint32_t address, uint32_t length) {
   std::string bytes = "\x09";
   for (uint32_t value : {address, length}) {
@@ -285,9 +293,7 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
     Env env;
     if (c.base != nullptr) env.push_back({"VELTRUP_SIM_BASE", c.base});
     const Result r = Sim({"codes.txt", c.address, c.rom, c.port}, env);
-    EXPECT_EQ(std::string(kBanner) + "Uploading New Codes in codes.txt to " + c.shown_address +
-                  "\nThrough Io Port " + c.shown_port + ". Please Wait!!" + kSent,
-              r.out);
+    EXPECT_EQ(Started("codes.txt", c.shown_address, c.shown_port) + kSent, r.out);
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(OkTrace(Header(c.sent_address, 9) + bytes), Trace());
   }
@@ -334,22 +340,19 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
     const Result r = Sim({"codes.bin", "80070000", "2", c.port}, c.env, stop);
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(128 + SIGKILL, r.status);
-    const std::string start = std::string(kBanner) +
-                              "Uploading New Codes in codes.bin to 80070000\nThrough Io Port " +
-                              c.port + ". Please Wait!!" + kTimeOut + kTimeOut;
+    const std::string start = Started("codes.bin", "80070000", c.port) + kTimeOut + kTimeOut;
     EXPECT_EQ(start, r.out.substr(0, start.size()));
     const Lines trace = Trace();
     ASSERT_GE(trace.size(), 4u);
-    EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69"}), Lines(trace.begin(), trace.begin() + 4));
+    EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69"}),
+              Lines(trace.begin(), trace.begin() + 4));
   }
 }
 
 TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
   ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "wrong=3"}});
-  EXPECT_EQ(std::string(kBanner) +
-                "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
-                kSent,
+  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
             r.out);
   EXPECT_EQ(0, r.status);
   const Lines trace = Trace();
@@ -365,11 +368,9 @@ TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
   ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
   for (int answered : {0, 10, 12}) {
     SCOPED_TRACE(answered);
-    const Result r =
-        Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}});
-    EXPECT_EQ(std::string(kBanner) +
-                  "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
-                  kFailed,
+    const Env env = {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}};
+    const Result r = Sim({"codes.bin", "80070000", "2", "300"}, env);
+    EXPECT_EQ(Started("codes.bin", "80070000", "300") + kFailed,
               r.out);
     EXPECT_EQ(1, r.status);
     const Lines trace = Trace();
@@ -416,9 +417,7 @@ TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
   const Result r = RunIn(dir_, Path("veltrup-sim").c_str(), {"codes.bin", "80070000", "2", "300"},
                          options);
   EXPECT_EQ(0, r.status) << r.out;
-  EXPECT_EQ(std::string(kBanner) +
-                "Uploading New Codes in codes.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
-                kSent,
+  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
             r.out);
   EXPECT_EQ(OkTrace(Header(0x80070000, 2) + "\x12\x34"), Trace());
 }
@@ -476,9 +475,7 @@ TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
   args.push_back("300");
 
   const Result r = Sim(args);
-  EXPECT_EQ(std::string(kBanner) +
-                "Uploading New Codes in list.bin to 80070000\nThrough Io Port 300. Please Wait!!" +
-                kSent,
+  EXPECT_EQ(Started("list.bin", "80070000", "300") + kSent,
             r.out);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(OkTrace(Header(0x80070000, static_cast<uint32_t>(list.size())) + list), Trace());

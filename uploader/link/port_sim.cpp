@@ -17,11 +17,11 @@ struct Card {
   SimSettings settings;
   int opened_base = -1;
   // The cartridge.
-  uint64_t writes = 0;        // writes to the data register so far
-  uint8_t last_written = 0;   // the byte the pending answer is for
-  bool pending = false;       // an answer to last_written is on its way
-  uint32_t busy_left = 0;     // status reads still "not ready" before it
-  uint32_t wrong_left = 0;    // wrong answers still to give
+  uint64_t writes = 0;       // writes to the data register so far
+  uint8_t last_written = 0;  // the byte the pending answer is for
+  bool pending = false;      // an answer to last_written is on its way
+  uint32_t busy_left = 0;    // status reads still "not ready" before it
+  uint32_t wrong_left = 0;   // wrong answers still to give
   bool handshake_done = false;
   uint64_t answered_after = 0;  // exchanges answered after the handshake
   bool mute = false;            // gone silent for good (drop_after)

@@ -25,8 +25,7 @@ bool StartsWith(const char* text, const char* prefix) {
 
 }  // namespace
 
-int ReadSimSettings(const char* sim, const char* base, SimSettings* settings,
-                    std::string* error) {
+int ReadSimSettings(const char* sim, const char* base, SimSettings* settings, std::string* error) {
   if (sim != nullptr) {
     uint32_t count = 0;
     if (std::strcmp(sim, "ok") == 0) {
