@@ -31,10 +31,10 @@ void PutBigEndian(std::ofstream& OutFile, uint32_t v, int bytes) {
   for (int i = bytes - 1; i >= 0; --i) OutFile.put(static_cast<char>(v >> (8 * i) & 0xFF));
 }
 
-// Writes the text between the line's first quote and the next one, then
-// the string end.
-void PutQuoted(std::ofstream& OutFile, const char* data) {
-  const char* start = std::strchr(data, '"') + 1;
+// Writes the text from `start` up to the next quote, then the string end.
+// The line holds two quotes, so one follows `start` when it is the
+// line's second character or the character after its first quote.
+void PutString(std::ofstream& OutFile, const char* start) {
   OutFile.write(start, std::strchr(start, '"') - start);
   OutFile.put(static_cast<char>(gs200::kStringEnd));
 }
@@ -94,7 +94,7 @@ int CompileGames(Source& in, std::ofstream& OutFile, uint64_t& TotCodes) {
     if (codes.ended_early) return RecordError(kErrNoEndLine);
     if (codes.lines > gs200::kMaxCodes) return RecordError(kErrTooManyCodes);
     uint64_t NumCodes = codes.lines;
-    PutQuoted(OutFile, in.data);
+    PutString(OutFile, in.data + 1);  // the name: from the second character on
     OutFile.put(static_cast<char>(NumCodes));
     TotCodes += NumCodes;
 
@@ -112,7 +112,7 @@ int CompileGames(Source& in, std::ofstream& OutFile, uint64_t& TotCodes) {
       if (NumAdd > (OnOff ? gs200::kMaxOffLines : gs200::kMaxOnLines)) {
         return RecordError(kErrTooManyLines);
       }
-      PutQuoted(OutFile, in.data);
+      PutString(OutFile, std::strchr(in.data, '"') + 1);  // after the opening quote
       OutFile.put(static_cast<char>(OnOff ? NumAdd : NumAdd + gs200::kOnBit));
 
       in.ReadLine();
