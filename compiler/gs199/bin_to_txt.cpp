@@ -147,8 +147,8 @@ int Reader::ConvertGame(int ch) {
   int Mcpg = 0;
   if (ReadCount("File Ends Before The Code Count Of A Game", "Code Count Below 0x30 In A Game",
                 Cpg) ||
-      ReadCount("File Ends Before The Master Count Of A Game",
-                "Master Count Below 0x30 In A Game", Mcpg)) {
+      ReadCount("File Ends Before The Master Count Of A Game", "Master Count Below 0x30 In A Game",
+                Mcpg)) {
     return 1;
   }
   if (Mcpg > 0) Write("\"MASTER CODE\"\r\n");

@@ -91,21 +91,31 @@ bool IsNotSkipped(const char* l) { return !IsSkipped(l); }
 
 // Reads ahead from the place after a game line: when the first line that
 // is neither empty nor a comment holds "Master Code" (in the compile's
-// letter case), it is the master code heading. Returns true then, with the
-// master code lines counted in NumMasAdd: the lines after the heading that
-// are neither empty nor comments, up to the next quote or end line.
-// Returns to where the reading was.
-bool FindMasterCode(Source& in, uint64_t& NumMasAdd) {
+// letter case), it is the master code heading. Counts the master code lines
+// in NumMasAdd: the lines after the heading that are neither empty nor
+// comments, up to the next quote or end line. Returns to where the reading
+// was, and gives how many of the game's quoted lines the heading took: 1
+// for a quoted heading, else 0.
+uint64_t FindMasterCode(Source& in, uint64_t& NumMasAdd) {
+  NumMasAdd = 0;
   LineReader::Place old_location = in.reader.Tell();
   char data1[kLineSize];
   do {
     in.reader.ReadLine(data1);  // empty once the text has ended
   } while (IsSkipped(data1) && !in.reader.Ended());
+  bool quoted = StartsWithQuote(data1);
   if (!CaseSens) Compress_String_199(data1);
-  bool found = std::strstr(data1, "Master Code") != nullptr;
-  NumMasAdd = found ? LookAhead(in, IsNotSkipped, EndsCodeLines) : 0;
+  if (std::strstr(data1, "Master Code") == nullptr) {
+    in.reader.Seek(old_location);
+    return 0;
+  }
+  NumMasAdd = LookAhead(in, IsNotSkipped, EndsCodeLines);
   in.reader.Seek(old_location);
-  return found;
+  if (quoted) return 1;
+  // A heading without its quote is read as the first master code line, so
+  // it goes to the address check.
+  ++NumMasAdd;
+  return 0;
 }
 
 // Compiles one game from its game line in data. Returns 0, or 1 once an
@@ -123,12 +133,8 @@ int CompileGame(Source& in, Binary& out, uint64_t& TotCodes) {
   // heading among them when the first line that is neither empty nor a
   // comment holds "Master Code".
   uint64_t NumCodes = LookAhead(in, StartsWithQuote, StartsWithDot);
-  uint64_t NumMasAdd = 0;
-  if (FindMasterCode(in, NumMasAdd)) {
-    // A heading that is not quoted was not counted: with no codes the count
-    // then runs below 0, which no count byte holds either.
-    --NumCodes;
-  }
+  uint64_t NumMasAdd;
+  NumCodes -= FindMasterCode(in, NumMasAdd);
   if (NumCodes > gs199::kMaxCount) return RecordError(kErrTooManyCodes);
   if (NumMasAdd > gs199::kMaxCount) return RecordError(kErrTooManyLines);
 
