@@ -36,6 +36,16 @@ bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+uint32_t HexValue(const char* digits, int count) {
+  uint32_t v = 0;
+  for (int i = 0; i < count; ++i) {
+    char c = digits[i];
+    uint32_t d = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    v = v << 4 | d;
+  }
+  return v;
+}
+
 }  // namespace
 
 int RecordError(char code) {
@@ -80,6 +90,12 @@ int CheckValidAdd(char* string) {
   data[kCodeLineDigits + 1] = '\0';
   std::memcpy(string, data, sizeof data);
   return 0;
+}
+
+uint32_t CodeLineAddress(const char* string) { return HexValue(string, kAddressDigits); }
+
+uint16_t CodeLineValue(const char* string) {
+  return static_cast<uint16_t>(HexValue(string + kAddressDigits + 1, kCodeLineDigits - kAddressDigits));
 }
 
 void DisplayErrors() {

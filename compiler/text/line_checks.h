@@ -4,6 +4,8 @@
 #ifndef COMPILER_TEXT_LINE_CHECKS_H_
 #define COMPILER_TEXT_LINE_CHECKS_H_
 
+#include <cstdint>
+
 // Error codes kept in ER. '1' to '5' are recorded by the two checks below;
 // the others by the compiles, for lists that no binary form can hold.
 constexpr char kErrNoQuotes = '1';
@@ -34,6 +36,11 @@ int CheckForQuotes(const char* string);
 // The line must sit in a buffer of at least 14 characters (the compiles'
 // line buffers hold 80).
 int CheckValidAdd(char* string);
+
+// The address and the value of a code line in the form CheckValidAdd gives
+// it: 8 hexadecimal digits, a blank, 4 hexadecimal digits.
+uint32_t CodeLineAddress(const char* string);
+uint16_t CodeLineValue(const char* string);
 
 // Prints one "Syntax Error" block for each recorded error, pausing once for
 // a key after the twelfth.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "compiler/globals.h"
+#include "compiler/text/line_checks.h"
 
 void PrintConverting() {
   std::cout << "100% Working - No Known Bugs"
@@ -14,6 +15,15 @@ void PrintTotals(uint64_t games, uint64_t codes) {
             << "Total Codes Compiled: " << codes << "\n"
             << "Done Converting to Bin."
             << "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
+}
+
+int EndCompile(bool read_failed, int write_failed) {
+  if (read_failed) return FileError("Cannot Read", File1);
+  if (Error != 0) {
+    DisplayErrors();
+    return 1;
+  }
+  return write_failed != 0 ? 1 : 0;
 }
 
 int FileError(const char* what, const char* name) {

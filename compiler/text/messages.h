@@ -13,6 +13,11 @@ void PrintConverting();
 // upload of the file as it is. No line end follows.
 void PrintTotals(uint64_t games, uint64_t codes);
 
+// Ends a compile that has closed its destination: reports a source that
+// could not be read, else the recorded syntax errors. Returns 0 when there
+// was neither and the destination was written whole, else 1.
+int EndCompile(bool read_failed, int write_failed);
+
 // Reports a file that cannot be used: "Error: <what> <name>!!". Returns 1.
 int FileError(const char* what, const char* name);
 
