@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "compiler/converter_test.h"
 #include "compiler/globals.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
@@ -57,59 +55,8 @@ std::string Repeat(int times, const std::string& bytes) {
   return all;
 }
 
-class Gs199 : public testing::Test {
+class Gs199 : public ConverterTest<Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt> {
  protected:
-  void SetUp() override {
-    reset_state();
-    // ctest may run the tests side by side: each its own files.
-    std::string name = testing::TempDir() + "gs199_" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name();
-    txt_ = name + ".txt";
-    bin_ = name + ".bin";
-  }
-  void TearDown() override {
-    std::remove(txt_.c_str());
-    std::remove(bin_.c_str());
-  }
-
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  // Compiles `text`; the binary written is in bin(), the console in out_.
-  int Compile(const std::string& text, int case_sens = 0) {
-    reset_state();
-    Write(txt_, text);
-    File1 = txt_.c_str();
-    File2 = bin_.c_str();
-    CaseSens = case_sens;
-    testing::internal::CaptureStdout();
-    int status = Conv_19_Txt_to_Bin();
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
-  }
-  int ToText(const std::string& bytes) {
-    reset_state();
-    Write(bin_, bytes);
-    File1 = bin_.c_str();
-    File2 = txt_.c_str();
-    testing::internal::CaptureStdout();
-    int status = Conv_19_Bin_to_Txt();
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
-  }
-  std::string bin() const { return Read(bin_); }
-  std::string txt() const { return Read(txt_); }
-  std::string Opening() const {
-    return "100% Working - No Known Bugs\n\nConverting " + std::string(File1) + " to " + File2 +
-           " ... Please Wait...\n";
-  }
   static std::string Totals(int games, int codes) {
     return "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
            std::to_string(codes) +
@@ -118,8 +65,6 @@ class Gs199 : public testing::Test {
            "\nPlease Refer To The Tallix.txt File For Info"
            "\nOn How To Upload This File To Your Shark";
   }
-
-  std::string txt_, bin_, out_;
 };
 
 TEST_F(Gs199, CompilesTheTestListAndConvertsItBack) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "compiler/converter_test.h"
 #include "compiler/globals.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
@@ -35,61 +33,7 @@ const unsigned char kDemoBin[] = {
 };
 const std::string kDemo(reinterpret_cast<const char*>(kDemoBin), sizeof kDemoBin);
 
-class Gs200 : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_state();
-    // ctest may run the tests side by side: each its own files.
-    std::string name = testing::TempDir() + "gs200_" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name();
-    txt_ = name + ".txt";
-    bin_ = name + ".bin";
-  }
-  void TearDown() override {
-    std::remove(txt_.c_str());
-    std::remove(bin_.c_str());
-  }
-
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  // Compiles `text`; the binary written is in bin(), the console in out_.
-  int Compile(const std::string& text) {
-    reset_state();
-    Write(txt_, text);
-    File1 = txt_.c_str();
-    File2 = bin_.c_str();
-    testing::internal::CaptureStdout();
-    int status = Conv_20_Txt_to_Bin();
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
-  }
-  int ToText(const std::string& bytes) {
-    reset_state();
-    Write(bin_, bytes);
-    File1 = bin_.c_str();
-    File2 = txt_.c_str();
-    testing::internal::CaptureStdout();
-    int status = Conv_20_Bin_to_Txt();
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
-  }
-  std::string bin() const { return Read(bin_); }
-  std::string txt() const { return Read(txt_); }
-  std::string Opening() const {
-    return "100% Working - No Known Bugs\n\nConverting " + std::string(File1) + " to " + File2 +
-           " ... Please Wait...\n";
-  }
-
-  std::string txt_, bin_, out_;
-};
+using Gs200 = ConverterTest<Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt>;
 
 TEST_F(Gs200, CompilesTheDemoListAndConvertsItBack) {
   ASSERT_EQ(0, Compile(kDemoText));
@@ -146,14 +90,7 @@ TEST_F(Gs200, CompilesEachFormOfText) {
 }
 
 TEST_F(Gs200, CaseSwitchKeepsDescriptionsAsTyped) {
-  reset_state();
-  Write(txt_, "\"G\"\n\"Infinite Health\"\n.end\n");
-  File1 = txt_.c_str();
-  File2 = bin_.c_str();
-  CaseSens = 1;
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(0, Conv_20_Txt_to_Bin());
-  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(0, Compile("\"G\"\n\"Infinite Health\"\n.end\n", 1));
   EXPECT_EQ(std::string("\0\0\0\1G\0\1Infinite Health\0\x80", 24), bin());
 }
 

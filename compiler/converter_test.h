@@ -1,0 +1,76 @@
+// compiler/converter_test.h - the fixture of the tests that call one ROM
+// type's two converters directly: each test its own pair of files, and the
+// console captured.
+#ifndef COMPILER_CONVERTER_TEST_H_
+#define COMPILER_CONVERTER_TEST_H_
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "compiler/globals.h"
+
+template <int (*TxtToBin)(), int (*BinToTxt)()>
+class ConverterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_state();
+    // ctest may run the tests side by side: each its own files.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = testing::TempDir() + test->test_suite_name() + "_" + test->name();
+    txt_ = name + ".txt";
+    bin_ = name + ".bin";
+  }
+  void TearDown() override {
+    std::remove(txt_.c_str());
+    std::remove(bin_.c_str());
+  }
+
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  // Compiles `text`; the binary written is in bin(), the console in out_.
+  int Compile(const std::string& text, int case_sens = 0) {
+    Write(txt_, text);
+    return Run(TxtToBin, txt_, bin_, case_sens);
+  }
+  // Converts `bytes` to text; the text written is in txt(), the console in
+  // out_.
+  int ToText(const std::string& bytes) {
+    Write(bin_, bytes);
+    return Run(BinToTxt, bin_, txt_, 0);
+  }
+  std::string bin() const { return Read(bin_); }
+  std::string txt() const { return Read(txt_); }
+  // The converters' opening lines, for the files of the last run.
+  std::string Opening() const {
+    return "100% Working - No Known Bugs\n\nConverting " + std::string(File1) + " to " + File2 +
+           " ... Please Wait...\n";
+  }
+
+  std::string txt_, bin_, out_;
+
+ private:
+  int Run(int (*convert)(), const std::string& from, const std::string& to, int case_sens) {
+    reset_state();
+    File1 = from.c_str();
+    File2 = to.c_str();
+    CaseSens = case_sens;
+    testing::internal::CaptureStdout();
+    int status = convert();
+    out_ = testing::internal::GetCapturedStdout();
+    return status;
+  }
+};
+
+#endif  // COMPILER_CONVERTER_TEST_H_
