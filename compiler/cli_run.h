@@ -74,4 +74,10 @@ constexpr const char* kBanner =
     " <TALLIX2 - www.kaldri-psx.example.org>\n"
     " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
 
+// The converters' opening lines for a run from `from` to `to`.
+inline std::string Opening(const std::string& from, const std::string& to) {
+  return "100% Working - No Known Bugs\n\nConverting " + from + " to " + to +
+         " ... Please Wait...\n";
+}
+
 #endif  // COMPILER_CLI_RUN_H_

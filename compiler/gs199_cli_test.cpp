@@ -36,11 +36,6 @@ const std::string kTextBack =
     "\r\n";
 const std::string kNewGame = "--- New Game ---\0" "00"s;
 
-std::string Opening(const std::string& from, const std::string& to) {
-  return "100% Working - No Known Bugs\n\nConverting " + from + " to " + to +
-         " ... Please Wait...\n";
-}
-
 std::string Totals(int games, int codes) {
   return "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
          std::to_string(codes) +

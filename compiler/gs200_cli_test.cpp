@@ -47,11 +47,6 @@ const std::string kTextBack =
     ".end\r\n"
     "\r\n";
 
-std::string Opening(const char* from, const char* to) {
-  return std::string("100% Working - No Known Bugs\n\nConverting ") + from + " to " + to +
-         " ... Please Wait...\n";
-}
-
 TEST(Tallix2Gs200, CompilesAndConvertsBack) {
   TempDir dir;
   dir.Write("codes.txt", kText);
