@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "compiler/cli_run.h"
@@ -91,8 +92,8 @@ TEST(Tallix2, TheRomTypeMayStandAnywhereAndSwitchesTakeAnyCase) {
 TEST(Tallix2, ReportsFilesThatCannotBeWrittenOrRead) {
   TempDir dir;
   dir.Write("list.txt", kList);
-  ASSERT_EQ(0, system(("mkdir '" + dir.File("folder.bin") + "' '" + dir.File("folder.txt") + "'")
-                          .c_str()));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.bin")));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.txt")));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
   const std::string opening_list =
       "100% Working - No Known Bugs\n\nConverting list.txt to ";
