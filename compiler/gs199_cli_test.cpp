@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "compiler/cli_run.h"
@@ -143,8 +144,8 @@ TEST(Tallix2Gs199, ReportsFilesThatCannotBeReadOrWritten) {
   TempDir dir;
   dir.Write("codes.txt", kText);
   dir.Write("codes.bin", kBin);
-  ASSERT_EQ(0, system(("mkdir '" + dir.File("folder.txt") + "' '" + dir.File("folder.bin") + "'")
-                          .c_str()));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.txt")));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.bin")));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.txt").c_str()));
   const std::string prompt = "Second Filename Exists Already, Overwrite? (y/n) \n";
