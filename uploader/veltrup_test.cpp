@@ -441,10 +441,13 @@ TEST_F(VeltrupSim, UploadsAHandMadeList) {
   EXPECT_EQ(OkTrace(Header(0x80070000, 93) + list), Trace());
 }
 
-#ifdef TALLIX2_BIN
 // A list that tallix2 compiled, sent with the command line that tallix2
 // prints, the port filled in.
 TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
+#ifndef TALLIX2_BIN
+  GTEST_SKIP() << "tallix2 is not built with this uploader (no TALLIX2_BIN), so there is no "
+                  "compiled list to send";
+#else
   const char kText[] =
       "\"Moss Valley Racer\"\r\n"
       "\"Max Gold\"\r\n"
@@ -479,7 +482,7 @@ TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
             r.out);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(OkTrace(Header(0x80070000, static_cast<uint32_t>(list.size())) + list), Trace());
-}
 #endif
+}
 
 }  // namespace
