@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "uploader/address.h"
 #include "uploader/globals.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-int Say(const char* text, int status) {
+int Say(const std::string& text, int status) {
   std::cout << text << std::flush;
   return status;
 }
@@ -30,24 +31,35 @@ int Veltrup(int arg, char** pass) {
         "              3 - Caetla",
         1);
   }
-  // Characters count as signed 8-bit values; an argument too short to hold
-  // the character counts as no value at all.
+  // Characters count as signed 8-bit values.
   const int16_t RomType = static_cast<int16_t>(static_cast<signed char>(pass[3][0]) - '0');
-  const int16_t IoPort = std::strlen(pass[4]) >= 2
-                             ? static_cast<int16_t>(static_cast<signed char>(pass[4][1]) - '0')
-                             : -1;
+  // The port is one of the four the usage gives, as typed; any other text
+  // would drive ports nobody asked for.
+  const char* const kIoPorts[] = {"300", "310", "320", "330"};
+  int16_t IoPort = -1;
+  for (int16_t i = 0; i < 4; ++i) {
+    if (std::strcmp(pass[4], kIoPorts[i]) == 0) IoPort = i;
+  }
   File1 = pass[1];
-  const uint32_t address = ReadAddress(pass[2]);
 
-  if (IoPort < 0 || IoPort > 3) return Say("Unspecified Io Port!! Exiting", 1);
+  if (IoPort < 0) return Say("Unspecified Io Port!! Exiting", 1);
   DATA_REG = static_cast<int16_t>(DATA_REG + 0x10 * IoPort);
   STATUS_REG = static_cast<int16_t>(STATUS_REG + 0x10 * IoPort);
 
   switch (RomType) {
     case 1:
       return Say("GS 1.99 and Lower not supported yet!! Exiting", 1);
-    case 2:
+    case 2: {
+      // Tested only here, so that every run refused for its port or ROM type
+      // says what it said before the address was checked.
+      uint32_t address = 0;
+      if (ReadAddress(pass[2], &address) != 0) {
+        return Say(std::string("Invalid Destination Address ") + pass[2] +
+                       ": Give 1 To 8 Hex Digits!! Exiting",
+                   1);
+      }
       return Gs_Upload_200(address);
+    }
     case 3:
       return Say("Caetla not supported yet!! Exiting", 1);
     default:

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -216,26 +217,38 @@ class VeltrupSim : public ::testing::Test {
 // Whether args could take the real veltrup as far as the upload (and its
 // ports): exactly four arguments, ROM type 2 and a port it accepts.
 bool ReachesTheUpload(const std::vector<std::string>& args) {
-  return args.size() == 4 && !args[2].empty() && args[2][0] == '2' && args[3].size() >= 2 &&
-         args[3][1] >= '0' && args[3][1] <= '3';
+  const std::vector<std::string> kPorts = {"300", "310", "320", "330"};
+  return args.size() == 4 && !args[2].empty() && args[2][0] == '2' &&
+         std::find(kPorts.begin(), kPorts.end(), args[3]) != kPorts.end();
+}
+
+std::string BadAddress(const std::string& address) {
+  return "Invalid Destination Address " + address + ": Give 1 To 8 Hex Digits!! Exiting";
 }
 
 // None of these touches a port: the trace file stays empty.
 TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   struct Case {
     std::vector<std::string> args;
-    const char* out;
+    std::string out;
     int status;
   };
+  const char kNoPort[] = "Unspecified Io Port!! Exiting";
   const Case kCases[] = {
       {{}, kUsage, 1},
       {{"codes.bin", "80070000", "2"}, kUsage, 1},
       {{"codes.bin", "80070000", "2", "300", "x"}, kUsage, 1},
-      {{"codes.bin", "80070000", "2", "3"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", "0x300"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", "340"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", ""}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "9", "3"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "2", "3"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "0x300"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "340"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", ""}, kNoPort, 1},
+      {{"codes.bin", "80070000", "9", "3"}, kNoPort, 1},
+      // Each of these once drove a base nobody typed.
+      {{"codes.bin", "80070000", "2", "400"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "3000"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "x1"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "31"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "300 "}, kNoPort, 1},
       {{"codes.bin", "80070000", "1", "300"}, "GS 1.99 and Lower not supported yet!! Exiting", 1},
       {{"codes.bin", "80070000", "3", "330"}, "Caetla not supported yet!! Exiting", 1},
       {{"codes.bin", "80070000", "4", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
@@ -243,6 +256,17 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
       {{"codes.bin", "80070000", "\xe9", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
       {{"missing.bin", "80070000", "2", "300"}, "File missing.bin Does Not Exist!! Exiting", 1},
       {{".", "80070000", "2", "310"}, "File . Does Not Exist!! Exiting", 1},
+      // Each of these addresses once sent the list to some other address.
+      {{"codes.bin", "zz", "2", "300"}, BadAddress("zz"), 1},
+      {{"codes.bin", "8OO7OOOO", "2", "300"}, BadAddress("8OO7OOOO"), 1},
+      {{"codes.bin", "80070000zz", "2", "310"}, BadAddress("80070000zz"), 1},
+      {{"codes.bin", "800700000", "2", "320"}, BadAddress("800700000"), 1},
+      {{"codes.bin", "", "2", "330"}, BadAddress(""), 1},
+      {{"codes.bin", "-1", "25", "300"}, BadAddress("-1"), 1},
+      // The address is looked at after the port and the ROM type, before the file.
+      {{"missing.bin", "zz", "2", "300"}, BadAddress("zz"), 1},
+      {{"codes.bin", "zz", "2", "400"}, kNoPort, 1},
+      {{"codes.bin", "zz", "1", "300"}, "GS 1.99 and Lower not supported yet!! Exiting", 1},
   };
   for (const Case& c : kCases) {
     std::string name;
@@ -265,7 +289,7 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   }
 }
 
-// Equivalent spellings of the address, the ROM type and the port; every
+// Equivalent spellings of the address and the ROM type, each port; every
 // byte of the file goes out unchanged, whatever its name says.
 TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
   struct Case {
@@ -281,9 +305,8 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
       {"80070000", "2", "300", nullptr, "80070000", "300", 0x80070000},
       {"0x80070000", "2", "310", "310", "80070000", "310", 0x80070000},
       {"8007ABCD", "25", "320", "320", "8007abcd", "320", 0x8007ABCD},
-      {"zz", "2", "330", "330", "0", "330", 0},
-      {"80070000", "2", "x1", "310", "80070000", "310", 0x80070000},
-      {"80070000", "2", "3000", "300", "80070000", "300", 0x80070000},
+      {" \t0X0001", "2", "330", "330", "1", "330", 1},
+      {"0", "2", "300", nullptr, "0", "300", 0},
   };
   const std::string bytes("ab\r\n\x1a\x00\xff\x69\x6e", 9);
   for (const Case& c : kCases) {
