@@ -289,6 +289,35 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   }
 }
 
+// Files that once went out as an empty list (a FIFO, a device, an empty
+// file) or as their last 10 bytes (4 GiB + 10, sparse): refused before any
+// port, and a FIFO without waiting for a writer.
+TEST_F(VeltrupSim, RefusesAFileThatCannotBeSent) {
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"fifo", " Is Not A Regular File!! Exiting"},
+      {"/dev/zero", " Is Not A Regular File!! Exiting"},
+      {"empty.bin", " Is Empty: Nothing To Send!! Exiting"},
+      {"huge.bin", " Is Too Large To Send (4 GiB Or More)!! Exiting"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    ASSERT_EQ(0, mkfifo(Path("fifo").c_str(), 0600));
+    ASSERT_EQ(0, WriteBytes(Path("empty.bin"), ""));
+    ASSERT_EQ(0, WriteBytes(Path("huge.bin"), ""));
+    ASSERT_EQ(0, truncate(Path("huge.bin").c_str(), (int64_t{1} << 32) + 10));
+    const Result r = Sim({c.name, "80070000", "2", "300"});
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(std::string(kBanner) + "File " + c.name + c.said, r.out);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+  }
+}
+
 // Equivalent spellings of the address and the ROM type, each port; every
 // byte of the file goes out unchanged, whatever its name says.
 TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
