@@ -1,6 +1,7 @@
 // uploader/veltrup.cpp - the entry of veltrup, the uploader: banner, the four
-// arguments, the port base and the ROM type, then the upload. veltrup and
-// veltrup-sim share it; they differ only in the body of link/ports.h.
+// arguments (or --help, -h, --version), the port base and the ROM type, then
+// the upload. veltrup and veltrup-sim share it; they differ only in the body
+// of link/ports.h.
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -18,18 +19,26 @@ int Say(const std::string& text, int status) {
   return status;
 }
 
+bool OnlyArgument(int arg, char** pass, const char* text) {
+  return arg == 2 && std::strcmp(pass[1], text) == 0;
+}
+
 int Veltrup(int arg, char** pass) {
+  if (OnlyArgument(arg, pass, "--version")) {
+    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + "\n", 0);
+  }
   Say(" <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
       " By Wren Hollowell - wren.hollowell@example.org\n\n",
       0);
   if (arg != 5) {
+    const bool help = OnlyArgument(arg, pass, "--help") || OnlyArgument(arg, pass, "-h");
     return Say(
         "Format: veltrup <source file> <destination address> <rom type> <io port>\n"
         "  Filenames: Need .txt or .bin to be recognized.\n"
         "  Rom Types:  1 - GS 1.99 and Lower\n"
         "              2 - GS 2.00 and Higher\n"
         "              3 - Caetla",
-        1);
+        help ? 0 : 1);
   }
   // Characters count as signed 8-bit values.
   const int16_t RomType = static_cast<int16_t>(static_cast<signed char>(pass[3][0]) - '0');

@@ -289,6 +289,41 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   }
 }
 
+// --help, -h and --version alone answer with status 0; with anything else
+// beside them they are a command line of the wrong length, as before.
+TEST_F(VeltrupSim, AnswersHelpAndVersion) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+  };
+  const std::string kUsageText = std::string(kBanner) + kUsage;
+  const Case kCases[] = {
+      {{"--help"}, kUsageText, 0},
+      {{"-h"}, kUsageText, 0},
+      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION "\n", 0},
+      {{"--help", "x"}, kUsageText, 1},
+      {{"--version", "--help"}, kUsageText, 1},
+      {{"-help"}, kUsageText, 1},
+      {{"--Version"}, kUsageText, 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " and " + std::to_string(c.args.size() - 1) + " more");
+    Renew();
+    const Result sim = Sim(c.args);
+    EXPECT_EQ(c.out, sim.out);
+    EXPECT_EQ(c.status, sim.status);
+    EXPECT_EQ("", sim.err);
+    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    // The real program, which these never take near a port, names itself.
+    const Result real = RunIn(dir_, VELTRUP_BIN, c.args);
+    std::string want = c.out;
+    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION "\n";
+    EXPECT_EQ(want, real.out);
+    EXPECT_EQ(c.status, real.status);
+  }
+}
+
 // Files that once went out as an empty list (a FIFO, a device, an empty
 // file) or as their last 10 bytes (4 GiB + 10, sparse): refused before any
 // port, and a FIFO without waiting for a writer.

@@ -140,6 +140,8 @@ void SimFinish() {
 
 // The ports.h body.
 
+const char kProgramName[] = "veltrup-sim";
+
 int BeginLink() {
   SimSettings settings;
   std::string error;

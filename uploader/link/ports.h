@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// The program's name, as --version gives it: "veltrup" or "veltrup-sim".
+extern const char kProgramName[];
+
 // Called first by main, before the banner. Real ports: a program installed
 // setuid gives up its raised rights until OpenPorts, so that the files are
 // opened with the invoking user's rights. Simulated card: reads its settings

@@ -9,6 +9,8 @@
 
 #include "uploader/link/port_refusal.h"
 
+const char kProgramName[] = "veltrup";
+
 #if defined(__linux__) && (defined(__x86_64__) || defined(__i386__))
 
 #include <linux/capability.h>
