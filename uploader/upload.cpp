@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -52,6 +53,34 @@ int FileExists(std::FILE** LoadFile, uint32_t* Length) {
   return 0;
 }
 
+// The progress on a terminal is looked at every kProgressStep bytes and
+// written again when kProgressPause has passed since it last was.
+constexpr uint32_t kProgressStep = 256;
+constexpr std::chrono::milliseconds kProgressPause(250);
+
+// " Sent 1024 Of 4096 Bytes (25%)": the progress after "Please Wait!!".
+std::string ProgressText(uint32_t sent, uint32_t total) {
+  char text[64];
+  std::snprintf(text, sizeof text, " Sent %lu Of %lu Bytes (%lu%%)",
+                static_cast<unsigned long>(sent), static_cast<unsigned long>(total),
+                static_cast<unsigned long>(uint64_t{sent} * 100 / total));
+  return text;
+}
+
+// Writes text in place of *shown, the progress now on screen: back over it,
+// write text, blank what is left of it. Writes nothing when both are empty,
+// so that off a terminal the output stays as it was.
+void ShowProgress(std::string* shown, const std::string& text) {
+  std::string out(shown->size(), '\b');
+  out += text;
+  if (text.size() < shown->size()) {
+    const size_t left = shown->size() - text.size();
+    out += std::string(left, ' ') + std::string(left, '\b');
+  }
+  *shown = text;
+  if (!out.empty()) Say(out, 0);
+}
+
 const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
 
 int ReadFailed(std::FILE* LoadFile) {
@@ -88,14 +117,34 @@ int Gs_Upload_200(uint32_t address) {
   // skipped: the transfer has failed, and a closing handshake, which waits
   // without limit, could only hang.
   if (TimeOut == kPollLimit) return TransferFailed();
+
+  const uint32_t total = Length;
+  std::string shown;  // the progress on screen, cleared before every message
+  auto shown_at = std::chrono::steady_clock::now();
+  if (OnTerminal != 0) ShowProgress(&shown, ProgressText(0, total));
   for (; Length > 0; --Length) {
     const int ch = std::getc(LoadFile.get());
-    if (ch == EOF) return ReadFailed(LoadFile.get());
+    if (ch == EOF) {
+      ShowProgress(&shown, "");
+      return ReadFailed(LoadFile.get());
+    }
     ExcByte(static_cast<uint8_t>(ch));
-    if (TimeOut == kPollLimit) return TransferFailed();
+    if (TimeOut == kPollLimit) {
+      ShowProgress(&shown, "");
+      return TransferFailed();
+    }
+    const uint32_t sent = total - Length + 1;
+    if (OnTerminal != 0 && sent % kProgressStep == 0) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - shown_at >= kProgressPause) {
+        ShowProgress(&shown, ProgressText(sent, total));
+        shown_at = now;
+      }
+    }
   }
 
   AtEnd = 1;
   RelPsxComms();
+  ShowProgress(&shown, "");
   return Say("\nFile Sent.. GS Codes Updated!!", 0);
 }

@@ -9,7 +9,10 @@
 // card at DATA_REG / STATUS_REG: opening handshake, 0x09, the address, the
 // file's length, 0x00, every byte of the file, then (AtEnd set to 1) the
 // closing handshake and 0x0D. Writes its progress lines and
-// "\nFile Sent.. GS Codes Updated!!", and returns 0.
+// "\nFile Sent.. GS Codes Updated!!", and returns 0. With OnTerminal set, the
+// data phase also shows " Sent N Of T Bytes (P%)" after "Please Wait!!",
+// written again in place (by backspaces) a few times a second and blanked
+// before the next message, so that the screen ends as without it.
 // Returns 1 after writing one message when (no port touched): File1 cannot
 // be opened for reading or is a folder; it is not a regular file (a FIFO, a
 // device); it is empty; it holds 4 GiB or more, which the 32-bit length

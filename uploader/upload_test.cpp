@@ -179,6 +179,58 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
             WrittenAfterHandshake());
 }
 
+// On a terminal the data phase shows its progress after "Please Wait!!",
+// and blanks it, in place, before whatever comes next: the completion, a
+// cartridge that stops answering in the data, a file cut short.
+TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
+  const std::string kShown = " Sent 0 Of 3 Bytes (0%)";
+  const std::string kCleared =
+      std::string(23, '\b') + std::string(23, ' ') + std::string(23, '\b');
+  struct Case {
+    const char* name;
+    int64_t drop_after;  // exchanges answered after the handshake
+    bool cut;            // the file loses two bytes during the handshake
+    std::string then;
+  };
+  const Case kCases[] = {
+      {"completed", kSimNever, false, "\nFile Sent.. GS Codes Updated!!"},
+      {"cartridge gone in the data", 11, false,
+       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"},
+      {"file cut short", kSimNever, true,
+       "\nFile " + File1 +
+           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"},
+  };
+  ASSERT_EQ(kShown.size(), 23u);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    reset_state();
+    File1 = dir_ + "/codes.bin";
+    OnTerminal = 1;
+    out_.str("");
+    ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+    SimSettings card;
+    card.drop_after = c.drop_after;
+    const std::string name = File1;
+    if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
+    SimStart(card);
+    Gs_Upload_200(0x80070000);
+    EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());
+  }
+}
+
+// A time-out in the header comes before the data phase: no progress shown.
+TEST_F(Upload, ShowsNoProgressBeforeTheData) {
+  OnTerminal = 1;
+  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  SimSettings card;
+  card.drop_after = 9;
+  SimStart(card);
+  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(Progress("80070000") +
+                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+            out_.str());
+}
+
 // The handshake opens the ports at the base of DATA_REG, after the file test.
 TEST_F(Upload, OpensThePortsAtDataReg) {
   ASSERT_EQ(0, WriteBytes(File1, "\x12"));

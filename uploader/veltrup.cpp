@@ -2,6 +2,8 @@
 // arguments (or --help, -h, --version), the port base and the ROM type, then
 // the upload. veltrup and veltrup-sim share it; they differ only in the body
 // of link/ports.h.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -67,6 +69,7 @@ int Veltrup(int arg, char** pass) {
                        ": Give 1 To 8 Hex Digits!! Exiting",
                    1);
       }
+      OnTerminal = isatty(STDOUT_FILENO) ? 1 : 0;
       return Gs_Upload_200(address);
     }
     case 3:

@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@ struct Options {
   const char* stop_text = nullptr;   // end the program by SIGKILL once its
   int stop_count = 0;                // output holds stop_text this many times
   bool as_user = false;              // run as an unprivileged user (when root)
+  bool terminal = false;             // standard output a pseudo-terminal
 };
 
 struct Result {
@@ -82,9 +85,22 @@ Result RunIn(const std::string& dir, const char* bin, const std::vector<std::str
   for (std::string& a : arg_text) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // Standard output into a pipe, or a pseudo-terminal that passes every byte
+  // as written (no CR added before LF).
   int out_pipe[2], err_pipe[2];
   Result result;
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  if (options.terminal) {
+    termios raw{};
+    if (openpty(&out_pipe[0], &out_pipe[1], nullptr, nullptr, nullptr) != 0 ||
+        tcgetattr(out_pipe[1], &raw) != 0) {
+      return result;
+    }
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (tcsetattr(out_pipe[1], TCSANOW, &raw) != 0) return result;
+  } else if (pipe(out_pipe) != 0) {
+    return result;
+  }
+  if (pipe(err_pipe) != 0) return result;
   const pid_t pid = fork();
   if (pid == 0) {
     const int input = open(options.input.c_str(), O_RDONLY);
@@ -93,6 +109,7 @@ Result RunIn(const std::string& dir, const char* bin, const std::vector<std::str
     dup2(out_pipe[1], 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
+    close(out_pipe[1]);
     close(err_pipe[0]);
     if (options.as_user && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(121);
@@ -384,6 +401,54 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(OkTrace(Header(c.sent_address, 9) + bytes), Trace());
   }
+}
+
+// What a terminal shows of out: each backspace moves back over the line,
+// each character is written over what stood there; blanks at line ends go.
+std::string Screen(const std::string& out) {
+  std::vector<std::string> lines(1);
+  size_t column = 0;
+  for (char c : out) {
+    std::string& line = lines.back();
+    if (c == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else if (c == '\b') {
+      if (column > 0) --column;
+    } else {
+      if (column == line.size()) line += c;
+      else line[column] = c;
+      ++column;
+    }
+  }
+  std::string screen;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i].erase(lines[i].find_last_not_of(' ') + 1);
+    screen += (i > 0 ? "\n" : "") + lines[i];
+  }
+  return screen;
+}
+
+// On a terminal the upload shows the bytes sent after "Please Wait!!", from
+// the start of the data, and blanks them before the completion message: the
+// screen ends as off a terminal, and the card gets the same bytes.
+TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
+  std::string list;
+  for (int i = 0; i < 4096; ++i) list += static_cast<char>(i * 13);
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), list));
+  Options options;
+  options.terminal = true;
+  const Result r = Sim({"codes.bin", "80070000", "2", "310"}, {{"VELTRUP_SIM_BASE", "310"}},
+                       options);
+  EXPECT_EQ(0, r.status);
+  const std::string started = Started("codes.bin", "80070000", "310");
+  EXPECT_EQ(started + " Sent 0 Of 4096 Bytes (0%)\b",
+            r.out.substr(0, started.size() + 27));
+  const std::string ending = std::string("\b") + kSent;
+  ASSERT_GE(r.out.size(), ending.size());
+  EXPECT_EQ(ending, r.out.substr(r.out.size() - ending.size()));
+  EXPECT_EQ(Screen(started + kSent), Screen(r.out));
+  EXPECT_EQ(OkTrace(Header(0x80070000, 4096) + list), Trace());
 }
 
 // The example of three bytes: the trace file holds every access.
