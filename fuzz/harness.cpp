@@ -198,9 +198,11 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
 }  // namespace
 
 void Initialize() {
-  // Both descriptors are taken before standard input is closed, so that
-  // neither of them becomes descriptor 0.
-  g_null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  // Both descriptors are kept above 2: descriptor 0 is free when the
+  // target was started with standard input closed, and is closed below.
+  int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  g_null_fd = null_fd < 0 ? -1 : fcntl(null_fd, F_DUPFD_CLOEXEC, 3);
+  if (null_fd >= 0 && null_fd != STDOUT_FILENO && null_fd != STDERR_FILENO) close(null_fd);
   g_saved_stdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
   if (g_null_fd < 0 || g_saved_stdout < 0) Fail("cannot set up standard output");
 
