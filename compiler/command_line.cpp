@@ -1,7 +1,10 @@
 #include "compiler/command_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "compiler/globals.h"
@@ -55,7 +58,7 @@ int ReadArguments(int arg, char** pass) {
     int type;
     if (std::strlen(a) == 1) {
       type = kRomType;
-    } else if (a[0] == '/') {
+    } else if (a[0] == '/' && std::strchr(a + 1, '/') == nullptr) {
       type = kSwitch;
     } else if (!FirstSet) {
       type = kSource;
@@ -82,6 +85,14 @@ int ConvertType() {
 }
 
 int FileExists(const char* fname) {
-  std::ifstream handle(fname);
-  return handle.is_open() ? 1 : 0;
+  int handle = open(fname, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return 0;
+  close(handle);
+  return 1;
+}
+
+bool SameFile(const char* a, const char* b) {
+  struct stat first, second;
+  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
