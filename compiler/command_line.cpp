@@ -19,10 +19,10 @@ constexpr int kSwitch = 4;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-bool HasCase(const char* sw) {
+bool Holds(const char* sw, const char* word) {
   std::string upper(sw);
   for (char& c : upper) c = Upper(c);
-  return upper.find("CASE") != std::string::npos;
+  return upper.find(word) != std::string::npos;
 }
 
 // 3 for a name ending in "bin", 6 for one ending in "txt"; any other name
@@ -70,7 +70,10 @@ int ReadArguments(int arg, char** pass) {
       case kSource: File1 = a; break;
       case kDestination: File2 = a; break;
       case kRomType: RomType = a[0] - '0'; break;
-      case kSwitch: if (HasCase(a)) CaseSens = 1; break;
+      case kSwitch:
+        if (Holds(a, "CASE")) CaseSens = 1;
+        if (Holds(a, "CHECK")) CheckOnly = 1;
+        break;
     }
   }
   return RomType;

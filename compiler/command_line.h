@@ -8,10 +8,10 @@ constexpr int kNoDirection = 0;
 constexpr int kTxtToBin = 1;  // a compile
 constexpr int kBinToTxt = 2;  // a conversion to text
 
-// Classifies pass[1] to pass[arg - 1] and sets File1, File2 and CaseSens:
-// an argument of one character is the ROM type, one starting with "/" and
-// holding no other "/" a switch ("CASE" anywhere in it, in any case, sets
-// CaseSens; "/home/me/codes.txt" is a file name), the first other one the
+// Classifies pass[1] to pass[arg - 1] and sets File1, File2, CaseSens and
+// CheckOnly: an argument of one character is the ROM type, one starting with
+// "/" and holding no other "/" a switch ("CASE" anywhere in it, in any case,
+// sets CaseSens, "CHECK" CheckOnly; "/home/me/codes.txt" is a file name), the first other one the
 // source and the last other one the destination. A later ROM
 // type replaces an earlier one. Returns the ROM type (its character minus
 // "0"), or 0 when none was given.

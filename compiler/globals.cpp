@@ -3,6 +3,7 @@
 const char* File1 = nullptr;
 const char* File2 = nullptr;
 int CaseSens = 0;
+int CheckOnly = 0;
 
 int Error = 0;
 uint64_t LineNum = 0;
@@ -13,6 +14,7 @@ void reset_state() {
   File1 = nullptr;
   File2 = nullptr;
   CaseSens = 0;
+  CheckOnly = 0;
   Error = 0;
   LineNum = 0;
   for (int i = 0; i < kMaxErrors; ++i) {

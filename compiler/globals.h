@@ -11,10 +11,12 @@ extern const char* File1;  // source file name; null until one is seen
 extern const char* File2;  // destination file name; null until one is seen
 extern int CaseSens;       // 1 after a switch holding "CASE": descriptions
                            // are then compiled exactly as typed
+extern int CheckOnly;      // 1 after a switch holding "CHECK": a compile only
+                           // checks the list and writes nothing
 
 // Error table. Written only by the line checks (RecordError in
 // text/line_checks.cpp), read by DisplayErrors; LineNum is raised by the
-// compiles for each line they read outside their look-aheads.
+// compiles for each line they read.
 constexpr int kMaxErrors = 51;
 extern int Error;                   // errors recorded so far
 extern uint64_t LineNum;            // number of the current source line

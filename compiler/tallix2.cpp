@@ -19,7 +19,8 @@ int Usage() {
             << "              2 - GS 2.00 and Higher\n"
             << "              3 - Caetla\n"
             << "Switches:\n"
-            << " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n";
+            << " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
+            << " /CHECK - Reports Every Error Of A Txt List And Its Size, Writes Nothing.\n";
   return 1;
 }
 
@@ -58,12 +59,14 @@ int main(int arg, char** pass) {
     std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
     return 1;
   }
+  // A check writes nothing: the destination only gives the direction.
+  bool writes = !(CheckOnly && type == kTxtToBin);
   // Writing the destination would destroy the source.
-  if (SameFile(File1, File2)) {
+  if (writes && SameFile(File1, File2)) {
     std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
     return 1;
   }
-  if (FileExists(File2) == 1) {
+  if (writes && FileExists(File2) == 1) {
     std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
     int test = ReadKey();
     if (test != 'y' && test != 'Y') {

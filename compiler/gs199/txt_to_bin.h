@@ -2,12 +2,12 @@
 #ifndef COMPILER_GS199_TXT_TO_BIN_H_
 #define COMPILER_GS199_TXT_TO_BIN_H_
 
-// Compiles the text code list File1 into the binary code list File2
-// (created, or emptied, at once), descriptions as typed when CaseSens is 1.
-// Returns 0 after a complete compile with its totals printed; 1 after a
-// syntax error (reported with its line number, the destination keeping what
-// was written before the failing line) or a file that cannot be read or
-// written.
+// Compiles the text code list File1 into the binary code list File2,
+// descriptions as typed when CaseSens is 1; with CheckOnly only checks it
+// and writes nothing. Returns 0 after a complete compile with its totals
+// printed (or a check that found the list whole within the limit); 1 after
+// syntax errors, a list over the limit, or a file that cannot be read or
+// written, the destination then keeping its old bytes.
 int Conv_19_Txt_to_Bin();
 
 #endif  // COMPILER_GS199_TXT_TO_BIN_H_

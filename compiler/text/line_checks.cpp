@@ -65,13 +65,13 @@ int RecordError(char code) {
   return 1;
 }
 
-int CheckForQuotes(const char* string) {
+char CheckForQuotes(const char* string) {
   int Quotes = 0;
   for (const char* p = string; *p != '\0'; ++p) {
     if (*p == '"') ++Quotes;
   }
-  if (Quotes < 2) return RecordError(kErrNoQuotes);
-  if (Quotes > 2) return RecordError(kErrTooManyQuotes);
+  if (Quotes < 2) return kErrNoQuotes;
+  if (Quotes > 2) return kErrTooManyQuotes;
   // The whole line is measured, blanks before the opening quote included;
   // only the quotes and a closing off marker with the character before it
   // are left out. A marker right after the closing quote takes only its own
@@ -81,11 +81,10 @@ int CheckForQuotes(const char* string) {
     TotChars -= string[TotChars - 5] == '"' ? 4 : 5;
   }
   TotChars -= 2;
-  if (TotChars > kMaxQuotedLength) return RecordError(kErrTooLong);
-  return 0;
+  return TotChars > kMaxQuotedLength ? kErrTooLong : 0;
 }
 
-int CheckValidAdd(char* string) {
+char CheckValidAdd(char* string) {
   char data[kCodeLineDigits + 2];
   int Valid = 0;  // digits seen so far
   for (const char* p = string; *p != '\0'; ++p) {
@@ -95,18 +94,19 @@ int CheckValidAdd(char* string) {
     }
     ++Valid;
   }
-  if (Valid < kCodeLineDigits) return RecordError(kErrTooFewDigits);
-  if (Valid > kCodeLineDigits) return RecordError(kErrTooManyDigits);
+  if (Valid < kCodeLineDigits) return kErrTooFewDigits;
+  if (Valid > kCodeLineDigits) return kErrTooManyDigits;
   data[kAddressDigits] = ' ';
   data[kCodeLineDigits + 1] = '\0';
   std::memcpy(string, data, sizeof data);
   return 0;
 }
 
-int CheckNoTokens(const char* string, uint8_t first_token) {
+char CheckNoTokens(const char* string, uint8_t first_token) {
   const char* p = std::strchr(string, '"');
-  for (++p; *p != '"'; ++p) {
-    if (static_cast<uint8_t>(*p) >= first_token) return RecordError(kErrTokenByte);
+  if (p == nullptr) return 0;
+  for (++p; *p != '"' && *p != '\0'; ++p) {
+    if (static_cast<uint8_t>(*p) >= first_token) return kErrTokenByte;
   }
   return 0;
 }

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-// Error codes kept in ER. '1' to '5' are recorded by the two checks below;
+// Error codes kept in ER. '1' to '5' and 'E' are found by the checks below;
 // the others by the compiles, for lines that no binary form can hold as
-// they stand.
+// they stand. 0 is no error.
 constexpr char kErrNoQuotes = '1';
 constexpr char kErrTooManyQuotes = '2';
 constexpr char kErrTooFewDigits = '3';
@@ -35,17 +35,16 @@ int RecordError(char code);
 // are taken off the length of the whole line. The marker takes 5 off with
 // the one character that stands before it (a blank, as the conversion to
 // text writes it), 4 when it follows the closing quote directly. Returns 0
-// when the line passes, else records code '1', '2' or '5' and returns 1. The
-// line is not changed.
-int CheckForQuotes(const char* string);
+// when the line passes, else code '1', '2' or '5'. The line is not changed.
+char CheckForQuotes(const char* string);
 
 // Checks a code line: it must hold exactly 12 hexadecimal digits, whatever
 // else stands among them. Returns 0 and rewrites the line in place as the 8
 // address digits, a blank and the 4 value digits (case and order kept);
-// else records code '3' or '4', returns 1 and leaves the line unchanged.
+// else returns code '3' or '4' and leaves the line unchanged.
 // The line must sit in a buffer of at least 14 characters (the compiles'
 // line buffers hold 80).
-int CheckValidAdd(char* string);
+char CheckValidAdd(char* string);
 
 // The address and the value of a code line in the form CheckValidAdd gives
 // it: 8 hexadecimal digits, a blank, 4 hexadecimal digits.
@@ -54,9 +53,9 @@ uint16_t CodeLineValue(const char* string);
 
 // Checks the text between the quotes of a description line as typed: no
 // byte from `first_token` on (the word tokens of the ROM type), which the
-// list would show as a whole word. Returns 0, or records code 'E' and
-// returns 1.
-int CheckNoTokens(const char* string, uint8_t first_token);
+// list would show as a whole word. Returns 0, or code 'E'. A line without
+// its two quotes passes.
+char CheckNoTokens(const char* string, uint8_t first_token);
 
 // Prints one "Syntax Error" block for each recorded error, pausing once for
 // a key after the twelfth.

@@ -41,14 +41,7 @@ const QuoteCase kQuoteCases[] = {
 TEST_F(LineChecks, CheckForQuotesCountsQuotesAndMeasuresTheWholeLine) {
   for (const QuoteCase& c : kQuoteCases) {
     SCOPED_TRACE(c.line);
-    reset_state();
-    LineNum = 7;
-    EXPECT_EQ(c.error == 0 ? 0 : 1, CheckForQuotes(c.line));
-    ASSERT_EQ(c.error == 0 ? 0 : 1, Error);
-    if (c.error != 0) {
-      EXPECT_EQ(c.error, ER[0]);
-      EXPECT_EQ(7u, Er[0]);
-    }
+    EXPECT_EQ(c.error, CheckForQuotes(c.line));
   }
 }
 
@@ -71,19 +64,10 @@ const AddCase kAddCases[] = {
 TEST_F(LineChecks, CheckValidAddNormalisesTwelveDigitsAndRefusesOthers) {
   for (const AddCase& c : kAddCases) {
     SCOPED_TRACE(c.line);
-    reset_state();
     char line[80];
     std::strcpy(line, c.line);
-    if (c.normal != nullptr) {
-      EXPECT_EQ(0, CheckValidAdd(line));
-      EXPECT_STREQ(c.normal, line);
-      EXPECT_EQ(0, Error);
-    } else {
-      EXPECT_EQ(1, CheckValidAdd(line));
-      EXPECT_STREQ(c.line, line);  // a refused line is left as it was
-      ASSERT_EQ(1, Error);
-      EXPECT_EQ(c.error, ER[0]);
-    }
+    EXPECT_EQ(c.error, CheckValidAdd(line));
+    EXPECT_STREQ(c.normal != nullptr ? c.normal : c.line, line);  // a refused line is left as it was
   }
 }
 
@@ -91,16 +75,14 @@ TEST_F(LineChecks, CheckValidAddTakesALongLineOfDigits) {
   char line[80];
   std::memset(line, 'a', 79);
   line[79] = '\0';
-  EXPECT_EQ(1, CheckValidAdd(line));
-  EXPECT_EQ(kErrTooManyDigits, ER[0]);
+  EXPECT_EQ(kErrTooManyDigits, CheckValidAdd(line));
 }
 
 TEST_F(LineChecks, DisplayErrorsPrintsTheBlockOfEachError) {
   LineNum = 5;
-  CheckForQuotes("\"Max Money");
+  RecordError(kErrNoQuotes);
   LineNum = 70000;  // line numbers are printed in full
-  char line[80] = "80012345 FFF";
-  CheckValidAdd(line);
+  RecordError(kErrTooFewDigits);
   testing::internal::CaptureStdout();
   DisplayErrors();
   EXPECT_EQ(

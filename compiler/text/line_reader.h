@@ -1,32 +1,28 @@
 // compiler/text/line_reader.h - reads a text code list one line at a time,
-// the way the compiles see it: LF ends a line, a line comes in pieces of at
-// most 79 characters, and a look-ahead can return to a remembered place.
+// the way the compiles see it: LF ends a line, CR bytes are dropped wherever
+// they stand, a Ctrl-Z byte ends the text, and a line comes in pieces of at
+// most 79 characters.
 #ifndef COMPILER_TEXT_LINE_READER_H_
 #define COMPILER_TEXT_LINE_READER_H_
 
+#include <cstddef>
 #include <cstdint>
-
-#include "compiler/text/source_file.h"
+#include <memory>
 
 constexpr int kLineSize = 80;                   // a line buffer: 79 characters and a NUL
 constexpr int kMaxLineLength = kLineSize - 1;
 
 class LineReader {
  public:
-  // Raw: every byte but LF is a character of its line. DosText: CR bytes
-  // are dropped wherever they stand and a Ctrl-Z byte ends the text.
-  enum Mode { kRaw, kDosText };
-
-  // A place to return to: where the next line starts, and whether the text
-  // had ended there.
-  struct Place {
-    uint64_t offset;
-    bool ended;
-  };
+  LineReader();
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
 
   // Opens the named file from its start. Returns false when it cannot be
-  // opened.
-  bool Open(const char* name, Mode mode);
+  // opened. A named pipe is read as it comes: the file is read once, front
+  // to back.
+  bool Open(const char* name);
 
   // Reads the next line into data (kLineSize characters) without its LF,
   // NUL-terminated. A line longer than 79 characters leaves its rest to the
@@ -41,19 +37,23 @@ class LineReader {
   bool HadNul() const { return nul_; }
 
   // True once the file could not be read; the text then looks ended.
-  bool Failed() const { return file_.Failed(); }
-
-  Place Tell() const { return Place{file_.Tell(), ended_}; }
-
-  // Goes back to a place Tell() gave; the next read yields the line that
-  // followed it.
-  void Seek(Place place);
+  bool Failed() const { return failed_; }
 
  private:
-  SourceFile file_;
-  Mode mode_ = kRaw;
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  // Reads the next piece of the file. Returns false at its end or after a
+  // read error.
+  bool Refill();
+
+  int fd_ = -1;
+  std::unique_ptr<unsigned char[]> buffer_;
+  size_t length_ = 0;        // bytes held in buffer_
+  size_t pos_ = 0;           // index of the next byte in buffer_
+  bool text_over_ = false;   // the file or a Ctrl-Z has ended the text
   bool ended_ = false;
   bool nul_ = false;
+  bool failed_ = false;
 };
 
 #endif  // COMPILER_TEXT_LINE_READER_H_

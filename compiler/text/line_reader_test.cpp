@@ -17,11 +17,11 @@ class LineReaderTest : public testing::Test {
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
-  // Reads the whole of `bytes` in `mode`, one entry per line read.
-  std::vector<std::string> Read(const std::string& bytes, LineReader::Mode mode) {
+  // Reads the whole of `bytes`, one entry per line read.
+  std::vector<std::string> Read(const std::string& bytes) {
     std::ofstream(path_, std::ios::binary) << bytes;
     LineReader reader;
-    EXPECT_TRUE(reader.Open(path_.c_str(), mode));
+    EXPECT_TRUE(reader.Open(path_.c_str()));
     std::vector<std::string> lines;
     char data[kLineSize];
     for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data)) lines.push_back(data);
@@ -35,65 +35,80 @@ class LineReaderTest : public testing::Test {
 using Lines = std::vector<std::string>;
 
 TEST_F(LineReaderTest, SplitsAtLineFeedsAndCountsALastLineWithoutOne) {
-  EXPECT_EQ(Lines({"a", "", "b"}), Read("a\n\nb", LineReader::kDosText));
-  EXPECT_EQ(Lines({"a", "b"}), Read("a\nb\n", LineReader::kDosText));
-  EXPECT_EQ(Lines(), Read("", LineReader::kDosText));
+  EXPECT_EQ(Lines({"a", "", "b"}), Read("a\n\nb"));
+  EXPECT_EQ(Lines({"a", "b"}), Read("a\nb\n"));
+  EXPECT_EQ(Lines(), Read(""));
 }
 
-TEST_F(LineReaderTest, DosTextDropsCarriageReturnsAndEndsAtCtrlZ) {
-  EXPECT_EQ(Lines({"ab", "c"}), Read("a\rb\r\nc\r\n\r", LineReader::kDosText));
-  EXPECT_EQ(Lines({"a", "b"}), Read("a\r\nb\x1A\nc\n", LineReader::kDosText));
-  EXPECT_EQ(Lines({"a\r", "b\x1A", "c"}), Read("a\r\nb\x1A\nc\n", LineReader::kRaw));
+TEST_F(LineReaderTest, DropsCarriageReturnsAndEndsAtCtrlZ) {
+  EXPECT_EQ(Lines({"ab", "c"}), Read("a\rb\r\nc\r\n\r"));
+  EXPECT_EQ(Lines({"a", "b"}), Read("a\r\nb\x1A\nc\n"));
 }
 
 TEST_F(LineReaderTest, LongLinesComeInPiecesOf79) {
   std::string l79(79, 'x');
   std::string l80(80, 'y');
-  EXPECT_EQ(Lines({l79, "", "z"}), Read(l79 + "\nz", LineReader::kDosText));
-  EXPECT_EQ(Lines({l80.substr(0, 79), "y"}), Read(l80 + "\n", LineReader::kDosText));
-  EXPECT_EQ(Lines({l79, l79, ""}), Read(l79 + l79 + "\r\n", LineReader::kDosText));
-  EXPECT_EQ(Lines({l79}), Read(l79, LineReader::kDosText));
+  EXPECT_EQ(Lines({l79, "", "z"}), Read(l79 + "\nz"));
+  EXPECT_EQ(Lines({l80.substr(0, 79), "y"}), Read(l80 + "\n"));
+  EXPECT_EQ(Lines({l79, l79, ""}), Read(l79 + l79 + "\r\n"));
+  EXPECT_EQ(Lines({l79}), Read(l79));
 }
 
-TEST_F(LineReaderTest, SeekReturnsToARememberedPlace) {
-  // Enough text that the look-ahead crosses the reader's buffer.
-  std::string text = "first\n";
-  for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\n";
-  std::ofstream(path_, std::ios::binary) << text;
-  LineReader reader;
-  ASSERT_TRUE(reader.Open(path_.c_str(), LineReader::kDosText));
-  char data[kLineSize];
-  reader.ReadLine(data);
-  for (int round = 0; round < 2; ++round) {
-    LineReader::Place place = reader.Tell();
-    int read = 0;
-    for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data)) ++read;
-    EXPECT_EQ(20000, read);
-    reader.Seek(place);
-    EXPECT_FALSE(reader.Ended());
-    reader.ReadLine(data);
-    EXPECT_STREQ("line 0", data);
-    reader.Seek(place);
+// The rules one byte at a time, as a model of the reader.
+Lines ModelLines(const std::string& bytes, std::vector<bool>& nuls) {
+  Lines lines;
+  size_t i = 0;
+  bool over = false;
+  for (;;) {
+    std::string line;
+    bool found = false, nul = false;
+    while (!over && line.size() < 79) {
+      if (i == bytes.size()) { over = true; break; }
+      char c = bytes[i];
+      if (c == '\x1A') { over = true; break; }
+      ++i;
+      if (c == '\r') continue;
+      found = true;
+      if (c == '\n') break;
+      if (c == '\0') nul = true;
+      line += c;
+    }
+    if (!found) return lines;
+    lines.push_back(line.substr(0, line.find('\0')));
+    nuls.push_back(nul);
   }
 }
 
-TEST_F(LineReaderTest, SeekKeepsTheEndWhereItWasRemembered) {
-  std::ofstream(path_, std::ios::binary) << "only";
+TEST_F(LineReaderTest, GivesTheSameLinesWhereverTheFileIsCutIntoReads) {
+  // Lines of every length from short to past 79 with CR, NUL and LF at
+  // random places, over several of the reader's 64 KiB reads.
+  std::string bytes;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  const char pick[] = "ab\r\r\n\n\n\0 \"#.";
+  while (bytes.size() < 300000) {
+    size_t run = next() % 120;
+    for (size_t k = 0; k < run; ++k) bytes += 'x';
+    bytes += pick[next() % (sizeof pick - 1)];
+  }
+  std::ofstream(path_, std::ios::binary) << bytes << '\x1A' << "after\n";
+  std::vector<bool> model_nuls;
+  Lines model = ModelLines(bytes, model_nuls);
   LineReader reader;
-  ASSERT_TRUE(reader.Open(path_.c_str(), LineReader::kDosText));
+  ASSERT_TRUE(reader.Open(path_.c_str()));
   char data[kLineSize];
-  reader.ReadLine(data);
-  reader.ReadLine(data);
-  ASSERT_TRUE(reader.Ended());
-  LineReader::Place place = reader.Tell();
-  reader.ReadLine(data);
-  reader.Seek(place);
-  EXPECT_TRUE(reader.Ended());
+  size_t k = 0;
+  for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data), ++k) {
+    ASSERT_LT(k, model.size());
+    ASSERT_EQ(model[k], data) << "line " << k + 1;
+    ASSERT_EQ(model_nuls[k], reader.HadNul()) << "line " << k + 1;
+  }
+  EXPECT_EQ(model.size(), k);
 }
 
 TEST_F(LineReaderTest, AFolderCannotBeReadAndSaysSo) {
   LineReader reader;
-  ASSERT_TRUE(reader.Open(testing::TempDir().c_str(), LineReader::kDosText));
+  ASSERT_TRUE(reader.Open(testing::TempDir().c_str()));
   char data[kLineSize];
   reader.ReadLine(data);
   EXPECT_TRUE(reader.Ended());

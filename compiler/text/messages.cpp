@@ -4,11 +4,15 @@
 
 #include "compiler/globals.h"
 #include "compiler/text/destination.h"
+#include "compiler/text/game_walk.h"
 #include "compiler/text/line_checks.h"
 
-void PrintConverting() {
-  std::cout << "100% Working - No Known Bugs"
-            << "\n\nConverting " << File1 << " to " << File2 << " ... Please Wait...\n";
+void PrintConverting() { PrintOpening("Converting", File1, File2); }
+
+void PrintOpening(const char* verb, const char* source, const char* destination) {
+  std::cout << "100% Working - No Known Bugs\n\n" << verb << " " << source;
+  if (destination != nullptr) std::cout << " to " << destination;
+  std::cout << " ... Please Wait...\n";
 }
 
 void PrintTotals(uint64_t games, uint64_t codes) {
@@ -18,12 +22,13 @@ void PrintTotals(uint64_t games, uint64_t codes) {
             << "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
 }
 
-int EndCompile(bool read_failed, Destination& out, uint64_t limit, bool show_length) {
-  if (read_failed || Error != 0 || (!out.InPlace() && out.Size() > limit)) {
+int EndCompile(bool read_failed, const char* source, Destination& out, uint64_t size,
+               uint64_t limit, bool show_length) {
+  if (read_failed || Error != 0 || (!out.InPlace() && size > limit)) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
     out.Abandon();
-    if (read_failed) return FileError("Cannot Read", File1);
+    if (read_failed) return FileError("Cannot Read", source);
     if (Error != 0) {
       DisplayErrors();
       return 1;
@@ -31,12 +36,27 @@ int EndCompile(bool read_failed, Destination& out, uint64_t limit, bool show_len
     std::cout << "Error: File Hax Exceeded Max Size!!\n"
               << "       Delete Some Codes And Try Again!";
     if (show_length) {
-      std::cout << "\nFile Generated is " << out.Size() << ".  Should Be Less Than " << limit;
+      std::cout << "\nFile Generated is " << size << ".  Should Be Less Than " << limit;
     }
     std::cout << "\n";
     return 1;
   }
   return out.Commit();
+}
+
+int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
+  if (result.read_failed) return FileError("Cannot Read", source);
+  DisplayErrors();
+  std::cout << result.size << " Of " << limit << " Bytes Used\n";
+  if (result.size > limit) {
+    if (result.fit_line == 0) {
+      std::cout << "Not Even The First Game Fits\n";
+    } else {
+      std::cout << "The Last Game That Fits Is \"" << result.fit_name << "\" At Line "
+                << result.fit_line << "\n";
+    }
+  }
+  return Error == 0 && result.size <= limit ? 0 : 1;
 }
 
 int FileError(const char* what, const char* name) {

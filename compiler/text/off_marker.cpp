@@ -5,13 +5,12 @@
 #include <cstring>
 
 int Find_In_String(const char* string) {
-  int x = 0;  // quote characters seen so far
-  for (const char* temp = string; *temp != '\0'; ++temp) {
-    if (*temp == '"') {
-      ++x;
-    } else if (x >= 2 && std::strlen(temp) == 4 && strcasecmp(temp, ".off") == 0) {
-      return 1;
-    }
+  size_t length = std::strlen(string);
+  if (length < 4 || strcasecmp(string + length - 4, ".off") != 0) return 0;
+  // The marker must begin after the second quote.
+  int quotes = 0;
+  for (const char* p = string; p < string + length - 4; ++p) {
+    if (*p == '"' && ++quotes == 2) return 1;
   }
   return 0;
 }

@@ -49,18 +49,33 @@ void TitleCase(char* string) {
   }
 }
 
+// After title case every word of a table starts with a capital letter that
+// follows no letter or digit, and goes on in small letters: no two words
+// can claim the same characters, and no two words of a table start with
+// the same two letters. Replacing each occurrence in one pass from the left
+// therefore gives what searching the words one after the other gives.
 template <size_t N>
 void Compress(char* string, const Token (&table)[N]) {
   TitleCase(string);
-  for (const Token& t : table) {
-    size_t length = std::strlen(t.word);
-    // A token byte never starts a word, so searching again from the start
-    // finds only occurrences that were there before.
-    for (char* at = std::strstr(string, t.word); at != nullptr; at = std::strstr(string, t.word)) {
-      *at = static_cast<char>(t.byte);
-      std::memmove(at + 1, at + length, std::strlen(at + length) + 1);
+  char* to = string;
+  for (const char* from = string; *from != '\0';) {
+    const Token* found = nullptr;
+    if (*from >= 'A' && *from <= 'Z') {
+      for (const Token& t : table) {
+        if (t.word[0] != from[0] || t.word[1] != from[1]) continue;
+        size_t length = std::strlen(t.word);
+        if (std::strncmp(from, t.word, length) == 0) found = &t;
+        break;
+      }
+    }
+    if (found != nullptr) {
+      *to++ = static_cast<char>(found->byte);
+      from += std::strlen(found->word);
+    } else {
+      *to++ = *from++;
     }
   }
+  *to = '\0';
 }
 
 }  // namespace
