@@ -18,7 +18,8 @@ const std::string kUsage =
     "              2 - GS 2.00 and Higher\n"
     "              3 - Caetla\n"
     "Switches:\n"
-    " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n";
+    " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
+    " /CHECK - Reports Every Error Of A Txt List And Its Size, Writes Nothing.\n";
 const std::string kPrompt = "Second Filename Exists Already, Overwrite? (y/n) ";
 const std::string kOldBin = "old bytes";
 const std::string kList = "\"Quiz Rally\"\n\"C\"\n80012345 FFFF\n.end\n";
