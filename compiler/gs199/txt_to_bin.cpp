@@ -49,11 +49,12 @@ class Gs199Writer : public ListWriter {
     Pad(out);
   }
   void CodeLine(GameBytes& out, uint32_t address, uint16_t value) override {
-    PutLittleEndian(out, address, gs199::kAddressSize);
-    PutLittleEndian(out, value, gs199::kValueSize);
-    for (int i = gs199::kAddressSize + gs199::kValueSize; i < gs199::kCodeLineSize; ++i) {
-      out.Put(0);
-    }
+    const char line[gs199::kCodeLineSize] = {
+        static_cast<char>(address),      static_cast<char>(address >> 8),
+        static_cast<char>(address >> 16), static_cast<char>(address >> 24),
+        static_cast<char>(value),        static_cast<char>(value >> 8),
+        0,                               0};
+    out.Write(line, sizeof line);
   }
   void EndCode(GameBytes& out, uint64_t lines, bool) override {
     out.Set(lines_at_, static_cast<uint8_t>(gs199::kCountBase + lines));
@@ -64,9 +65,6 @@ class Gs199Writer : public ListWriter {
   }
 
  private:
-  static void PutLittleEndian(GameBytes& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.Put(static_cast<uint8_t>(v >> (8 * i) & 0xFF));
-  }
   static void Pad(GameBytes& out) {
     for (int n = gs199::Padding(out.Position()); n > 0; --n) out.Put(gs199::kPadByte);
   }

@@ -22,10 +22,6 @@ const RomRules kRules = {
     Compress_String_200,
 };
 
-void PutBigEndian(GameBytes& out, uint32_t v, int bytes) {
-  for (int i = bytes - 1; i >= 0; --i) out.Put(static_cast<uint8_t>(v >> (8 * i) & 0xFF));
-}
-
 // game: name, string end, code count; code: description, string end, line
 // count; then the code lines.
 class Gs200Writer : public ListWriter {
@@ -44,8 +40,11 @@ class Gs200Writer : public ListWriter {
     out.Put(0);
   }
   void CodeLine(GameBytes& out, uint32_t address, uint16_t value) override {
-    PutBigEndian(out, address, gs200::kAddressSize);
-    PutBigEndian(out, value, gs200::kValueSize);
+    const char line[gs200::kCodeLineSize] = {
+        static_cast<char>(address >> 24), static_cast<char>(address >> 16),
+        static_cast<char>(address >> 8),  static_cast<char>(address),
+        static_cast<char>(value >> 8),    static_cast<char>(value)};
+    out.Write(line, sizeof line);
   }
   void EndCode(GameBytes& out, uint64_t lines, bool off) override {
     out.Set(lines_at_, static_cast<uint8_t>(off ? lines : lines + gs200::kOnBit));

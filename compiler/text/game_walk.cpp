@@ -267,15 +267,14 @@ class GameWalk {
 
   // Checks a code line and reads its address and value. A refused line
   // keeps its place as a line of zeros, for the size of the list.
-  void CheckCodeLine(char* data, bool nul, uint32_t& address, uint16_t& value) {
+  void CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
     if (nul) return;
-    char code = CheckValidAdd(data);
+    char code = ReadCodeLine(data, address, value);
     if (code != 0) {
       Refuse(line_, kOwnText, code);
-      return;
+      address = 0;
+      value = 0;
     }
-    address = CodeLineAddress(data);
-    value = CodeLineValue(data);
   }
 
   void EndCode() {

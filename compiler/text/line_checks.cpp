@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMaxQuotedLength = 30;
 constexpr int kCodeLineDigits = 12;
-constexpr int kAddressDigits = 8;
 constexpr int kPauseAfter = 12;
 
 struct ErrorText {
@@ -40,19 +39,19 @@ const ErrorText kErrorTexts[] = {
     {kErrZeroByte, " Holds A Zero Byte: Save The List As Plain Text\n", "Error Type #24\n"},
 };
 
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-uint32_t HexValue(const char* digits, int count) {
-  uint32_t v = 0;
-  for (int i = 0; i < count; ++i) {
-    char c = digits[i];
-    uint32_t d = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-    v = v << 4 | d;
+// The value of each hexadecimal digit, -1 for every other byte.
+struct HexDigits {
+  int8_t value[256];
+  constexpr HexDigits() : value() {
+    for (int c = 0; c < 256; ++c) value[c] = -1;
+    for (int d = 0; d < 10; ++d) value['0' + d] = static_cast<int8_t>(d);
+    for (int d = 0; d < 6; ++d) {
+      value['A' + d] = static_cast<int8_t>(10 + d);
+      value['a' + d] = static_cast<int8_t>(10 + d);
+    }
   }
-  return v;
-}
+};
+constexpr HexDigits kHex;
 
 }  // namespace
 
@@ -84,21 +83,19 @@ char CheckForQuotes(const char* string) {
   return TotChars > kMaxQuotedLength ? kErrTooLong : 0;
 }
 
-char CheckValidAdd(char* string) {
-  char data[kCodeLineDigits + 2];
-  int Valid = 0;  // digits seen so far
-  for (const char* p = string; *p != '\0'; ++p) {
-    if (!IsHexDigit(*p)) continue;
-    if (Valid < kCodeLineDigits) {
-      data[Valid + (Valid >= kAddressDigits)] = *p;
-    }
+char ReadCodeLine(const char* string, uint32_t& address, uint16_t& value) {
+  uint64_t digits = 0;  // the first 12, as one number
+  int Valid = 0;        // digits seen so far
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(string); *p != '\0'; ++p) {
+    int d = kHex.value[*p];
+    if (d < 0) continue;
+    if (Valid < kCodeLineDigits) digits = digits << 4 | static_cast<unsigned>(d);
     ++Valid;
   }
   if (Valid < kCodeLineDigits) return kErrTooFewDigits;
   if (Valid > kCodeLineDigits) return kErrTooManyDigits;
-  data[kAddressDigits] = ' ';
-  data[kCodeLineDigits + 1] = '\0';
-  std::memcpy(string, data, sizeof data);
+  address = static_cast<uint32_t>(digits >> 16);
+  value = static_cast<uint16_t>(digits & 0xFFFF);
   return 0;
 }
 
@@ -109,12 +106,6 @@ char CheckNoTokens(const char* string, uint8_t first_token) {
     if (static_cast<uint8_t>(*p) >= first_token) return kErrTokenByte;
   }
   return 0;
-}
-
-uint32_t CodeLineAddress(const char* string) { return HexValue(string, kAddressDigits); }
-
-uint16_t CodeLineValue(const char* string) {
-  return static_cast<uint16_t>(HexValue(string + kAddressDigits + 1, kCodeLineDigits - kAddressDigits));
 }
 
 void DisplayErrors() {

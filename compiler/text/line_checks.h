@@ -39,17 +39,10 @@ int RecordError(char code);
 char CheckForQuotes(const char* string);
 
 // Checks a code line: it must hold exactly 12 hexadecimal digits, whatever
-// else stands among them. Returns 0 and rewrites the line in place as the 8
-// address digits, a blank and the 4 value digits (case and order kept);
-// else returns code '3' or '4' and leaves the line unchanged.
-// The line must sit in a buffer of at least 14 characters (the compiles'
-// line buffers hold 80).
-char CheckValidAdd(char* string);
-
-// The address and the value of a code line in the form CheckValidAdd gives
-// it: 8 hexadecimal digits, a blank, 4 hexadecimal digits.
-uint32_t CodeLineAddress(const char* string);
-uint16_t CodeLineValue(const char* string);
+// else stands among them. Returns 0 and gives the first 8 digits as the
+// address and the last 4 as the value; else returns code '3' or '4'. The
+// line is not changed.
+char ReadCodeLine(const char* string, uint32_t& address, uint16_t& value);
 
 // Checks the text between the quotes of a description line as typed: no
 // byte from `first_token` on (the word tokens of the ROM type), which the

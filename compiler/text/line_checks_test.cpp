@@ -45,37 +45,37 @@ TEST_F(LineChecks, CheckForQuotesCountsQuotesAndMeasuresTheWholeLine) {
   }
 }
 
-struct AddCase {
+struct CodeLineCase {
   const char* line;
-  const char* normal;  // null when the line is refused
   char error;
+  uint32_t address;
+  uint16_t value;
 };
-const AddCase kAddCases[] = {
-    {"80012345 FFFF", "80012345 FFFF", 0},
-    {"8001 2345 FFFF", "80012345 FFFF", 0},
-    {"80012345:ffff", "80012345 ffff", 0},
-    {"\t80012345FFFF  ", "80012345 FFFF", 0},
-    {"80012345 FFF", nullptr, kErrTooFewDigits},
-    {"80012345 FFFFF", nullptr, kErrTooManyDigits},
-    {"80012345 FFFF infinite", nullptr, kErrTooManyDigits},  // the f and the e are digits
-    {"", nullptr, kErrTooFewDigits},
+const CodeLineCase kCodeLineCases[] = {
+    {"80012345 FFFF", 0, 0x80012345, 0xFFFF},
+    {"8001 2345 FFFF", 0, 0x80012345, 0xFFFF},
+    {"80012345:ffff", 0, 0x80012345, 0xFFFF},
+    {"\t80012345FFFF  ", 0, 0x80012345, 0xFFFF},
+    {"zD0a4x5678 0g12 3", 0, 0xD0A45678, 0x0123},  // anything may stand among the digits
+    {"80012345 FFF", kErrTooFewDigits, 0, 0},
+    {"80012345 FFFFF", kErrTooManyDigits, 0, 0},
+    {"80012345 FFFF infinite", kErrTooManyDigits, 0, 0},  // the f and the e are digits
+    {"", kErrTooFewDigits, 0, 0},
+    {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     kErrTooManyDigits, 0, 0},
 };
 
-TEST_F(LineChecks, CheckValidAddNormalisesTwelveDigitsAndRefusesOthers) {
-  for (const AddCase& c : kAddCases) {
+TEST_F(LineChecks, ReadCodeLineTakesTwelveDigitsAndRefusesOthers) {
+  for (const CodeLineCase& c : kCodeLineCases) {
     SCOPED_TRACE(c.line);
-    char line[80];
-    std::strcpy(line, c.line);
-    EXPECT_EQ(c.error, CheckValidAdd(line));
-    EXPECT_STREQ(c.normal != nullptr ? c.normal : c.line, line);  // a refused line is left as it was
+    uint32_t address = 0;
+    uint16_t value = 0;
+    EXPECT_EQ(c.error, ReadCodeLine(c.line, address, value));
+    if (c.error == 0) {
+      EXPECT_EQ(c.address, address);
+      EXPECT_EQ(c.value, value);
+    }
   }
-}
-
-TEST_F(LineChecks, CheckValidAddTakesALongLineOfDigits) {
-  char line[80];
-  std::memset(line, 'a', 79);
-  line[79] = '\0';
-  EXPECT_EQ(kErrTooManyDigits, CheckValidAdd(line));
 }
 
 TEST_F(LineChecks, DisplayErrorsPrintsTheBlockOfEachError) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +16,21 @@ struct Specials {
   constexpr Specials() : is() { is['\n'] = is['\r'] = is[kCtrlZ] = is[0] = true; }
 };
 constexpr Specials kSpecial;
+
+// Whether one of the n bytes (at most 8) at p is special. Reads 8 bytes.
+bool HasSpecial8(const unsigned char* p, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  if (n < 8) {
+    // The bytes past n become harmless letters (the words are little-endian).
+    uint64_t keep = (uint64_t{1} << (8 * n)) - 1;
+    v = (v & keep) | (~keep & (kOnes * 'A'));
+  }
+  auto has_zero = [](uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; };
+  return has_zero(v) || has_zero(v ^ (kOnes * '\r')) || has_zero(v ^ (kOnes * kCtrlZ));
+}
 
 }  // namespace
 
@@ -47,8 +63,25 @@ bool LineReader::Refill() {
 }
 
 void LineReader::ReadLine(char* data) {
-  int n = 0;
   nul_ = false;
+  // Most lines are short and plain: found with memchr and copied whole,
+  // while a whole piece of 79 characters and its LF are in the buffer.
+  if (!text_over_ && length_ - pos_ > static_cast<size_t>(kMaxLineLength) + 8) {
+    const unsigned char* p = buffer_.get() + pos_;
+    const void* lf = std::memchr(p, '\n', kMaxLineLength);
+    if (lf != nullptr) {
+      size_t n = static_cast<size_t>(static_cast<const unsigned char*>(lf) - p);
+      bool plain = true;
+      for (size_t i = 0; i < n && plain; i += 8) plain = !HasSpecial8(p + i, n - i);
+      if (plain) {
+        std::memcpy(data, p, n);
+        data[n] = '\0';
+        pos_ += n + 1;
+        return;
+      }
+    }
+  }
+  int n = 0;
   bool found = false;  // a byte of a line was found, if only its LF
   while (!text_over_ && n < kMaxLineLength) {
     if (pos_ == length_ && !Refill()) {

@@ -34,18 +34,29 @@ const Spelling kSpelled199[] = {
 };
 
 // ASCII classes only: bytes from 0x80 are neither letters nor digits.
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsLetterOrDigit(unsigned char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
-char Upper(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
-char Lower(unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
+struct Classes {
+  bool letter_or_digit[256];
+  char upper[256];
+  char lower[256];
+  constexpr Classes() : letter_or_digit(), upper(), lower() {
+    for (int c = 0; c < 256; ++c) {
+      bool is_upper = c >= 'A' && c <= 'Z';
+      bool is_lower = c >= 'a' && c <= 'z';
+      letter_or_digit[c] = is_upper || is_lower || (c >= '0' && c <= '9');
+      upper[c] = static_cast<char>(is_lower ? c - 32 : c);
+      lower[c] = static_cast<char>(is_upper ? c + 32 : c);
+    }
+  }
+};
+constexpr Classes kClasses;
 
+// A letter after a letter or digit is made small, any other capital.
 void TitleCase(char* string) {
-  if (string[0] == '\0') return;
-  string[0] = Upper(static_cast<unsigned char>(string[0]));
-  for (char* p = string + 1; *p != '\0'; ++p) {
-    unsigned char before = static_cast<unsigned char>(p[-1]);
-    *p = IsLetterOrDigit(before) ? Lower(static_cast<unsigned char>(*p))
-                                 : Upper(static_cast<unsigned char>(*p));
+  bool after_word = false;
+  for (unsigned char* p = reinterpret_cast<unsigned char*>(string); *p != '\0'; ++p) {
+    unsigned char c = *p;
+    *p = static_cast<unsigned char>(after_word ? kClasses.lower[c] : kClasses.upper[c]);
+    after_word = kClasses.letter_or_digit[c];
   }
 }
 
