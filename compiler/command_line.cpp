@@ -85,6 +85,10 @@ int ConvertType() {
 }
 
 int FileExists(const char* fname) {
+  // Opening a pipe would let the program that waits to write into it go
+  // on, and find no reader once it is closed again.
+  struct stat info;
+  if (stat(fname, &info) == 0 && S_ISFIFO(info.st_mode)) return access(fname, R_OK) == 0 ? 1 : 0;
   int handle = open(fname, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return 0;
   close(handle);

@@ -24,7 +24,7 @@ int ReadArguments(int arg, char** pass);
 int ConvertType();
 
 // 1 when the named file can be opened for reading, else 0. A named pipe
-// is not waited for.
+// is not opened, only its permission looked at.
 int FileExists(const char* fname);
 
 // True when both names are one file (the same device and inode: a hard
