@@ -1,5 +1,6 @@
 // compiler/tallix2.cpp - the entry of tallix2, the code-list compiler: reads
 // the command line, checks the two files and runs one of the converters.
+#include <cstring>
 #include <iostream>
 
 #include "compiler/command_line.h"
@@ -44,9 +45,19 @@ int Dispatch(int RomType, int type) {
 }  // namespace
 
 int main(int arg, char** pass) {
+  // --version, --help and -h count only as the one argument.
+  const char* only = arg == 2 ? pass[1] : "";
+  if (std::strcmp(only, "--version") == 0) {
+    std::cout << "tallix2 " PSX_TOOLS_VERSION "\n";
+    return 0;
+  }
   std::cout << " <KALDRI Psx Code Compiler 2.10>\n"
             << " <TALLIX2 - www.kaldri-psx.example.org>\n"
             << " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
+  if (std::strcmp(only, "--help") == 0 || std::strcmp(only, "-h") == 0) {
+    Usage();  // asked for, so no refusal
+    return 0;
+  }
   if (arg < 4) return Usage();
 
   int RomType = ReadArguments(arg, pass);

@@ -61,6 +61,37 @@ TEST(Tallix2, RefusesAndLeavesTheDestinationAlone) {
   }
 }
 
+// --help, -h and --version count only alone and spelled so; any other
+// command line is read as before.
+struct QueryCase {
+  const char* args;
+  std::string out;
+  int status;
+};
+
+const QueryCase kQueries[] = {
+    {"--help", kBanner + kUsage, 0},
+    {"-h", kBanner + kUsage, 0},
+    {"--version", "tallix2 " PSX_TOOLS_VERSION "\n", 0},
+    {"--HELP", kBanner + kUsage, 1},
+    {"--help --version", kBanner + kUsage, 1},
+    {"--version 2", kBanner + kUsage, 1},
+    {"-h list.txt out.bin 2",
+     std::string(kBanner) + "Invalid Filenames: Please Re-Enter With .bin & .txt\n", 1},
+};
+
+TEST(Tallix2, AnswersHelpAndVersionAlone) {
+  for (const QueryCase& c : kQueries) {
+    SCOPED_TRACE(c.args);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    RunResult run = RunTallix2(dir, c.args);
+    EXPECT_EQ(c.out, run.out);
+    EXPECT_EQ(c.status, run.status);
+    EXPECT_EQ("<missing>", dir.Read("out.bin"));
+  }
+}
+
 TEST(Tallix2, OverwritesOnlyAfterYes) {
   for (const char* key : {"y", "Y", "yes"}) {
     SCOPED_TRACE(key);
