@@ -84,9 +84,8 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
 std::string ListOfSize(int games, const std::string& last_name) {
   std::string text;
   for (int g = 1; g <= games; ++g) {
-    char name[8];
-    std::snprintf(name, sizeof name, "G%04d", g);
-    text += "\"" + std::string(name) + "\"\n\"C\"\n80012345 0001\n.end\n";
+    std::string number = std::to_string(g);
+    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012345 0001\n.end\n";
   }
   return text + "\"" + last_name + "\"\n\"C\"\n80012345 0001\n.end\n";
 }

@@ -64,19 +64,21 @@ bool LineReader::Refill() {
 
 void LineReader::ReadLine(char* data) {
   nul_ = false;
-  // Most lines are short and plain: found with memchr and copied whole,
-  // while a whole piece of 79 characters and its LF are in the buffer.
+  // Most lines are short and plain, with at most a CR before their LF:
+  // found with memchr and copied whole, while a whole piece of 79
+  // characters and its line end are in the buffer.
   if (!text_over_ && length_ - pos_ > static_cast<size_t>(kMaxLineLength) + 8) {
     const unsigned char* p = buffer_.get() + pos_;
     const void* lf = std::memchr(p, '\n', kMaxLineLength);
     if (lf != nullptr) {
-      size_t n = static_cast<size_t>(static_cast<const unsigned char*>(lf) - p);
+      size_t span = static_cast<size_t>(static_cast<const unsigned char*>(lf) - p);
+      size_t n = span > 0 && p[span - 1] == '\r' ? span - 1 : span;  // a CR LF line end
       bool plain = true;
       for (size_t i = 0; i < n && plain; i += 8) plain = !HasSpecial8(p + i, n - i);
       if (plain) {
         std::memcpy(data, p, n);
         data[n] = '\0';
-        pos_ += n + 1;
+        pos_ += span + 1;
         return;
       }
     }
