@@ -7,6 +7,10 @@ namespace {
 struct Token {
   uint8_t byte;
   const char* word;  // as searched on compile; a trailing blank belongs to it
+  size_t length;     // of word
+  constexpr Token(uint8_t b, const char* w) : byte(b), word(w), length(0) {
+    while (w[length] != '\0') ++length;
+  }
 };
 
 // Search order matters where two words would claim the same characters.
@@ -74,14 +78,13 @@ void Compress(char* string, const Token (&table)[N]) {
     if (*from >= 'A' && *from <= 'Z') {
       for (const Token& t : table) {
         if (t.word[0] != from[0] || t.word[1] != from[1]) continue;
-        size_t length = std::strlen(t.word);
-        if (std::strncmp(from, t.word, length) == 0) found = &t;
+        if (std::strncmp(from, t.word, t.length) == 0) found = &t;
         break;
       }
     }
     if (found != nullptr) {
       *to++ = static_cast<char>(found->byte);
-      from += std::strlen(found->word);
+      from += found->length;
     } else {
       *to++ = *from++;
     }
