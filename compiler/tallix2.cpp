@@ -8,6 +8,7 @@
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
+#include "compiler/import/import.h"
 #include "compiler/size_limit.h"
 #include "compiler/text/console_key.h"
 
@@ -36,9 +37,11 @@ int CompileThenMeasure(int (*compile)(), int RomType) {
 int Dispatch(int RomType, int type) {
   switch (RomType) {
     case 1:
+      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
       if (type == kBinToTxt) return Conv_19_Bin_to_Txt();
       return CompileThenMeasure(Conv_19_Txt_to_Bin, RomType);
     case 2:
+      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
       if (type == kBinToTxt) return Conv_20_Bin_to_Txt();
       return CompileThenMeasure(Conv_20_Txt_to_Bin, RomType);
     case 3:
