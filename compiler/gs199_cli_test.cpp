@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "compiler/cli_run.h"
@@ -100,13 +101,13 @@ TEST(Tallix2Gs199, HoldsTheBinaryTo16384Bytes) {
 
   dir.Write("over.txt", Filler("GGGG"));
   run = RunTallix2(dir, "over.txt over.bin 1");
-  EXPECT_EQ(kBanner + Opening("over.txt", "over.bin") + Totals(11, 10) +
+  EXPECT_EQ(kBanner + Opening("over.txt", "over.bin") +
                 "Error: File Hax Exceeded Max Size!!\n"
                 "       Delete Some Codes And Try Again!\n"
-                "File Generated is 16385.  Should Be Less Than 16384",
+                "File Generated is 16385.  Should Be Less Than 16384\n",
             run.out);
   EXPECT_EQ(1, run.status);
-  EXPECT_EQ("", dir.Read("over.bin"));
+  EXPECT_EQ("<missing>", dir.Read("over.bin"));
 }
 
 TEST(Tallix2Gs199, ReportsTheFirstSyntaxError) {
@@ -117,8 +118,7 @@ TEST(Tallix2Gs199, ReportsTheFirstSyntaxError) {
                 "Syntax Error:  Fatal Error!!\n  Line 9 Has An Empty Game Name\nError Type #17\n",
             run.out);
   EXPECT_EQ(1, run.status);
-  // The first game is kept, without the end marker.
-  EXPECT_EQ(kBin.substr(0, 52), dir.Read("codes.bin"));
+  EXPECT_EQ("<missing>", dir.Read("codes.bin"));
 }
 
 TEST(Tallix2Gs199, ReportsADamagedBinary) {
@@ -144,8 +144,8 @@ TEST(Tallix2Gs199, ReportsFilesThatCannotBeReadOrWritten) {
   TempDir dir;
   dir.Write("codes.txt", kText);
   dir.Write("codes.bin", kBin);
-  ASSERT_EQ(0, system(("mkdir '" + dir.File("folder.txt") + "' '" + dir.File("folder.bin") + "'")
-                          .c_str()));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.txt")));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.bin")));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.txt").c_str()));
   const std::string prompt = "Second Filename Exists Already, Overwrite? (y/n) \n";

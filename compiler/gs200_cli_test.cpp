@@ -78,7 +78,7 @@ TEST(Tallix2Gs200, ReportsTheFirstSyntaxError) {
                 "Syntax Error:  Fatal Error!!\n  Line 4 Has Too Many Quotes\nError Type #3\n",
             run.out);
   EXPECT_EQ(1, run.status);
-  EXPECT_EQ(std::string("\0\0\0\1Star Courier\0\1", 18), dir.Read("codes.bin"));
+  EXPECT_EQ("<missing>", dir.Read("codes.bin"));
 }
 
 // A list of `games` games of one code with `lines` lines; the last game's
@@ -101,15 +101,18 @@ TEST(Tallix2Gs200, HoldsTheBinaryTo64512Bytes) {
   EXPECT_EQ(0, run.status);
   EXPECT_EQ(64512u, dir.Read("fits.bin").size());
 
+  // One byte more: no totals and no upload line for a file that is not
+  // written, and an old list of that name is kept.
   dir.Write("over.txt", Filler(83, 127, "GGGG", 126));
-  run = RunTallix2(dir, "over.txt over.bin 2");
+  dir.Write("over.bin", "old list");
+  run = RunTallix2(dir, "over.txt over.bin 2", "y");
+  EXPECT_EQ(std::string(kBanner) + "Second Filename Exists Already, Overwrite? (y/n) \n" +
+                Opening("over.txt", "over.bin") +
+                "Error: File Hax Exceeded Max Size!!\n"
+                "       Delete Some Codes And Try Again!\n",
+            run.out);
   EXPECT_EQ(1, run.status);
-  const std::string tail =
-      "veltrup over.bin 80070000 2 (IO PORT)Error: File Hax Exceeded Max Size!!\n"
-      "       Delete Some Codes And Try Again!";
-  ASSERT_GE(run.out.size(), tail.size());
-  EXPECT_EQ(tail, run.out.substr(run.out.size() - tail.size()));
-  EXPECT_EQ("", dir.Read("over.bin"));
+  EXPECT_EQ("old list", dir.Read("over.bin"));
 }
 
 TEST(Tallix2Gs200, ReportsADamagedBinary) {

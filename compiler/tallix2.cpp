@@ -9,7 +9,6 @@
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/import.h"
-#include "compiler/size_limit.h"
 #include "compiler/text/console_key.h"
 
 namespace {
@@ -25,25 +24,16 @@ int Usage() {
   return 1;
 }
 
-// Runs a compile, then holds what it wrote to the limit of RomType, whatever
-// the compile's result.
-int CompileThenMeasure(int (*compile)(), int RomType) {
-  int status = compile();
-  return CheckSizeLimit(RomType) != 0 ? 1 : status;
-}
-
 // Runs the converter of RomType in direction `type`. Returns 0 when the
 // destination holds the whole conversion, else 1.
 int Dispatch(int RomType, int type) {
   switch (RomType) {
     case 1:
       if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
-      if (type == kBinToTxt) return Conv_19_Bin_to_Txt();
-      return CompileThenMeasure(Conv_19_Txt_to_Bin, RomType);
+      return type == kBinToTxt ? Conv_19_Bin_to_Txt() : Conv_19_Txt_to_Bin();
     case 2:
       if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
-      if (type == kBinToTxt) return Conv_20_Bin_to_Txt();
-      return CompileThenMeasure(Conv_20_Txt_to_Bin, RomType);
+      return type == kBinToTxt ? Conv_20_Bin_to_Txt() : Conv_20_Txt_to_Bin();
     case 3:
       std::cout << "Sorry This Type is Not Implemented yet!!";
       return 1;
@@ -69,6 +59,11 @@ int main(int arg, char** pass) {
   }
   if (FileExists(File1) != 1) {
     std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
+    return 1;
+  }
+  // Writing the destination would destroy the source.
+  if (SameFile(File1, File2)) {
+    std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
     return 1;
   }
   if (FileExists(File2) == 1) {

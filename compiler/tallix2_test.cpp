@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "compiler/cli_run.h"
 
@@ -88,11 +90,28 @@ TEST(Tallix2, TheRomTypeMayStandAnywhereAndSwitchesTakeAnyCase) {
   EXPECT_EQ(dir.Read("c.bin"), dir.Read("d.bin"));
 }
 
+// Each argument reaches the program as one word, as typed: a name with a
+// blank is one file name, and an empty argument counts as a name too.
+TEST(Tallix2, TakesEachArgumentAsOneWord) {
+  TempDir dir;
+  dir.Write("my list.txt", kList);
+  RunResult run = RunTallix2(dir, "'my list.txt' 'my list.bin' 2");
+  EXPECT_EQ(0, run.status) << run.out;
+  EXPECT_EQ(0u, run.out.find(kBanner + Opening("my list.txt", "my list.bin"))) << run.out;
+  EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25),
+            dir.Read("my list.bin"));
+
+  run = RunTallix2(dir, std::vector<std::string>{"my list.txt", "out.bin", "2", ""});
+  EXPECT_EQ(std::string(kBanner) + "Invalid Filenames: Please Re-Enter With .bin & .txt\n", run.out);
+  EXPECT_EQ(1, run.status);
+  EXPECT_FALSE(dir.Exists("out.bin"));
+}
+
 TEST(Tallix2, ReportsFilesThatCannotBeWrittenOrRead) {
   TempDir dir;
   dir.Write("list.txt", kList);
-  ASSERT_EQ(0, system(("mkdir '" + dir.File("folder.bin") + "' '" + dir.File("folder.txt") + "'")
-                          .c_str()));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.bin")));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.txt")));
   ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
   const std::string opening_list =
       "100% Working - No Known Bugs\n\nConverting list.txt to ";

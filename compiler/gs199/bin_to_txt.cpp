@@ -1,6 +1,5 @@
 #include "compiler/gs199/bin_to_txt.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -21,10 +20,11 @@ constexpr int kEnd = -1;  // what SourceFile::Get gives at the end of the file
 // been read, and nothing at all while an old record is read.
 class Reader {
  public:
-  Reader(SourceFile& InFile, std::ofstream& OutFile) : InFile(InFile), OutFile(OutFile) {}
+  Reader(SourceFile& InFile, Destination& OutFile) : InFile(InFile), OutFile(OutFile) {}
 
-  // Converts the game records after the New Game record. Returns 0 at the
-  // end of the list, or 1 after reporting the damage that stopped it.
+  // Converts the game records after the New Game record, up to the end
+  // marker. Returns 0 at the marker, or 1 after reporting the damage that
+  // stopped it (a file that ends without the marker among it).
   int ConvertGames();
 
  private:
@@ -34,7 +34,7 @@ class Reader {
     return InFile.Failed() ? 1 : DamageError(what, offset);
   }
   void Write(const std::string& text) {
-    if (!Old) OutFile << text;
+    if (!Old) OutFile.Write(text);
   }
 
   // Reads the bytes from `ch` on up to the string end into `text`, spelling
@@ -55,7 +55,7 @@ class Reader {
   int ConvertGame(int ch);
 
   SourceFile& InFile;
-  std::ofstream& OutFile;
+  Destination& OutFile;
   int Old = 0;  // 1 while an old record is read
 };
 
@@ -100,11 +100,11 @@ int Reader::ConvertCodeLine(const char* missing) {
   if (Old) return 0;
   // Stored least significant byte first, shown most significant first.
   for (int i = gs199::kAddressSize - 1; i >= 0; --i) MakeUpper(OutFile, line[i]);
-  OutFile << ' ';
+  OutFile.Put(' ');
   for (int i = gs199::kAddressSize + gs199::kValueSize - 1; i >= gs199::kAddressSize; --i) {
     MakeUpper(OutFile, line[i]);
   }
-  OutFile << "\r\n";
+  OutFile.Write("\r\n", 2);
   return 0;
 }
 
@@ -164,7 +164,8 @@ int Reader::ConvertGame(int ch) {
 }
 
 int Reader::ConvertGames() {
-  for (int ch = InFile.Get(); ch != kEnd && ch != gs199::kEndMarkerByte; ch = InFile.Get()) {
+  for (int ch = InFile.Get(); ch != gs199::kEndMarkerByte; ch = InFile.Get()) {
+    if (ch == kEnd) return Damaged("File Ends Before The End Marker", InFile.Tell());
     if (ConvertGame(ch)) return 1;
   }
   return 0;
@@ -176,18 +177,21 @@ int Conv_19_Bin_to_Txt() {
   PrintConverting();
   SourceFile InFile;
   if (!InFile.Open(File1)) return FileError("Cannot Read", File1);
-  std::ofstream OutFile;
-  if (OpenDestination(OutFile)) return 1;
+  Destination OutFile;
+  if (OutFile.Open(File2)) return 1;
 
-  // The New Game record is passed unseen; a file that ends inside it holds
-  // no games.
-  int damaged = 0;
+  // The New Game record is passed unseen.
   int skipped = 0;
   while (skipped < gs199::kNewGameSize && InFile.Get() != kEnd) ++skipped;
-  if (skipped == gs199::kNewGameSize) damaged = Reader(InFile, OutFile).ConvertGames();
-  int write_failed = CloseDestination(OutFile);
+  int damaged = 0;
+  if (skipped == gs199::kNewGameSize) {
+    damaged = Reader(InFile, OutFile).ConvertGames();
+  } else if (!InFile.Failed()) {
+    damaged = DamageError("File Ends Inside The New Game Record", 0);
+  }
   if (InFile.Failed()) return FileError("Cannot Read", File1);
-  if (damaged || write_failed) return 1;
+  // What was read whole is kept, also from a damaged list.
+  if (OutFile.Commit() || damaged) return 1;
   std::cout << "Done Converting to Text.";
   return 0;
 }

@@ -41,6 +41,12 @@ constexpr int kEndMarkerSize = 14;
 
 constexpr uint8_t kPadByte = 0x00;
 
+// Bytes from here on in a description are word tokens.
+constexpr uint8_t kFirstToken = 0xF9;
+
+// The most a cartridge loads: a longer compiled list is refused.
+constexpr uint64_t kMaxListSize = 16384;
+
 // The number of padding bytes at position x that bring a code line to a
 // position divisible by 4: one when x is odd, then two more when the
 // position leaves 2 divided by 4.

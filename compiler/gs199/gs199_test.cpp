@@ -84,7 +84,7 @@ TEST_F(Gs199, AListWithNoGamesIsTheNewGameRecordAndTheEndMarker) {
     EXPECT_EQ(33u, bin().size());
     EXPECT_EQ(List(""), bin());
   }
-  EXPECT_EQ(Opening() + Totals(1, 0), out_);  // the end line still counts
+  EXPECT_EQ(Opening() + Totals(0, 0), out_);  // an end line is no game
 }
 
 struct CompileCase {
@@ -122,8 +122,6 @@ const CompileCase kCompileCases[] = {
      "G\0" "10" "A\0" "21" "\0" "\x11\x11\x11\x11\x22\x22\0\0" "\x33\x33\x33\x33\x44\x44\0\0"s},
     {"end line straight before the next game line", "\"G\"\n.end\n\"H\"\n.end\n",
      "G\0" "00" "H\0" "00"s},
-    {"one line of any kind after the end line is passed over",
-     "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n", "G\0" "00" "H\0" "00"s},
     {"empty, comment and end lines before the first game", "\n# x\n.\n.end\n\"G\"\n.end\n",
      "G\0" "00"s},
     {"off marker in capitals straight after the quote", "\"G\"\n\"A\".OFF\n.end\n",
@@ -157,7 +155,6 @@ struct ErrorCase {
   const char* name;
   std::string text;
   std::string report;  // after the opening lines
-  std::string bin;     // what stays in the destination, never the end marker
 };
 
 std::string Report(int line, const char* message, int type) {
@@ -167,34 +164,54 @@ std::string Report(int line, const char* message, int type) {
 
 const ErrorCase kErrorCases[] = {
     {"three quotes in a description", "# list\n\n\"G\"\n\"A\"\"\n.end\n",
-     Report(4, " Has Too Many Quotes", 3), kNewGame + "G\0" "10"s},
+     Report(4, " Has Too Many Quotes", 3)},
     {"eleven digits in a master code line", "\"G\"\n\"Master Code\"\n11111111 222\n.end\n",
-     Report(3, " Doesnt Have Enough Characters In Address & Value", 4),
-     kNewGame + "G\0" "01"s},
+     Report(3, " Doesnt Have Enough Characters In Address & Value", 4)},
     {"master code heading without its quotes goes to the address check",
      "\"G\"\nMaster Code\n11111111 2222\n\"A\"\n.end\n",
-     Report(2, " Doesnt Have Enough Characters In Address & Value", 4),
-     kNewGame + "G\0" "12"s},
+     Report(2, " Doesnt Have Enough Characters In Address & Value", 4)},
     {"thirteen digits after a good line", "\"G\"\n\"A\"\n11111111 2222\n11111111 22223\n.end\n",
-     Report(4, " Has Too Many Characters In Address & Value", 5),
-     kNewGame + "G\0" "10" "A\0" "21" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s},
+     Report(4, " Has Too Many Characters In Address & Value", 5)},
     {"description too long", "\"G\"\n\"1234567890123456789012345678901\"\n.end\n",
-     Report(2, " Contains A String Longer Than 30 Characters", 13), kNewGame + "G\0" "10"s},
-    {"two lines after an end line", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
-     Report(4, " Doesnt Have Description In Quotes", 2), kNewGame + "G\0" "00"s},
-    {"empty game name", "\"G\"\n.end\n\n\"\"\n\"A\"\n.end\n", Report(4, " Has An Empty Game Name", 17),
-     kNewGame + "G\0" "00"s},
-    {"a quote straight after a blank is an empty name", " \"G\"\n.end\n",
-     Report(1, " Has An Empty Game Name", 17), kNewGame},
+     Report(2, " Contains A String Longer Than 30 Characters", 13)},
+    {"31 characters with the marker right after the quote",
+     "\"G\"\n\"1234567890123456789012345678901\".OFF\n.end\n",
+     Report(2, " Contains A String Longer Than 30 Characters", 13)},
+    {"a line right after an end line", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
+     Report(3, " Doesnt Have Description In Quotes", 2)},
+    {"empty game name", "\"G\"\n.end\n\n\"\"\n\"A\"\n.end\n", Report(4, " Has An Empty Game Name", 17)},
+    {"a blank before the game line's quote", "\"G\"\n.end\n \"H\"\n.end\n",
+     Report(3, " Is A Game Line That Does Not Begin With A Quote", 20)},
+    {"indented description under a game line", "\"G\"\n\t\"A\"\n11111111 2222\n.end\n",
+     Report(2, " Is Neither A Description Nor An End Line After A Game Line", 19)},
+    {"code line under a game line without codes", "\"G\"\n11111111 2222\n.end\n",
+     Report(2, " Doesnt Have Description In Quotes", 2)},
+    {"master code heading without master code lines",
+     "\"G\"\n# set up\n\n\"MASTER CODE\"\n\"A\"\n11111111 2222\n.end\n",
+     Report(4, " Is A Master Code Heading Without Master Code Lines", 21)},
+    {"Latin-1 letter in a description", "\"G\"\n\"D\xFCne\"\n.end\n",
+     Report(2, " Holds A Character That The Shark Shows As A Word", 22)},
+    {"game name starting with 0xFF", "\"\xFFGame\"\n.end\n",
+     Report(1, " Starts A Game Name With The End Marker Byte 0xFF", 23)},
+    {"NUL byte in a code line", "\"G\"\n\"A\"\n11111111\0 2222\n.end\n"s,
+     Report(3, " Holds A Zero Byte: Save The List As Plain Text", 24)},
 };
 
-TEST_F(Gs199, StopsAtTheFirstBadLine) {
+TEST_F(Gs199, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
   for (const ErrorCase& c : kErrorCases) {
     SCOPED_TRACE(c.name);
+    Write(bin_, "old bytes");
     EXPECT_EQ(1, Compile(c.text));
     EXPECT_EQ(Opening() + c.report, out_);
-    EXPECT_EQ(c.bin, bin());
+    EXPECT_EQ("old bytes", bin());
   }
+}
+
+TEST_F(Gs199, BytesOutsideTheTokenRangeStayCharacters) {
+  // 0xF6 to 0xF8 are no tokens for this ROM type; a name may hold any byte
+  // but 0xFF first.
+  ASSERT_EQ(0, Compile("\"G\xFF\xE9\"\n\"\xF6\xF7\xF8\"\n.end\n"));
+  EXPECT_EQ(List("G\xFF\xE9\0" "10" "\xF6\xF7\xF8\0" "01" "\0"s), bin());
 }
 
 std::string Lines(int lines) {
@@ -231,9 +248,6 @@ TEST_F(Gs199, RefusesCountsThatTheirByteCannotHold) {
     if (c.refusal.empty()) continue;
     EXPECT_EQ(Opening() + c.refusal, out_);
   }
-  // Nothing of the refused game or code is written.
-  Compile("\"G\"\n\"C\"\n\"C\"\n" + Lines(208) + ".end\n");
-  EXPECT_EQ(kNewGame + "G\0" "20" "C\0" "01" "\0"s, bin());
 }
 
 struct BinaryCase {
@@ -243,11 +257,8 @@ struct BinaryCase {
 };
 
 const BinaryCase kBinaryCases[] = {
-    {"New Game record alone", kNewGame, ""},
-    {"shorter than a New Game record", kNewGame.substr(0, 5), ""},
-    {"empty file", "", ""},
-    {"end of file where a game record would begin", kNewGame + "G\0" "00"s,
-     "\"G\"\r\n.end\r\n\r\n"},
+    {"the empty list", List(""), ""},
+    {"0xFF bytes after the New Game record", kNewGame + "\xFF", ""},
     {"bytes after the end marker are not read", List("G\0" "00"s) + "\"junk",
      "\"G\"\r\n.end\r\n\r\n"},
     {"an old record is left out and its bytes still count for padding",
@@ -320,6 +331,11 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
       {kNewGame + std::string(1, '\0'), "", "File Ends Inside A Game Name At Byte 20"},
       {kNewGame + "\0Old\0" "1"s, "",
        "File Ends Before The Master Count Of A Game At Byte 25"},
+      // A list without its end marker.
+      {"", "", "File Ends Inside The New Game Record At Byte 0"},
+      {kNewGame.substr(0, 5), "", "File Ends Inside The New Game Record At Byte 0"},
+      {kNewGame, "", "File Ends Before The End Marker At Byte 19"},
+      {kNewGame + "G\0" "00"s, "\"G\"\r\n.end\r\n\r\n", "File Ends Before The End Marker At Byte 23"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.message);
@@ -330,15 +346,14 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
 }
 
 TEST_F(Gs199, EveryCutInsideAGameIsReportedAndWritesOnlyWholeLines) {
-  for (size_t length = 20; length < 52; ++length) {
+  for (size_t length = 0; length <= 52; ++length) {
     SCOPED_TRACE(length);
     EXPECT_EQ(1, ToText(kTest.substr(0, length)));
     EXPECT_EQ(std::string(kTestTextBack).substr(0, txt().size()), txt());
     EXPECT_EQ(0u, out_.find(Opening() + "Error: File Ends "));
   }
-  // From the end of the game on, the file ends where a game record would
-  // begin, or at the end marker.
-  for (size_t length = 52; length <= kTest.size(); ++length) {
+  // From the end of the game on, a list that holds its end marker.
+  for (size_t length = 53; length <= kTest.size(); ++length) {
     SCOPED_TRACE(length);
     EXPECT_EQ(0, ToText(kTest.substr(0, length)));
     EXPECT_EQ(kTestTextBack, txt());

@@ -1,6 +1,5 @@
 #include "compiler/gs200/bin_to_txt.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -32,9 +31,10 @@ bool ReadString(SourceFile& InFile, int ch, bool spell, std::string& text) {
   return true;
 }
 
-// Converts the game records that follow the header. Returns 0 at the end
-// of the list, or 1 after reporting where the file ends inside a record.
-int ConvertGames(SourceFile& InFile, std::ofstream& OutFile) {
+// Converts the header and the game records. Returns 0 at the end of the
+// list, or 1 after reporting where the file ends inside a record or the
+// list ends before the header's count of games.
+int ConvertGames(SourceFile& InFile, Destination& OutFile) {
   // A read error also looks like the end of the file: that is reported by
   // the caller, not as damage.
   auto Damaged = [&InFile](const char* what, uint64_t offset) {
@@ -42,20 +42,28 @@ int ConvertGames(SourceFile& InFile, std::ofstream& OutFile) {
   };
   uint32_t NumGames = 0;
   for (int i = 0; i < gs200::kHeaderSize; ++i) {
-    // A header cut short reads its missing bytes as 0xFF.
     int b = InFile.Get();
-    NumGames = NumGames << 8 | static_cast<uint32_t>(b == kEnd ? 0xFF : b);
+    if (b == kEnd) return Damaged("File Ends Inside The Header", 0);
+    NumGames = NumGames << 8 | static_cast<uint32_t>(b);
   }
   uint32_t NumGamesLeft = NumGames;
 
   int ch = InFile.Get();
-  while (ch != 0 && ch != kEnd) {
+  for (;;) {
+    // A count of 0 sets no bound: the list then ends at the end of the file
+    // or at an empty name. Any other count must be met.
+    if (ch == kEnd) {
+      return NumGames == 0 ? 0 : Damaged("File Ends Before The Last Game Of The List", InFile.Tell());
+    }
+    if (ch == 0) {
+      return NumGames == 0 ? 0 : Damaged("Game With An Empty Name", InFile.Tell() - 1);
+    }
     uint64_t start = InFile.Tell() - 1;
     std::string line = "\"";
     if (!ReadString(InFile, ch, false, line)) {
       return Damaged("File Ends Inside A Game Name", start);
     }
-    OutFile << line << "\"\r\n";
+    OutFile.Write(line + "\"\r\n");
     int NumCodes = InFile.Get();
     if (NumCodes == kEnd) return Damaged("File Ends Before The Code Count Of A Game", InFile.Tell());
 
@@ -75,7 +83,7 @@ int ConvertGames(SourceFile& InFile, std::ofstream& OutFile) {
       } else {
         line += " .off";
       }
-      OutFile << line << "\r\n";
+      OutFile.Write(line + "\r\n");
 
       for (; NumAdd > 0; --NumAdd) {
         start = InFile.Tell();
@@ -90,19 +98,16 @@ int ConvertGames(SourceFile& InFile, std::ofstream& OutFile) {
           record[i] = static_cast<uint8_t>(c);
         }
         for (int i = 0; i < gs200::kCodeLineSize; ++i) {
-          if (i == gs200::kAddressSize) OutFile << ' ';
+          if (i == gs200::kAddressSize) OutFile.Put(' ');
           MakeUpper(OutFile, record[i]);
         }
-        OutFile << "\r\n";
+        OutFile.Write("\r\n", 2);
       }
       ch = InFile.Get();
     }
-    OutFile << ".end\r\n\r\n";
-    // The count bounds the games only once one has been written, so a count
-    // of 0 sets no bound.
-    if (--NumGamesLeft == 0) break;
+    OutFile.Write(".end\r\n\r\n", 8);
+    if (--NumGamesLeft == 0) return 0;
   }
-  return 0;
 }
 
 }  // namespace
@@ -111,13 +116,13 @@ int Conv_20_Bin_to_Txt() {
   PrintConverting();
   SourceFile InFile;
   if (!InFile.Open(File1)) return FileError("Cannot Read", File1);
-  std::ofstream OutFile;
-  if (OpenDestination(OutFile)) return 1;
+  Destination OutFile;
+  if (OutFile.Open(File2)) return 1;
 
   int damaged = ConvertGames(InFile, OutFile);
-  int write_failed = CloseDestination(OutFile);
   if (InFile.Failed()) return FileError("Cannot Read", File1);
-  if (damaged || write_failed) return 1;
+  // What was read whole is kept, also from a damaged list.
+  if (OutFile.Commit() || damaged) return 1;
   std::cout << "Done Converting to Text.";
   return 0;
 }

@@ -27,6 +27,12 @@ constexpr unsigned kMaxOnLines = 127;
 constexpr unsigned kMaxOffLines = 128;
 constexpr unsigned kMaxCodes = 255;      // the code count is one byte
 
+// Bytes from here on in a description are word tokens.
+constexpr uint8_t kFirstToken = 0xF6;
+
+// The most a cartridge loads: a longer compiled list is refused.
+constexpr uint64_t kMaxListSize = 64512;
+
 }  // namespace gs200
 
 #endif  // COMPILER_GS200_FORMAT_H_

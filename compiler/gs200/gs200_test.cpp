@@ -61,7 +61,6 @@ const CompileCase kCompileCases[] = {
     {"comments and blanks only", "# a list\n\n#\n", std::string(4, '\0')},
     {"end line without line end", "\"G\"\n.end", std::string("\0\0\0\1G\0\0", 7)},
     {"game without codes", "\"G\"\n.end\n", std::string("\0\0\0\1G\0\0", 7)},
-    {"on code without lines", "\"G\"\n\"C\"\n.end\n", std::string("\0\0\0\1G\0\1C\0\x80", 10)},
     {"off code without lines", "\"G\"\n\"C\" .off\n.end\n", std::string("\0\0\0\1G\0\1C\0\0", 10)},
     {"loose code line spellings",
      "\"G\"\n\"C\"\n8001 2345 ffff\n80012345:FFFF\n.end\n",
@@ -69,10 +68,11 @@ const CompileCase kCompileCases[] = {
     {"comments and empty lines between code lines",
      "\"G\"\n\"C\"\n80012345 0001\n# note\n\n80012345 0002\n\n.end\n",
      std::string("\0\0\0\1G\0\1C\0\x82\x80\x01\x23\x45\0\1\x80\x01\x23\x45\0\2", 22)},
+    // The header counts the games written, whatever stands between them.
     {"CR LF text and Ctrl-Z", "\"G\"\r\n.end\r\n\x1A\"H\"\r\n.end\r\n",
-     std::string("\0\0\0\2G\0\0", 7)},  // the first pass reads raw bytes
-    {"extra end line between games", "\"G\"\n.end\n.end\n\"H\"\n.end\n",
-     std::string("\0\0\0\3G\0\0H\0\0", 10)},
+     std::string("\0\0\0\1G\0\0", 7)},
+    {"extra end lines between games", "\"G\"\n.end\n.end\n.\n\r.end\n\"H\"\n.end\n",
+     std::string("\0\0\0\2G\0\0H\0\0", 10)},
     {"next game line right after the end line", "\"G\"\n.end\n\"H\"\n.end\n",
      std::string("\0\0\0\2G\0\0H\0\0", 10)},
     {"game name keeps its words and case", "\"HEALTH game\"\n.end\n",
@@ -90,22 +90,22 @@ TEST_F(Gs200, CompilesEachFormOfText) {
 }
 
 TEST_F(Gs200, CaseSwitchKeepsDescriptionsAsTyped) {
-  EXPECT_EQ(0, Compile("\"G\"\n\"Infinite Health\"\n.end\n", 1));
-  EXPECT_EQ(std::string("\0\0\0\1G\0\1Infinite Health\0\x80", 24), bin());
+  EXPECT_EQ(0, Compile("\"G\"\n\"Infinite Health\" .off\n.end\n", 1));
+  EXPECT_EQ(std::string("\0\0\0\1G\0\1Infinite Health\0\0", 24), bin());
 }
 
 TEST_F(Gs200, ALineOver79CharactersIsTwoLines) {
   // The rest of the long comment begins with a quote: it becomes a code.
   std::string comment = "#" + std::string(78, '-') + "\"C\"";
-  EXPECT_EQ(0, Compile("\"G\"\n" + comment + "\n.end\n"));
-  EXPECT_EQ(std::string("\0\0\0\1G\0\1C\0\x80", 10), bin());
+  EXPECT_EQ(0, Compile("\"G\"\n" + comment + "\n80012345 FFFF\n.end\n"));
+  EXPECT_EQ(std::string("\0\0\0\1G\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 16), bin());
 }
 
 struct ErrorCase {
   const char* name;
   std::string text;
   std::string report;  // after the opening lines
-  std::string bin;     // what stays in the destination
+  int case_sens = 0;   // compiled with /CASE
 };
 
 std::string Report(int line, const char* message, int type) {
@@ -115,29 +115,53 @@ std::string Report(int line, const char* message, int type) {
 
 const ErrorCase kErrorCases[] = {
     {"three quotes in a description", "# list\n\n\"G\"\n\"C\"\"\n.end\n",
-     Report(4, " Has Too Many Quotes", 3), std::string("\0\0\0\1G\0\1", 7)},
+     Report(4, " Has Too Many Quotes", 3)},
     {"code line before the first description", "\"G\"\n80012345 FFFF\n\"C\"\n.end\n",
-     Report(2, " Doesnt Have Description In Quotes", 2), std::string("\0\0\0\1G\0\1", 7)},
+     Report(2, " Doesnt Have Description In Quotes", 2)},
     {"eleven digits", "\"G\"\n\"C\"\n80012345 FFF\n.end\n",
-     Report(3, " Doesnt Have Enough Characters In Address & Value", 4),
-     std::string("\0\0\0\1G\0\1C\0\x81", 10)},
+     Report(3, " Doesnt Have Enough Characters In Address & Value", 4)},
     {"thirteen digits after a good line", "\"G\"\n\"C\"\n80012345 FFFF\n80012345 FFFF0\n.end\n",
-     Report(4, " Has Too Many Characters In Address & Value", 5),
-     std::string("\0\0\0\1G\0\1C\0\x82\x80\x01\x23\x45\xFF\xFF", 16)},
+     Report(4, " Has Too Many Characters In Address & Value", 5)},
     {"name too long", "\"1234567890123456789012345678901\"\n.end\n",
-     Report(1, " Contains A String Longer Than 30 Characters", 13), std::string("\0\0\0\1", 4)},
+     Report(1, " Contains A String Longer Than 30 Characters", 13)},
+    {"31 characters with the marker right after the quote",
+     "\"G\"\n\"1234567890123456789012345678901\".off\n80012345 FFFF\n.end\n",
+     Report(2, " Contains A String Longer Than 30 Characters", 13)},
     {"game without end line", "\"G\"\n.end\n\"H\"\n\"C\"\n80012345 FFFF\n",
-     Report(3, " Starts A Game That Has No End Line", 16), std::string("\0\0\0\1G\0\0", 7)},
+     Report(3, " Starts A Game That Has No End Line", 16)},
     {"junk where a game line is expected", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
-     Report(4, " Doesnt Have Description In Quotes", 2), std::string("\0\0\0\2G\0\0", 7)},
+     Report(3, " Doesnt Have Description In Quotes", 2)},
+    {"on code without lines", "\"G\"\n\"C\"\n.end\n", Report(2, " Is An On Code Without Code Lines", 18)},
+    // The second game line becomes a code of the first game.
+    {"missing end line between two games",
+     "\"G\"\n\"C\"\n80012345 FFFF\n\"H\"\n\"D\"\n80012345 FFFF\n.end\n",
+     Report(4, " Is An On Code Without Code Lines", 18)},
+    {"indented description under a game line", "\"G\"\n# note\n  \"C\"\n80012345 FFFF\n.end\n",
+     Report(3, " Is Neither A Description Nor An End Line After A Game Line", 19)},
+    {"code line under a game line without codes", "\"G\"\n\n80012345 FFFF\n.end\n",
+     Report(3, " Doesnt Have Description In Quotes", 2)},
+    {"code line right after an end line", "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n",
+     Report(3, " Doesnt Have Description In Quotes", 2)},
+    {"game line indented by a blank", "\"G\"\n.end\n \"H\"\n.end\n",
+     Report(3, " Is A Game Line That Does Not Begin With A Quote", 20)},
+    {"empty game name", "\"\"\n.end\n", Report(1, " Has An Empty Game Name", 17)},
+    {"Latin-1 letter in a description", "\"G\"\n\"M\xFC\x6e\x7a\"\n80012345 FFFF\n.end\n",
+     Report(2, " Holds A Character That The Shark Shows As A Word", 22)},
+    {"token byte with /CASE too", "\"G\"\n\"\xF6\" .off\n.end\n",
+     Report(2, " Holds A Character That The Shark Shows As A Word", 22), 1},
+    {"NUL byte in a comment", std::string("\"G\"\n# a\0b\n.end\n", 15),
+     Report(2, " Holds A Zero Byte: Save The List As Plain Text", 24)},
+    {"text saved as UTF-16", std::string("\xFF\xFE\"\0G\0\"\0\n\0", 10),
+     Report(1, " Holds A Zero Byte: Save The List As Plain Text", 24)},
 };
 
-TEST_F(Gs200, StopsAtTheFirstBadLine) {
+TEST_F(Gs200, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
   for (const ErrorCase& c : kErrorCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(1, Compile(c.text));
+    Write(bin_, "old bytes");
+    EXPECT_EQ(1, Compile(c.text, c.case_sens));
     EXPECT_EQ(Opening() + c.report, out_);
-    EXPECT_EQ(c.bin, bin());
+    EXPECT_EQ("old bytes", bin());
   }
 }
 
@@ -151,8 +175,8 @@ std::string Game(int codes, int lines_each, bool off) {
 }
 
 TEST_F(Gs200, RefusesCountsThatTheirByteCannotHold) {
-  EXPECT_EQ(0, Compile(Game(255, 0, false)));
-  EXPECT_EQ(1, Compile(Game(256, 0, false)));
+  EXPECT_EQ(0, Compile(Game(255, 0, true)));
+  EXPECT_EQ(1, Compile(Game(256, 0, true)));
   EXPECT_EQ(Opening() + Report(1, " Has More Codes Than One Game Can Hold", 14), out_);
 
   EXPECT_EQ(0, Compile(Game(1, 127, false)));
@@ -186,9 +210,7 @@ TEST_F(Gs200, ConvertsEachFormOfBinary) {
        "\"G\"\r\n.end\r\n\r\n"},
       {"game count 0 sets no bound", std::string("\0\0\0\0G\0\0H\0\0", 10),
        "\"G\"\r\n.end\r\n\r\n\"H\"\r\n.end\r\n\r\n"},
-      {"empty name ends the list", std::string("\0\0\0\3G\0\0\0\0H\0\0", 12),
-       "\"G\"\r\n.end\r\n\r\n"},
-      {"end of file where a game would begin", std::string("\0\0\0\3G\0\0", 7),
+      {"game count 0: an empty name ends the list", std::string("\0\0\0\0G\0\0\0\0H\0\0", 12),
        "\"G\"\r\n.end\r\n\r\n"},
   };
   for (const Case& c : cases) {
@@ -228,11 +250,34 @@ TEST_F(Gs200, ABinaryCutShortIsReportedWithWhatWasReadWhole) {
     EXPECT_EQ(c.text, txt());
     EXPECT_EQ(Opening() + c.message, out_);
   }
-  // Every cut inside the game is reported, none is taken for a whole list.
-  for (size_t length = 5; length < kDemo.size(); ++length) {
+  // Every cut is reported, none is taken for a whole list.
+  for (size_t length = 0; length < kDemo.size(); ++length) {
     SCOPED_TRACE(length);
     EXPECT_EQ(1, ToText(kDemo.substr(0, length)));
     EXPECT_EQ(std::string(kDemoText).substr(0, txt().size()), txt());
+  }
+}
+
+TEST_F(Gs200, AListThatEndsBeforeItsGameCountIsReported) {
+  struct Case {
+    const char* name;
+    std::string bin;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no header", "", "", "Error: File Ends Inside The Header At Byte 0!!\n"},
+      {"half a header", std::string("\0\0", 2), "", "Error: File Ends Inside The Header At Byte 0!!\n"},
+      {"an empty name before the count is met", std::string("\0\0\0\3G\0\0\0\0H\0\0", 12),
+       "\"G\"\r\n.end\r\n\r\n", "Error: Game With An Empty Name At Byte 7!!\n"},
+      {"the end of the file before the count is met", std::string("\0\0\0\3G\0\0", 7),
+       "\"G\"\r\n.end\r\n\r\n", "Error: File Ends Before The Last Game Of The List At Byte 7!!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(1, ToText(c.bin));
+    EXPECT_EQ(c.text, txt());
+    EXPECT_EQ(Opening() + c.message, out_);
   }
 }
 

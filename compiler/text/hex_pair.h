@@ -11,4 +11,8 @@
 // leaves Put's bad state set and says nothing.
 void MakeUpper(std::ostream& Put, uint8_t ch);
 
+class Destination;
+// The same, into a converter's destination.
+void MakeUpper(Destination& Put, uint8_t ch);
+
 #endif  // COMPILER_TEXT_HEX_PAIR_H_

@@ -30,6 +30,14 @@ const ErrorText kErrorTexts[] = {
     {kErrTooManyLines, " Has More Code Lines Than One Code Can Hold\n", "Error Type #15\n"},
     {kErrNoEndLine, " Starts A Game That Has No End Line\n", "Error Type #16\n"},
     {kErrEmptyName, " Has An Empty Game Name\n", "Error Type #17\n"},
+    {kErrOnCodeNoLines, " Is An On Code Without Code Lines\n", "Error Type #18\n"},
+    {kErrNotDescription, " Is Neither A Description Nor An End Line After A Game Line\n",
+     "Error Type #19\n"},
+    {kErrGameNotQuoted, " Is A Game Line That Does Not Begin With A Quote\n", "Error Type #20\n"},
+    {kErrEmptyMaster, " Is A Master Code Heading Without Master Code Lines\n", "Error Type #21\n"},
+    {kErrTokenByte, " Holds A Character That The Shark Shows As A Word\n", "Error Type #22\n"},
+    {kErrNameEndMarker, " Starts A Game Name With The End Marker Byte 0xFF\n", "Error Type #23\n"},
+    {kErrZeroByte, " Holds A Zero Byte: Save The List As Plain Text\n", "Error Type #24\n"},
 };
 
 bool IsHexDigit(char c) {
@@ -65,10 +73,13 @@ int CheckForQuotes(const char* string) {
   if (Quotes < 2) return RecordError(kErrNoQuotes);
   if (Quotes > 2) return RecordError(kErrTooManyQuotes);
   // The whole line is measured, blanks before the opening quote included;
-  // only the quotes and a closing off marker (with its blank, or the five
-  // characters it would take) are left out.
+  // only the quotes and a closing off marker with the character before it
+  // are left out. A marker right after the closing quote takes only its own
+  // four: the conversion to text writes it back with a blank.
   int TotChars = static_cast<int>(std::strlen(string));
-  if (Find_In_String(string) == 1) TotChars -= 5;
+  if (Find_In_String(string) == 1) {
+    TotChars -= string[TotChars - 5] == '"' ? 4 : 5;
+  }
   TotChars -= 2;
   if (TotChars > kMaxQuotedLength) return RecordError(kErrTooLong);
   return 0;
@@ -89,6 +100,14 @@ int CheckValidAdd(char* string) {
   data[kAddressDigits] = ' ';
   data[kCodeLineDigits + 1] = '\0';
   std::memcpy(string, data, sizeof data);
+  return 0;
+}
+
+int CheckNoTokens(const char* string, uint8_t first_token) {
+  const char* p = std::strchr(string, '"');
+  for (++p; *p != '"'; ++p) {
+    if (static_cast<uint8_t>(*p) >= first_token) return RecordError(kErrTokenByte);
+  }
   return 0;
 }
 

@@ -29,7 +29,12 @@ const QuoteCase kQuoteCases[] = {
     {" \"123456789012345678901234567890\"", kErrTooLong},  // the leading blank counts
     {"\"1234567890123456789012345678901\"", kErrTooLong},
     {"\"123456789012345678901234567890\" .off", 0},
-    {"\"1234567890123456789012345678901\".off", 0},  // 5 off for the marker either way
+    // The marker takes the character before it along, as " .off" is written.
+    {"\"123456789012345678901234567890\".off", 0},
+    {"\"1234567890123456789012345678901\".off", kErrTooLong},
+    {"\"1234567890123456789012345678901\".OFF", kErrTooLong},
+    {"\"123456789012345678901234567890\"x.off", 0},
+    {"\"123456789012345678901234567890\"  .off", kErrTooLong},
     {"\"\"", 0},
 };
 

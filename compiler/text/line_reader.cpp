@@ -14,6 +14,7 @@ bool LineReader::Open(const char* name, Mode mode) {
 
 void LineReader::ReadLine(char* data) {
   int n = 0;
+  nul_ = false;
   bool found = false;  // a byte of a line was found, if only its LF
   while (!ended_ && n < kMaxLineLength) {
     int c = file_.Get();
@@ -25,6 +26,7 @@ void LineReader::ReadLine(char* data) {
     if (mode_ == kDosText && c == '\r') continue;
     found = true;
     if (c == '\n') break;
+    if (c == '\0') nul_ = true;
     data[n++] = static_cast<char>(c);
   }
   data[n] = '\0';

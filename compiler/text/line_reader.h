@@ -37,6 +37,9 @@ class LineReader {
 
   bool Ended() const { return ended_; }
 
+  // True when the line last read held a NUL byte (data ends at the first).
+  bool HadNul() const { return nul_; }
+
   // True once the file could not be read; the text then looks ended.
   bool Failed() const { return file_.Failed(); }
 
@@ -50,6 +53,7 @@ class LineReader {
   SourceFile file_;
   Mode mode_ = kRaw;
   bool ended_ = false;
+  bool nul_ = false;
 };
 
 #endif  // COMPILER_TEXT_LINE_READER_H_

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "compiler/globals.h"
+#include "compiler/text/destination.h"
 #include "compiler/text/line_checks.h"
 
 void PrintConverting() {
@@ -17,13 +18,25 @@ void PrintTotals(uint64_t games, uint64_t codes) {
             << "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
 }
 
-int EndCompile(bool read_failed, int write_failed) {
-  if (read_failed) return FileError("Cannot Read", File1);
-  if (Error != 0) {
-    DisplayErrors();
+int EndCompile(bool read_failed, Destination& out, uint64_t limit, bool show_length) {
+  if (read_failed || Error != 0 || (!out.InPlace() && out.Size() > limit)) {
+    // Before the report, whose pause may be where the user presses
+    // Control+C.
+    out.Abandon();
+    if (read_failed) return FileError("Cannot Read", File1);
+    if (Error != 0) {
+      DisplayErrors();
+      return 1;
+    }
+    std::cout << "Error: File Hax Exceeded Max Size!!\n"
+              << "       Delete Some Codes And Try Again!";
+    if (show_length) {
+      std::cout << "\nFile Generated is " << out.Size() << ".  Should Be Less Than " << limit;
+    }
+    std::cout << "\n";
     return 1;
   }
-  return write_failed != 0 ? 1 : 0;
+  return out.Commit();
 }
 
 int FileError(const char* what, const char* name) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class Destination;
+
 // Prints the converters' opening lines, naming File1 and File2.
 void PrintConverting();
 
@@ -13,10 +15,13 @@ void PrintConverting();
 // upload of the file as it is. No line end follows.
 void PrintTotals(uint64_t games, uint64_t codes);
 
-// Ends a compile that has closed its destination: reports a source that
-// could not be read, else the recorded syntax errors. Returns 0 when there
-// was neither and the destination was written whole, else 1.
-int EndCompile(bool read_failed, int write_failed);
+// Ends a compile into `out`. A source that could not be read, a recorded
+// syntax error, or a list longer than `limit` bytes is reported and the
+// destination abandoned, so that it keeps its old bytes; with `show_length`
+// the size report gives the list's length and the limit. A destination
+// written in place has no length to hold. Otherwise the destination is put
+// in place. Returns 0 when it holds the whole list, else 1.
+int EndCompile(bool read_failed, Destination& out, uint64_t limit, bool show_length);
 
 // Reports a file that cannot be used: "Error: <what> <name>!!". Returns 1.
 int FileError(const char* what, const char* name);

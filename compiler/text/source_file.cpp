@@ -11,7 +11,10 @@ SourceFile::~SourceFile() { Close(); }
 
 bool SourceFile::Open(const char* name) {
   Close();
-  fd_ = open(name, O_RDONLY | O_CLOEXEC);
+  // A named pipe that no program writes to would make a plain open wait
+  // for ever; opened this way it reads as an empty file.
+  fd_ = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   window_start_ = 0;
   length_ = 0;
   pos_ = 0;

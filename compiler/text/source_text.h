@@ -7,22 +7,25 @@
 #include <cstdint>
 
 #include "compiler/globals.h"
+#include "compiler/text/line_checks.h"
 #include "compiler/text/line_reader.h"
 
 struct SourceText {
   LineReader reader;
   char data[kLineSize] = {};  // the current line
 
-  // Opens File1 for a compile. A first pass over its raw bytes counts in
-  // *end_lines the lines that begin with "."; then the reading starts again
-  // from the first line, as DOS text. Returns 0, or 1 when File1 cannot be
-  // opened or read (nothing is reported).
-  int Open(uint64_t* end_lines);
+  // Opens File1 for a compile, as DOS text. Returns 0, or 1 when it cannot
+  // be opened (nothing is reported).
+  int Open() { return reader.Open(File1, LineReader::kDosText) ? 0 : 1; }
 
   // Reads the next line into data and raises LineNum when there was one.
-  void ReadLine() {
+  // Returns 0, or 1 after recording the error of a line that holds a NUL
+  // byte: no part of such a line can be trusted.
+  int ReadLine() {
     reader.ReadLine(data);
-    if (!reader.Ended()) ++LineNum;
+    if (reader.Ended()) return 0;
+    ++LineNum;
+    return reader.HadNul() ? RecordError(kErrZeroByte) : 0;
   }
   bool Ended() const { return reader.Ended(); }
 };
