@@ -1,7 +1,8 @@
 // compiler/import/code_list.h - writes the codes of a cheat file as a text
 // code list of one game that the compile of a ROM type accepts: codes split
-// into parts and games split into games where one cannot hold them, and
-// every code that cannot be kept named in a comment.
+// into parts and games split into games where one cannot hold them, the
+// list held to the size the cartridge loads, and every code that cannot be
+// kept named in a comment.
 #ifndef COMPILER_IMPORT_CODE_LIST_H_
 #define COMPILER_IMPORT_CODE_LIST_H_
 
@@ -22,10 +23,13 @@ struct ImportedList {
 // Writes `entries` for RomType (1 or 2) under the game name `game` (the
 // cheat file's name without folder and extension, fitted here) with a
 // comment naming `source`. An entry with no code, or with a piece that is
-// not part of an 8+4 digit code line, is left out with a comment line. For
-// ROM type 1 the first code kept, when its description holds "Master Code"
-// as the compile reads it, is the game's master code, written under the
-// heading "Master Code" at the top of every game.
+// not part of an 8+4 digit code line, is left out with a comment line, and
+// so are the last codes when the compiled list would be longer than the ROM
+// type's limit (descriptions counted as typed, so the list fits with /CASE
+// too). For ROM type 1 the first code kept, when its description holds
+// "Master Code" as the compile reads it, is the game's master code, written
+// under the heading "Master Code" at the top of every game. No game is
+// written when no code is kept.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            const std::vector<CheatEntry>& entries, int RomType);
 

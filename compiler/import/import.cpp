@@ -1,5 +1,6 @@
 #include "compiler/import/import.h"
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
-#include "compiler/import/whole_file.h"
+#include "compiler/text/destination.h"
 #include "compiler/text/messages.h"
 
 namespace {
@@ -26,6 +27,19 @@ std::string WithoutExtension(const std::string& name) {
   return name.substr(0, cut);
 }
 
+// Reads the whole file `name` into bytes. Returns 0, or 1 when it cannot
+// be opened or read.
+int ReadWholeFile(const char* name, std::string& bytes) {
+  std::FILE* in = std::fopen(name, "rb");
+  if (in == nullptr) return 1;
+  char block[1 << 16];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, n);
+  bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  return failed ? 1 : 0;
+}
+
 int Refuse(const char* why) {
   std::cout << "Error: " << File1 << " " << why << "!!\n";
   return 1;
@@ -35,10 +49,6 @@ int Refuse(const char* why) {
 
 int Import_Cht_To_Txt(int RomType) {
   PrintConverting();
-  if (SameFile()) {
-    std::cout << "Error: Source And Destination Are The Same File!!\n";
-    return 1;
-  }
   std::string bytes;
   if (ReadWholeFile(File1, bytes)) return FileError("Cannot Read", File1);
 
@@ -54,7 +64,10 @@ int Import_Cht_To_Txt(int RomType) {
                                     entries, RomType);
   std::cout << "Total Codes Read: " << list.codes_read << "\n";
   if (list.codes_kept == 0) return Refuse("Holds No Code That Can Be Kept");
-  if (WriteWholeFile(list.text)) return 1;
+  Destination OutFile;
+  if (OutFile.Open(File2)) return 1;
+  OutFile.Write(list.text);
+  if (OutFile.Commit()) return 1;
 
   std::cout << "Total Codes Kept: " << list.codes_kept << "\n"
             << "Total Games Written: " << list.games << "\n"

@@ -202,6 +202,38 @@ TEST(Import, SplitsCodesAndGamesSoThatTheyCompile) {
   }
 }
 
+// Codes of 10 lines: 300 of them are more than either cartridge loads.
+TEST(Import, LeavesOutTheLastCodesThatWouldPassTheSizeLimit) {
+  const struct {
+    int RomType;
+    int codes;
+    size_t limit;
+  } kCases[] = {{1, 300, 16384}, {2, 1200, 64512}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.RomType);
+    TempDir dir;
+    dir.Write("big.cht", ManyCodes(c.codes, 10, true));
+    RunResult run = RunTallix2(dir, "big.cht big.txt " + std::to_string(c.RomType));
+    EXPECT_EQ(0, run.status);
+    std::string text = dir.Read("big.txt");
+    size_t first_left_out = text.find("# Left Out \"Code Number ");
+    ASSERT_NE(std::string::npos, first_left_out);
+    int kept = std::stoi(text.substr(first_left_out + 24));
+    EXPECT_NE(std::string::npos,
+              text.find("\": Over The " + std::to_string(c.limit) + " Byte Limit\r\n"));
+    EXPECT_NE(std::string::npos,
+              text.find("# Left Out \"Code Number " + std::to_string(c.codes - 1) + "\""));
+    EXPECT_EQ(std::string::npos, text.find("\"Code Number " + std::to_string(kept) + "\"\r\n"));
+    EXPECT_NE(std::string::npos,
+              run.out.find(std::to_string(c.codes - kept) + " Codes Left Out, Named In"));
+    ExpectCompiles(dir, "big.txt", c.RomType);
+    // Not much more left out than needed: within one code of the limit.
+    size_t size = dir.Read("compiled.bin").size();
+    EXPECT_LE(size, c.limit);
+    EXPECT_GT(size + 2 * (10 * 8 + 20), c.limit);
+  }
+}
+
 TEST(Import, RomType1TakesAFirstMasterCodeAsTheMasterCode) {
   TempDir dir;
   dir.Write("m.cht",
@@ -274,9 +306,7 @@ TEST(Import, RefusesADestinationThatIsTheSourceItself) {
   dir.Write("pinball.cht", kBracketedFile);
   ASSERT_EQ(0, symlink("pinball.cht", dir.File("pinball.txt").c_str()));
   RunResult run = RunTallix2(dir, "pinball.cht pinball.txt 2", "y");
-  EXPECT_EQ(std::string(kBanner) + "Second Filename Exists Already, Overwrite? (y/n) \n" +
-                Opening("pinball.cht", "pinball.txt") +
-                "Error: Source And Destination Are The Same File!!\n",
+  EXPECT_EQ(std::string(kBanner) + "Source And Destination Are The Same File...ABORTING!!\n",
             run.out);
   EXPECT_EQ(1, run.status);
   EXPECT_EQ(kBracketedFile, dir.Read("pinball.cht"));
