@@ -31,6 +31,11 @@ const ArgsCase kArgs[] = {
     {{"a.txt", "/Case", "b.bin", "2"}, 2, "a.txt", "b.bin", 1, kTxtToBin},
     {{"/NOCASE", "a.txt", "b.bin", "2"}, 2, "a.txt", "b.bin", 1, kTxtToBin},
     {{"a.txt", "b.bin", "/X", "2"}, 2, "a.txt", "b.bin", 0, kTxtToBin},
+    // A second "/" makes an absolute path, not a switch.
+    {{"/home/me/codes.txt", "/tmp/out.bin", "2"}, 2, "/home/me/codes.txt", "/tmp/out.bin", 0,
+     kTxtToBin},
+    {{"/case/codes.txt", "b.bin", "2"}, 2, "/case/codes.txt", "b.bin", 0, kTxtToBin},
+    {{"a.txt", "b.bin", "/CASE/", "2"}, 2, "a.txt", "/CASE/", 0, kNoDirection},
     {{"a.txt", "b.bin"}, 0, "a.txt", "b.bin", 0, kTxtToBin},
     {{"a.txt", "2", "10"}, 2, "a.txt", "10", 0, kNoDirection},
     {{"a.txt", "b.tx", "2"}, 2, "a.txt", "b.tx", 0, kNoDirection},

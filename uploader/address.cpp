@@ -13,17 +13,16 @@ int HexDigit(char c) {
 
 }  // namespace
 
-uint32_t ReadAddress(const char* text) {
+int ReadAddress(const char* text, uint32_t* address) {
   while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  // "0x" counts as a prefix only when a digit follows; "0xg" reads as 0.
-  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && HexDigit(text[2]) >= 0) text += 2;
-  uint64_t value = 0;
-  for (; HexDigit(*text) >= 0; ++text) {
-    value = value * 16 + static_cast<uint64_t>(HexDigit(*text));
-    if (value > UINT32_MAX) return UINT32_MAX;
+  if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
+  uint32_t value = 0;
+  int digits = 0;
+  for (; HexDigit(*text) >= 0; ++text, ++digits) {
+    if (digits == 8) return 1;
+    value = value * 16 + static_cast<uint32_t>(HexDigit(*text));
   }
-  const uint32_t magnitude = static_cast<uint32_t>(value);
-  return negative ? 0u - magnitude : magnitude;
+  if (digits == 0 || *text != '\0') return 1;
+  *address = value;
+  return 0;
 }

@@ -24,6 +24,10 @@ extern uint32_t TimeOut;
 // Gs_Upload_200.
 extern std::string File1;
 
+// 1 when standard output is a terminal: Gs_Upload_200 then shows the bytes
+// sent after "Please Wait!!". Set by main before the upload, 0 at start.
+extern int16_t OnTerminal;
+
 // Restores every variable above to its value at program start, and standard
 // output to decimal numbers (Gs_Upload_200 switches it to hexadecimal).
 void reset_state();

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
+#include <memory>
+#include <string>
 
 #include "uploader/globals.h"
 #include "uploader/link/exchange.h"
@@ -19,23 +23,68 @@ int Say(const std::string& text, int status) {
   return status;
 }
 
-// The existence test: File1 opens for reading (a read-only file can be
-// sent) and is no folder. Sets *Length to its size. 1 when it fails.
-int FileExists(uint32_t* Length) {
-  const int handle = open(File1.c_str(), O_RDONLY);
-  if (handle < 0) return 1;
+// The file test, before any port: File1 opens for reading (a read-only file
+// can be sent) without waiting (a FIFO with no writer would block a plain
+// open), and is a regular file of 1 byte to 4 GiB less one, the most the
+// 32-bit length can give. Sets *LoadFile to the stream that the upload reads,
+// on the very file that was tested, and *Length to its size. Writes one
+// message and returns 1 when the test fails.
+int FileExists(std::FILE** LoadFile, uint32_t* Length) {
+  const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
+  if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
-  const bool usable = fstat(handle, &info) == 0 && !S_ISDIR(info.st_mode);
-  close(handle);
-  if (!usable) return 1;
+  const char* refusal = nullptr;
+  if (fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
+    refusal = " Does Not Exist!! Exiting";
+  } else if (!S_ISREG(info.st_mode)) {
+    refusal = " Is Not A Regular File!! Exiting";
+  } else if (info.st_size == 0) {
+    refusal = " Is Empty: Nothing To Send!! Exiting";
+  } else if (static_cast<uint64_t>(info.st_size) > UINT32_MAX) {
+    refusal = " Is Too Large To Send (4 GiB Or More)!! Exiting";
+  }
+  if (refusal == nullptr) *LoadFile = fdopen(handle, "rb");
+  if (refusal == nullptr && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
+  if (refusal != nullptr) {
+    close(handle);
+    return Say("File " + File1 + refusal, 1);
+  }
   *Length = static_cast<uint32_t>(info.st_size);
   return 0;
 }
 
+// The progress on a terminal is looked at every kProgressStep bytes and
+// written again when kProgressPause has passed since it last was.
+constexpr uint32_t kProgressStep = 256;
+constexpr std::chrono::milliseconds kProgressPause(250);
+
+// " Sent 1024 Of 4096 Bytes (25%)": the progress after "Please Wait!!".
+std::string ProgressText(uint32_t sent, uint32_t total) {
+  char text[64];
+  std::snprintf(text, sizeof text, " Sent %lu Of %lu Bytes (%lu%%)",
+                static_cast<unsigned long>(sent), static_cast<unsigned long>(total),
+                static_cast<unsigned long>(uint64_t{sent} * 100 / total));
+  return text;
+}
+
+// Writes text in place of *shown, the progress now on screen: back over it,
+// write text, blank what is left of it. Writes nothing when both are empty,
+// so that off a terminal the output stays as it was.
+void ShowProgress(std::string* shown, const std::string& text) {
+  std::string out(shown->size(), '\b');
+  out += text;
+  if (text.size() < shown->size()) {
+    const size_t left = shown->size() - text.size();
+    out += std::string(left, ' ') + std::string(left, '\b');
+  }
+  *shown = text;
+  if (!out.empty()) Say(out, 0);
+}
+
 const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
 
-int ReadFailed(const std::ifstream& LoadFile) {
-  if (LoadFile.eof()) {
+int ReadFailed(std::FILE* LoadFile) {
+  if (std::feof(LoadFile)) {
     return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated, 1);
   }
   return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated, 1);
@@ -49,15 +98,14 @@ int TransferFailed() {
 }  // namespace
 
 int Gs_Upload_200(uint32_t address) {
+  std::FILE* file = nullptr;
   uint32_t Length = 0;
-  if (FileExists(&Length) != 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
+  if (FileExists(&file, &Length) != 0) return 1;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> LoadFile(file, std::fclose);
 
   std::cout << std::hex << std::nouppercase << std::noshowbase;
   std::cout << "Uploading New Codes in " << File1 << " to " << address << "\n" << std::flush;
   std::cout << "Through Io Port " << DATA_REG << ". Please Wait!!" << std::flush;
-
-  std::ifstream LoadFile(File1, std::ios::binary);
-  if (!LoadFile) return Say("\nCannot Open File " + File1 + " For Reading!! Exiting", 1);
   if (OpenPorts(static_cast<uint16_t>(DATA_REG)) != 0) return 1;
 
   DoHead();
@@ -69,15 +117,34 @@ int Gs_Upload_200(uint32_t address) {
   // skipped: the transfer has failed, and a closing handshake, which waits
   // without limit, could only hang.
   if (TimeOut == kPollLimit) return TransferFailed();
+
+  const uint32_t total = Length;
+  std::string shown;  // the progress on screen, cleared before every message
+  auto shown_at = std::chrono::steady_clock::now();
+  if (OnTerminal != 0) ShowProgress(&shown, ProgressText(0, total));
   for (; Length > 0; --Length) {
-    char ch = 0;
-    if (!LoadFile.get(ch)) return ReadFailed(LoadFile);
+    const int ch = std::getc(LoadFile.get());
+    if (ch == EOF) {
+      ShowProgress(&shown, "");
+      return ReadFailed(LoadFile.get());
+    }
     ExcByte(static_cast<uint8_t>(ch));
-    if (TimeOut == kPollLimit) return TransferFailed();
+    if (TimeOut == kPollLimit) {
+      ShowProgress(&shown, "");
+      return TransferFailed();
+    }
+    const uint32_t sent = total - Length + 1;
+    if (OnTerminal != 0 && sent % kProgressStep == 0) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - shown_at >= kProgressPause) {
+        ShowProgress(&shown, ProgressText(sent, total));
+        shown_at = now;
+      }
+    }
   }
 
   AtEnd = 1;
   RelPsxComms();
-  LoadFile.close();
+  ShowProgress(&shown, "");
   return Say("\nFile Sent.. GS Codes Updated!!", 0);
 }

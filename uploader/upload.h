@@ -9,9 +9,14 @@
 // card at DATA_REG / STATUS_REG: opening handshake, 0x09, the address, the
 // file's length, 0x00, every byte of the file, then (AtEnd set to 1) the
 // closing handshake and 0x0D. Writes its progress lines and
-// "\nFile Sent.. GS Codes Updated!!", and returns 0.
-// Returns 1 after writing one message when: File1 cannot be opened for
-// reading or is a folder (no port touched); OpenPorts refuses; the cartridge
+// "\nFile Sent.. GS Codes Updated!!", and returns 0. With OnTerminal set, the
+// data phase also shows " Sent N Of T Bytes (P%)" after "Please Wait!!",
+// written again in place (by backspaces) a few times a second and blanked
+// before the next message, so that the screen ends as without it.
+// Returns 1 after writing one message when (no port touched): File1 cannot
+// be opened for reading or is a folder; it is not a regular file (a FIFO, a
+// device); it is empty; it holds 4 GiB or more, which the 32-bit length
+// cannot give. Also 1, after a message, when OpenPorts refuses; the cartridge
 // stops answering before the last data byte (a time-out: nothing more is
 // sent, no closing sequence); or the file cannot be read to the length it
 // had at the test (no byte not in the file is sent, no closing sequence).

@@ -78,14 +78,6 @@ TEST_F(Upload, SendsTheThreeByteExampleExactly) {
   EXPECT_EQ(1, AtEnd);
 }
 
-TEST_F(Upload, SendsAnEmptyFileAsAZeroCount) {
-  ASSERT_EQ(0, WriteBytes(File1, ""));
-  EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
-  EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x00\x00iin\x0d", 14),
-            WrittenAfterHandshake());
-}
-
 // Every byte passes unchanged and in order, line ends and Ctrl-Z included.
 TEST_F(Upload, SendsEveryByteValueUnchanged) {
   std::string bytes;
@@ -100,17 +92,49 @@ TEST_F(Upload, SendsEveryByteValueUnchanged) {
             WrittenAfterHandshake());
 }
 
-TEST_F(Upload, RefusesAMissingFileOrAFolderBeforeAnyPort) {
-  for (const std::string& name : {dir_ + "/missing.bin", dir_, std::string("")}) {
-    SCOPED_TRACE(name);
+// A file that cannot be sent as it is: refused before any port, a FIFO
+// without waiting for a writer. Each of the last four once went out as an
+// empty list, or (4 GiB + 10) as its last 10 bytes.
+TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
+  ASSERT_EQ(0, mkfifo((dir_ + "/fifo").c_str(), 0600));
+  ASSERT_EQ(0, WriteBytes(dir_ + "/empty.bin", ""));
+  ASSERT_EQ(0, WriteBytes(dir_ + "/huge.bin", ""));
+  ASSERT_EQ(0, truncate((dir_ + "/huge.bin").c_str(), (int64_t{1} << 32) + 10));
+  ASSERT_EQ(0, WriteBytes(dir_ + "/4gib.bin", ""));
+  ASSERT_EQ(0, truncate((dir_ + "/4gib.bin").c_str(), int64_t{1} << 32));
+  struct Case {
+    std::string name;
+    const char* said;
+  };
+  const Case kCases[] = {
+      {dir_ + "/missing.bin", " Does Not Exist!! Exiting"},
+      {dir_, " Does Not Exist!! Exiting"},
+      {"", " Does Not Exist!! Exiting"},
+      {dir_ + "/fifo", " Is Not A Regular File!! Exiting"},
+      {"/dev/zero", " Is Not A Regular File!! Exiting"},
+      {dir_ + "/empty.bin", " Is Empty: Nothing To Send!! Exiting"},
+      {dir_ + "/huge.bin", " Is Too Large To Send (4 GiB Or More)!! Exiting"},
+      {dir_ + "/4gib.bin", " Is Too Large To Send (4 GiB Or More)!! Exiting"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
     out_.str("");
     SimStart(SimSettings{});
-    File1 = name;
+    File1 = c.name;
     EXPECT_EQ(1, Gs_Upload_200(0x80070000));
-    EXPECT_EQ("File " + name + " Does Not Exist!! Exiting", out_.str());
+    EXPECT_EQ("File " + c.name + c.said, out_.str());
     EXPECT_TRUE(SimTrace().empty());
     EXPECT_EQ(-1, SimOpenedBase());
   }
+}
+
+// One byte is the shortest list that goes out.
+TEST_F(Upload, SendsAOneByteFile) {
+  ASSERT_EQ(0, WriteBytes(File1, "\x5a"));
+  EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
+  EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
+  EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x01\x00\x5aiin\x0d", 15),
+            WrittenAfterHandshake());
 }
 
 // The cartridge stops answering somewhere in the header or the data: the
@@ -153,6 +177,58 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
             out_.str());
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12", 11),
             WrittenAfterHandshake());
+}
+
+// On a terminal the data phase shows its progress after "Please Wait!!",
+// and blanks it, in place, before whatever comes next: the completion, a
+// cartridge that stops answering in the data, a file cut short.
+TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
+  const std::string kShown = " Sent 0 Of 3 Bytes (0%)";
+  const std::string kCleared =
+      std::string(23, '\b') + std::string(23, ' ') + std::string(23, '\b');
+  struct Case {
+    const char* name;
+    int64_t drop_after;  // exchanges answered after the handshake
+    bool cut;            // the file loses two bytes during the handshake
+    std::string then;
+  };
+  const Case kCases[] = {
+      {"completed", kSimNever, false, "\nFile Sent.. GS Codes Updated!!"},
+      {"cartridge gone in the data", 11, false,
+       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"},
+      {"file cut short", kSimNever, true,
+       "\nFile " + File1 +
+           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"},
+  };
+  ASSERT_EQ(kShown.size(), 23u);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    reset_state();
+    File1 = dir_ + "/codes.bin";
+    OnTerminal = 1;
+    out_.str("");
+    ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+    SimSettings card;
+    card.drop_after = c.drop_after;
+    const std::string name = File1;
+    if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
+    SimStart(card);
+    Gs_Upload_200(0x80070000);
+    EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());
+  }
+}
+
+// A time-out in the header comes before the data phase: no progress shown.
+TEST_F(Upload, ShowsNoProgressBeforeTheData) {
+  OnTerminal = 1;
+  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  SimSettings card;
+  card.drop_after = 9;
+  SimStart(card);
+  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(Progress("80070000") +
+                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+            out_.str());
 }
 
 // The handshake opens the ports at the base of DATA_REG, after the file test.

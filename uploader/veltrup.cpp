@@ -1,9 +1,13 @@
 // uploader/veltrup.cpp - the entry of veltrup, the uploader: banner, the four
-// arguments, the port base and the ROM type, then the upload. veltrup and
-// veltrup-sim share it; they differ only in the body of link/ports.h.
+// arguments (or --help, -h, --version), the port base and the ROM type, then
+// the upload. veltrup and veltrup-sim share it; they differ only in the body
+// of link/ports.h.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "uploader/address.h"
 #include "uploader/globals.h"
@@ -12,42 +16,62 @@
 
 namespace {
 
-int Say(const char* text, int status) {
+int Say(const std::string& text, int status) {
   std::cout << text << std::flush;
   return status;
 }
 
+bool OnlyArgument(int arg, char** pass, const char* text) {
+  return arg == 2 && std::strcmp(pass[1], text) == 0;
+}
+
 int Veltrup(int arg, char** pass) {
+  if (OnlyArgument(arg, pass, "--version")) {
+    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + "\n", 0);
+  }
   Say(" <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
       " By Wren Hollowell - wren.hollowell@example.org\n\n",
       0);
   if (arg != 5) {
+    const bool help = OnlyArgument(arg, pass, "--help") || OnlyArgument(arg, pass, "-h");
     return Say(
         "Format: veltrup <source file> <destination address> <rom type> <io port>\n"
         "  Filenames: Need .txt or .bin to be recognized.\n"
         "  Rom Types:  1 - GS 1.99 and Lower\n"
         "              2 - GS 2.00 and Higher\n"
         "              3 - Caetla",
-        1);
+        help ? 0 : 1);
   }
-  // Characters count as signed 8-bit values; an argument too short to hold
-  // the character counts as no value at all.
+  // Characters count as signed 8-bit values.
   const int16_t RomType = static_cast<int16_t>(static_cast<signed char>(pass[3][0]) - '0');
-  const int16_t IoPort = std::strlen(pass[4]) >= 2
-                             ? static_cast<int16_t>(static_cast<signed char>(pass[4][1]) - '0')
-                             : -1;
+  // The port is one of the four the usage gives, as typed; any other text
+  // would drive ports nobody asked for.
+  const char* const kIoPorts[] = {"300", "310", "320", "330"};
+  int16_t IoPort = -1;
+  for (int16_t i = 0; i < 4; ++i) {
+    if (std::strcmp(pass[4], kIoPorts[i]) == 0) IoPort = i;
+  }
   File1 = pass[1];
-  const uint32_t address = ReadAddress(pass[2]);
 
-  if (IoPort < 0 || IoPort > 3) return Say("Unspecified Io Port!! Exiting", 1);
+  if (IoPort < 0) return Say("Unspecified Io Port!! Exiting", 1);
   DATA_REG = static_cast<int16_t>(DATA_REG + 0x10 * IoPort);
   STATUS_REG = static_cast<int16_t>(STATUS_REG + 0x10 * IoPort);
 
   switch (RomType) {
     case 1:
       return Say("GS 1.99 and Lower not supported yet!! Exiting", 1);
-    case 2:
+    case 2: {
+      // Tested only here, so that every run refused for its port or ROM type
+      // says what it said before the address was checked.
+      uint32_t address = 0;
+      if (ReadAddress(pass[2], &address) != 0) {
+        return Say(std::string("Invalid Destination Address ") + pass[2] +
+                       ": Give 1 To 8 Hex Digits!! Exiting",
+                   1);
+      }
+      OnTerminal = isatty(STDOUT_FILENO) ? 1 : 0;
       return Gs_Upload_200(address);
+    }
     case 3:
       return Say("Caetla not supported yet!! Exiting", 1);
     default:

@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +54,7 @@ struct Options {
   const char* stop_text = nullptr;   // end the program by SIGKILL once its
   int stop_count = 0;                // output holds stop_text this many times
   bool as_user = false;              // run as an unprivileged user (when root)
+  bool terminal = false;             // standard output a pseudo-terminal
 };
 
 struct Result {
@@ -81,9 +85,22 @@ Result RunIn(const std::string& dir, const char* bin, const std::vector<std::str
   for (std::string& a : arg_text) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // Standard output into a pipe, or a pseudo-terminal that passes every byte
+  // as written (no CR added before LF).
   int out_pipe[2], err_pipe[2];
   Result result;
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return result;
+  if (options.terminal) {
+    termios raw{};
+    if (openpty(&out_pipe[0], &out_pipe[1], nullptr, nullptr, nullptr) != 0 ||
+        tcgetattr(out_pipe[1], &raw) != 0) {
+      return result;
+    }
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (tcsetattr(out_pipe[1], TCSANOW, &raw) != 0) return result;
+  } else if (pipe(out_pipe) != 0) {
+    return result;
+  }
+  if (pipe(err_pipe) != 0) return result;
   const pid_t pid = fork();
   if (pid == 0) {
     const int input = open(options.input.c_str(), O_RDONLY);
@@ -92,6 +109,7 @@ Result RunIn(const std::string& dir, const char* bin, const std::vector<std::str
     dup2(out_pipe[1], 1);
     dup2(err_pipe[1], 2);
     close(out_pipe[0]);
+    close(out_pipe[1]);
     close(err_pipe[0]);
     if (options.as_user && geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(121);
@@ -216,26 +234,38 @@ class VeltrupSim : public ::testing::Test {
 // Whether args could take the real veltrup as far as the upload (and its
 // ports): exactly four arguments, ROM type 2 and a port it accepts.
 bool ReachesTheUpload(const std::vector<std::string>& args) {
-  return args.size() == 4 && !args[2].empty() && args[2][0] == '2' && args[3].size() >= 2 &&
-         args[3][1] >= '0' && args[3][1] <= '3';
+  const std::vector<std::string> kPorts = {"300", "310", "320", "330"};
+  return args.size() == 4 && !args[2].empty() && args[2][0] == '2' &&
+         std::find(kPorts.begin(), kPorts.end(), args[3]) != kPorts.end();
+}
+
+std::string BadAddress(const std::string& address) {
+  return "Invalid Destination Address " + address + ": Give 1 To 8 Hex Digits!! Exiting";
 }
 
 // None of these touches a port: the trace file stays empty.
 TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   struct Case {
     std::vector<std::string> args;
-    const char* out;
+    std::string out;
     int status;
   };
+  const char kNoPort[] = "Unspecified Io Port!! Exiting";
   const Case kCases[] = {
       {{}, kUsage, 1},
       {{"codes.bin", "80070000", "2"}, kUsage, 1},
       {{"codes.bin", "80070000", "2", "300", "x"}, kUsage, 1},
-      {{"codes.bin", "80070000", "2", "3"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", "0x300"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", "340"}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "2", ""}, "Unspecified Io Port!! Exiting", 1},
-      {{"codes.bin", "80070000", "9", "3"}, "Unspecified Io Port!! Exiting", 1},
+      {{"codes.bin", "80070000", "2", "3"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "0x300"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "340"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", ""}, kNoPort, 1},
+      {{"codes.bin", "80070000", "9", "3"}, kNoPort, 1},
+      // Each of these once drove a base nobody typed.
+      {{"codes.bin", "80070000", "2", "400"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "3000"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "x1"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "31"}, kNoPort, 1},
+      {{"codes.bin", "80070000", "2", "300 "}, kNoPort, 1},
       {{"codes.bin", "80070000", "1", "300"}, "GS 1.99 and Lower not supported yet!! Exiting", 1},
       {{"codes.bin", "80070000", "3", "330"}, "Caetla not supported yet!! Exiting", 1},
       {{"codes.bin", "80070000", "4", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
@@ -243,6 +273,17 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
       {{"codes.bin", "80070000", "\xe9", "300"}, "Invalid Type: Please Re-Enter with 1,2 or 3", 1},
       {{"missing.bin", "80070000", "2", "300"}, "File missing.bin Does Not Exist!! Exiting", 1},
       {{".", "80070000", "2", "310"}, "File . Does Not Exist!! Exiting", 1},
+      // Each of these addresses once sent the list to some other address.
+      {{"codes.bin", "zz", "2", "300"}, BadAddress("zz"), 1},
+      {{"codes.bin", "8OO7OOOO", "2", "300"}, BadAddress("8OO7OOOO"), 1},
+      {{"codes.bin", "80070000zz", "2", "310"}, BadAddress("80070000zz"), 1},
+      {{"codes.bin", "800700000", "2", "320"}, BadAddress("800700000"), 1},
+      {{"codes.bin", "", "2", "330"}, BadAddress(""), 1},
+      {{"codes.bin", "-1", "25", "300"}, BadAddress("-1"), 1},
+      // The address is looked at after the port and the ROM type, before the file.
+      {{"missing.bin", "zz", "2", "300"}, BadAddress("zz"), 1},
+      {{"codes.bin", "zz", "2", "400"}, kNoPort, 1},
+      {{"codes.bin", "zz", "1", "300"}, "GS 1.99 and Lower not supported yet!! Exiting", 1},
   };
   for (const Case& c : kCases) {
     std::string name;
@@ -265,7 +306,71 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
   }
 }
 
-// Equivalent spellings of the address, the ROM type and the port; every
+// --help, -h and --version alone answer with status 0; with anything else
+// beside them they are a command line of the wrong length, as before.
+TEST_F(VeltrupSim, AnswersHelpAndVersion) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+  };
+  const std::string kUsageText = std::string(kBanner) + kUsage;
+  const Case kCases[] = {
+      {{"--help"}, kUsageText, 0},
+      {{"-h"}, kUsageText, 0},
+      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION "\n", 0},
+      {{"--help", "x"}, kUsageText, 1},
+      {{"--version", "--help"}, kUsageText, 1},
+      {{"-help"}, kUsageText, 1},
+      {{"--Version"}, kUsageText, 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " and " + std::to_string(c.args.size() - 1) + " more");
+    Renew();
+    const Result sim = Sim(c.args);
+    EXPECT_EQ(c.out, sim.out);
+    EXPECT_EQ(c.status, sim.status);
+    EXPECT_EQ("", sim.err);
+    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    // The real program, which these never take near a port, names itself.
+    const Result real = RunIn(dir_, VELTRUP_BIN, c.args);
+    std::string want = c.out;
+    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION "\n";
+    EXPECT_EQ(want, real.out);
+    EXPECT_EQ(c.status, real.status);
+  }
+}
+
+// Files that once went out as an empty list (a FIFO, a device, an empty
+// file) or as their last 10 bytes (4 GiB + 10, sparse): refused before any
+// port, and a FIFO without waiting for a writer.
+TEST_F(VeltrupSim, RefusesAFileThatCannotBeSent) {
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"fifo", " Is Not A Regular File!! Exiting"},
+      {"/dev/zero", " Is Not A Regular File!! Exiting"},
+      {"empty.bin", " Is Empty: Nothing To Send!! Exiting"},
+      {"huge.bin", " Is Too Large To Send (4 GiB Or More)!! Exiting"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    ASSERT_EQ(0, mkfifo(Path("fifo").c_str(), 0600));
+    ASSERT_EQ(0, WriteBytes(Path("empty.bin"), ""));
+    ASSERT_EQ(0, WriteBytes(Path("huge.bin"), ""));
+    ASSERT_EQ(0, truncate(Path("huge.bin").c_str(), (int64_t{1} << 32) + 10));
+    const Result r = Sim({c.name, "80070000", "2", "300"});
+    EXPECT_FALSE(r.hung);
+    EXPECT_EQ(std::string(kBanner) + "File " + c.name + c.said, r.out);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+  }
+}
+
+// Equivalent spellings of the address and the ROM type, each port; every
 // byte of the file goes out unchanged, whatever its name says.
 TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
   struct Case {
@@ -281,9 +386,8 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
       {"80070000", "2", "300", nullptr, "80070000", "300", 0x80070000},
       {"0x80070000", "2", "310", "310", "80070000", "310", 0x80070000},
       {"8007ABCD", "25", "320", "320", "8007abcd", "320", 0x8007ABCD},
-      {"zz", "2", "330", "330", "0", "330", 0},
-      {"80070000", "2", "x1", "310", "80070000", "310", 0x80070000},
-      {"80070000", "2", "3000", "300", "80070000", "300", 0x80070000},
+      {" \t0X0001", "2", "330", "330", "1", "330", 1},
+      {"0", "2", "300", nullptr, "0", "300", 0},
   };
   const std::string bytes("ab\r\n\x1a\x00\xff\x69\x6e", 9);
   for (const Case& c : kCases) {
@@ -297,6 +401,54 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
     EXPECT_EQ(0, r.status);
     EXPECT_EQ(OkTrace(Header(c.sent_address, 9) + bytes), Trace());
   }
+}
+
+// What a terminal shows of out: each backspace moves back over the line,
+// each character is written over what stood there; blanks at line ends go.
+std::string Screen(const std::string& out) {
+  std::vector<std::string> lines(1);
+  size_t column = 0;
+  for (char c : out) {
+    std::string& line = lines.back();
+    if (c == '\n') {
+      lines.emplace_back();
+      column = 0;
+    } else if (c == '\b') {
+      if (column > 0) --column;
+    } else {
+      if (column == line.size()) line += c;
+      else line[column] = c;
+      ++column;
+    }
+  }
+  std::string screen;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i].erase(lines[i].find_last_not_of(' ') + 1);
+    screen += (i > 0 ? "\n" : "") + lines[i];
+  }
+  return screen;
+}
+
+// On a terminal the upload shows the bytes sent after "Please Wait!!", from
+// the start of the data, and blanks them before the completion message: the
+// screen ends as off a terminal, and the card gets the same bytes.
+TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
+  std::string list;
+  for (int i = 0; i < 4096; ++i) list += static_cast<char>(i * 13);
+  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), list));
+  Options options;
+  options.terminal = true;
+  const Result r = Sim({"codes.bin", "80070000", "2", "310"}, {{"VELTRUP_SIM_BASE", "310"}},
+                       options);
+  EXPECT_EQ(0, r.status);
+  const std::string started = Started("codes.bin", "80070000", "310");
+  EXPECT_EQ(started + " Sent 0 Of 4096 Bytes (0%)\b",
+            r.out.substr(0, started.size() + 27));
+  const std::string ending = std::string("\b") + kSent;
+  ASSERT_GE(r.out.size(), ending.size());
+  EXPECT_EQ(ending, r.out.substr(r.out.size() - ending.size()));
+  EXPECT_EQ(Screen(started + kSent), Screen(r.out));
+  EXPECT_EQ(OkTrace(Header(0x80070000, 4096) + list), Trace());
 }
 
 // The example of three bytes: the trace file holds every access.
@@ -441,10 +593,13 @@ TEST_F(VeltrupSim, UploadsAHandMadeList) {
   EXPECT_EQ(OkTrace(Header(0x80070000, 93) + list), Trace());
 }
 
-#ifdef TALLIX2_BIN
 // A list that tallix2 compiled, sent with the command line that tallix2
 // prints, the port filled in.
 TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
+#ifndef TALLIX2_BIN
+  GTEST_SKIP() << "tallix2 is not built with this uploader (no TALLIX2_BIN), so there is no "
+                  "compiled list to send";
+#else
   const char kText[] =
       "\"Moss Valley Racer\"\r\n"
       "\"Max Gold\"\r\n"
@@ -479,7 +634,7 @@ TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
             r.out);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(OkTrace(Header(0x80070000, static_cast<uint32_t>(list.size())) + list), Trace());
-}
 #endif
+}
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The simulated card behind ports.h; veltrup-sim and the tests link it.
 #include "uploader/link/port_sim.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "uploader/link/ports.h"
-#include "uploader/link/sim_settings.h"
 
 namespace {
 
@@ -30,16 +30,14 @@ struct Card {
   std::vector<SimAccess> kept;
   SimAccess last{};
   bool has_last = false;
+  std::FILE* trace_file = nullptr;  // settings.trace_path, opened by SimStart
 };
 
 Card card;
-std::FILE* trace_file = nullptr;  // the file of VELTRUP_SIM_TRACE, owned here
 
 void CloseLast() {
   if (!card.has_last) return;
-  if (card.settings.trace_file != nullptr) {
-    std::fprintf(card.settings.trace_file, "%s\n", SimLine(card.last).c_str());
-  }
+  if (card.trace_file != nullptr) std::fprintf(card.trace_file, "%s\n", SimLine(card.last).c_str());
   if (card.settings.keep_trace) card.kept.push_back(card.last);
   card.has_last = false;
 }
@@ -95,10 +93,17 @@ uint8_t Answer(uint16_t port) {
 
 }  // namespace
 
-void SimStart(const SimSettings& settings) {
+int SimStart(const SimSettings& settings) {
+  if (card.trace_file != nullptr) std::fclose(card.trace_file);
   card = Card{};
   card.settings = settings;
   card.wrong_left = settings.wrong_answers;
+  if (settings.trace_path.empty()) return 0;
+  card.trace_file = std::fopen(settings.trace_path.c_str(), "w");
+  if (card.trace_file == nullptr) return 1;
+  // Line by line, so that a run ended by Control+C leaves its trace.
+  std::setvbuf(card.trace_file, nullptr, _IOLBF, 0);
+  return 0;
 }
 
 std::vector<SimAccess> SimTrace() {
@@ -129,10 +134,13 @@ int SimOpenedBase() { return card.opened_base; }
 
 void SimFinish() {
   CloseLast();
-  if (card.settings.trace_file != nullptr) std::fflush(card.settings.trace_file);
+  if (card.trace_file != nullptr) std::fclose(card.trace_file);
+  card.trace_file = nullptr;
 }
 
 // The ports.h body.
+
+const char kProgramName[] = "veltrup-sim";
 
 int BeginLink() {
   SimSettings settings;
@@ -143,18 +151,13 @@ int BeginLink() {
     return 2;
   }
   settings.keep_trace = false;
-  if (const char* path = std::getenv("VELTRUP_SIM_TRACE")) {
-    trace_file = *path != '\0' ? std::fopen(path, "w") : nullptr;
-    if (trace_file == nullptr) {
-      std::cerr << "veltrup-sim: VELTRUP_SIM_TRACE=\"" << path
-                << "\" cannot be written: give a file name in a folder that exists\n";
-      return 2;
-    }
-    // Line by line, so that a run ended by Control+C leaves its trace.
-    std::setvbuf(trace_file, nullptr, _IOLBF, 0);
-    settings.trace_file = trace_file;
+  const char* path = std::getenv("VELTRUP_SIM_TRACE");
+  if (path != nullptr) settings.trace_path = path;
+  if ((path != nullptr && *path == '\0') || SimStart(settings) != 0) {
+    std::cerr << "veltrup-sim: VELTRUP_SIM_TRACE=\"" << path
+              << "\" cannot be written: give a file name in a folder that exists\n";
+    return 2;
   }
-  SimStart(settings);
   return 0;
 }
 
@@ -182,11 +185,4 @@ uint8_t ReadPort(uint16_t port) {
   return value;
 }
 
-void EndLink() {
-  SimFinish();
-  if (trace_file != nullptr) {
-    std::fclose(trace_file);
-    trace_file = nullptr;
-    card.settings.trace_file = nullptr;
-  }
-}
+void EndLink() { SimFinish(); }

@@ -5,41 +5,10 @@
 #define UPLOADER_LINK_PORT_SIM_H_
 
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
-constexpr uint64_t kSimForever = UINT64_MAX;  // deaf_writes of a silent card
-constexpr int64_t kSimNever = -1;             // drop_after of a card that keeps answering
-
-// How the simulated card and cartridge behave; SimStart takes a copy.
-struct SimSettings {
-  // The card decodes base (data) and base + 2 (status) only; elsewhere reads
-  // give 0xFF (bit 0 set: nothing ever looks ready) and writes vanish.
-  uint16_t base = 0x300;
-  // Status reads that show "not ready" before each answer shows ready.
-  uint32_t busy_reads = 1;
-  // The first deaf_writes writes to the data register get no answer at all
-  // (the status never shows ready for them); kSimForever: a silent card.
-  uint64_t deaf_writes = 0;
-  // The first wrong_answers answers to the byte wrong_for are wrong_byte in
-  // place of "d" (to "i") or "o" (to "n").
-  uint32_t wrong_answers = 0;
-  uint8_t wrong_for = 'i';
-  uint8_t wrong_byte = 'x';
-  // After the opening handshake (the first "o" to "n"), the cartridge
-  // answers this many exchanges and then never again; kSimNever: no end.
-  int64_t drop_after = kSimNever;
-  // Keep the trace in memory for SimTrace (the tests); veltrup-sim keeps
-  // only the file.
-  bool keep_trace = true;
-  // Where the trace is also written, one access a line (SimLine); not owned.
-  std::FILE* trace_file = nullptr;
-  // Test hook: called once, as the cartridge gives the "o" that completes
-  // the opening handshake (before that answer is read by the program).
-  std::function<void()> on_handshake;
-};
+#include "uploader/link/sim_settings.h"
 
 // One traced access. Consecutive reads of the status register (the port
 // OpenPorts was given, plus 2) are one 'S' access with their count.
@@ -52,8 +21,11 @@ struct SimAccess {
 };
 
 // Powers the card on afresh with these settings: no answer pending, an
-// empty trace, no base opened.
-void SimStart(const SimSettings& settings);
+// empty trace, no base opened. The card owns the trace file: SimStart
+// closes the one of the run before and opens settings.trace_path (created
+// or emptied) when it is not empty. 0, or 1 when that file cannot be opened
+// (the card then writes no file).
+int SimStart(const SimSettings& settings);
 
 // Every access since SimStart, in order (settings.keep_trace).
 std::vector<SimAccess> SimTrace();
@@ -68,7 +40,8 @@ std::string SimLine(const SimAccess& access);
 // The base that OpenPorts was given since SimStart, or -1.
 int SimOpenedBase();
 
-// Writes the last access, still open, to the trace file; EndLink calls it.
+// Writes the last access, still open, to the trace file and closes it;
+// EndLink calls it.
 void SimFinish();
 
 #endif  // UPLOADER_LINK_PORT_SIM_H_

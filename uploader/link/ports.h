@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// The program's name, as --version gives it: "veltrup" or "veltrup-sim".
+extern const char kProgramName[];
+
 // Called first by main, before the banner. Real ports: a program installed
 // setuid gives up its raised rights until OpenPorts, so that the files are
 // opened with the invoking user's rights. Simulated card: reads its settings
@@ -16,9 +19,9 @@ int BeginLink();
 // Called once, after every argument and file check and just before the first
 // port access, with the base of the three ports base .. base + 2. Real ports:
 // asks the system for those three ports, then drops any raised rights for
-// good. Returns 0, or writes one message that names the port and the
-// privilege needed and returns 1. The simulated card notes the base and
-// never refuses.
+// good. Returns 0, or writes one message (PortRefusal) that names the port,
+// the system's reason and what to do about it, and returns 1. The simulated
+// card notes the base and never refuses.
 int OpenPorts(uint16_t base);
 
 // Writes one byte to one I/O port.

@@ -3,8 +3,13 @@
 // root). Elsewhere the program builds, and refuses at run time.
 #include "uploader/link/ports.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <iostream>
+#include <string>
+
+#include "uploader/link/port_refusal.h"
+
+const char kProgramName[] = "veltrup";
 
 #if defined(__linux__) && (defined(__x86_64__) || defined(__i386__))
 
@@ -20,7 +25,7 @@ namespace {
 uid_t saved_euid = 0;
 gid_t saved_egid = 0;
 
-int Refuse(const char* text) {
+int Refuse(const std::string& text) {
   std::cout << text << std::flush;
   return 1;
 }
@@ -59,15 +64,10 @@ int OpenPorts(uint16_t base) {
   if (seteuid(saved_euid) == 0 && setegid(saved_egid) == 0) {
     granted = ioperm(base, 3, 1);
   }
+  // The reason of whichever call failed, before DropRights can change it.
+  const int error = errno;
   const int dropped = DropRights();
-  if (granted != 0) {
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "\nNo Access To Io Port %x!! Ports %x-%x Need Root Or CAP_SYS_RAWIO,"
-                  " Or veltrup Installed Setuid Root. Exiting",
-                  base, base, base + 2);
-    return Refuse(text);
-  }
+  if (granted != 0) return Refuse(PortRefusal(base, error));
   if (dropped != 0) return Refuse("\nCannot Drop Raised Privileges!! Exiting");
   return 0;
 }

@@ -1,12 +1,43 @@
-// uploader/link/sim_settings.h - the settings of veltrup-sim, which takes
-// them from its environment: how the simulated cartridge behaves and where
-// the simulated card answers.
+// uploader/link/sim_settings.h - how the simulated card and cartridge behave,
+// and the settings of veltrup-sim, which takes them from its environment.
 #ifndef UPLOADER_LINK_SIM_SETTINGS_H_
 #define UPLOADER_LINK_SIM_SETTINGS_H_
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
-#include "uploader/link/port_sim.h"
+constexpr uint64_t kSimForever = UINT64_MAX;  // deaf_writes of a silent card
+constexpr int64_t kSimNever = -1;             // drop_after of a card that keeps answering
+
+// How the simulated card and cartridge behave; SimStart takes a copy.
+struct SimSettings {
+  // The card decodes base (data) and base + 2 (status) only; elsewhere reads
+  // give 0xFF (bit 0 set: nothing ever looks ready) and writes vanish.
+  uint16_t base = 0x300;
+  // Status reads that show "not ready" before each answer shows ready.
+  uint32_t busy_reads = 1;
+  // The first deaf_writes writes to the data register get no answer at all
+  // (the status never shows ready for them); kSimForever: a silent card.
+  uint64_t deaf_writes = 0;
+  // The first wrong_answers answers to the byte wrong_for are wrong_byte in
+  // place of "d" (to "i") or "o" (to "n").
+  uint32_t wrong_answers = 0;
+  uint8_t wrong_for = 'i';
+  uint8_t wrong_byte = 'x';
+  // After the opening handshake (the first "o" to "n"), the cartridge
+  // answers this many exchanges and then never again; kSimNever: no end.
+  int64_t drop_after = kSimNever;
+  // Keep the trace in memory for SimTrace (the tests); veltrup-sim keeps
+  // only the file.
+  bool keep_trace = true;
+  // The file the trace is also written to, one access a line (SimLine);
+  // empty: none. The card opens and closes it.
+  std::string trace_path;
+  // Test hook: called once, as the cartridge gives the "o" that completes
+  // the opening handshake (before that answer is read by the program).
+  std::function<void()> on_handshake;
+};
 
 // Reads the values of VELTRUP_SIM (sim) and VELTRUP_SIM_BASE (base), each
 // null when unset:

@@ -1,0 +1,263 @@
+#include "fuzz/harness.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "compiler/globals.h"
+#include "compiler/gs199/bin_to_txt.h"
+#include "compiler/gs199/txt_to_bin.h"
+#include "compiler/gs200/bin_to_txt.h"
+#include "compiler/gs200/txt_to_bin.h"
+
+namespace fuzz {
+namespace {
+
+// The files of one process, all in its private folder.
+const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin"};
+enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kFileCount };
+
+std::string g_folder;
+std::string g_paths[kFileCount];
+int g_null_fd = -1;  // /dev/null, standard output during a converter run
+int g_saved_stdout = -1;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "\ntallix2 fuzz finding: %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void RemoveFolder() {
+  for (const std::string& path : g_paths) unlink(path.c_str());
+  rmdir(g_folder.c_str());
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) Fail("cannot create " + path);
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) Fail("cannot write " + path);
+  if (std::fclose(f) != 0) Fail("cannot write " + path);
+}
+
+// The bytes of the file at `path`; false when there is no such file.
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  uint8_t buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  std::fclose(f);
+  return true;
+}
+
+// A converter leaves behind no file of its own in the destination's folder
+// (a temporary file that it failed to rename or remove).
+void CheckNoStrayFiles() {
+  DIR* dir = opendir(g_folder.c_str());
+  if (dir == nullptr) Fail("cannot list " + g_folder);
+  std::string stray;
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool known = false;
+    for (const char* k : kFileNames) known = known || name == k;
+    if (!known) stray = name;
+  }
+  closedir(dir);
+  if (!stray.empty()) Fail("a converter left the file " + stray + " behind");
+}
+
+// Runs `converter` from file `from` to file `to` (removed first) as the
+// entry of tallix2 would, with its console output sent to /dev/null.
+// Returns its result, which must be 0 or 1.
+int Run(int (*converter)(), FileIndex from, FileIndex to, int case_sens) {
+  unlink(g_paths[to].c_str());
+  reset_state();
+  File1 = g_paths[from].c_str();
+  File2 = g_paths[to].c_str();
+  CaseSens = case_sens;
+
+  std::cout.flush();
+  std::fflush(stdout);
+  if (dup2(g_null_fd, STDOUT_FILENO) < 0) Fail("cannot silence standard output");
+  int result = converter();
+  std::cout.flush();
+  std::fflush(stdout);
+  if (dup2(g_saved_stdout, STDOUT_FILENO) < 0) Fail("cannot restore standard output");
+  std::cout.clear();
+
+  if (result != 0 && result != 1) Fail("a converter returned " + std::to_string(result));
+  CheckNoStrayFiles();
+  return result;
+}
+
+// The largest binary that a compile may write for a text of `in` bytes.
+//
+// GS 2.00: every record comes from one line of its own, read once, and is
+// no longer than that line: a game record is the name, 0x00 and the code
+// count (name + 2 bytes, from a line of the name and two quotes), a code
+// record the description, 0x00 and the line count byte (the same), a code
+// line record 6 bytes from a line of at least 12 hexadecimal digits. So the
+// binary is at most the text plus the 4-byte header.
+//
+// GS 1.99: a code record is its description, 0x00, the line count, the
+// on/off byte and up to 3 bytes of padding: 6 bytes more than the
+// description, from a line of at least the description and two quotes; a
+// game record is 3 bytes more than its name, a code line with its padding
+// 11 bytes from a line of 12 digits. So a line of `len` characters writes
+// at most len + 4 bytes, which is at most twice the len + 1 bytes it takes
+// in the text with its LF (every line of two characters or more; a chunk
+// of a longer line is 79 characters). The last line may lack its LF: 2
+// bytes more at most. Add the New Game record (19) and the end marker (14).
+uint64_t CompileBound(RomType rom, uint64_t in) {
+  return rom == kRom200 ? in + 4 : 2 * in + 2 + 19 + 14;
+}
+
+// The largest text that a conversion to text may write for a binary of
+// `in` bytes, both ROM types: 10 bytes for each byte read. The longest word
+// that one token byte is spelled out as has 10 characters ("Unlimited ",
+// "UNLIMITED "). Every other part of the text costs less per byte read: a
+// game record takes at least 3 bytes (GS 2.00: a name byte, 0x00, the code
+// count; GS 1.99 at least 4, with the master count) and writes its name
+// with 2 quotes and CR LF, ".end" and two CR LF: 12 bytes more than the name
+// (GS 1.99: 15 more for the "MASTER CODE" heading, after a master count byte
+// and before at least 8 bytes of master code line); a code record takes at
+// least 2 bytes (GS 1.99: 3) and writes 2 quotes, " .off" and CR LF; a code
+// line writes 15 bytes for its 6 (GS 1.99: 8). The header, the New Game
+// record and old records write nothing. A small constant covers a last
+// line written for a record cut short.
+uint64_t TextBound(uint64_t in) { return 10 * in + 32; }
+
+void CheckBound(const char* what, uint64_t out, uint64_t in, uint64_t bound) {
+  if (out > bound) {
+    Fail(std::string(what) + " wrote " + std::to_string(out) + " bytes for " + std::to_string(in) +
+         " read (at most " + std::to_string(bound) + ")");
+  }
+}
+
+// Whether a description of the compiled GS 1.99 list `bin` holds one of the
+// characters that the conversion to text spells out as a word ($ % & * > ^):
+// its text then compiles to other bytes. A list that cannot be walked
+// through is left to the conversion to text, which must report it.
+bool SpellsOutCharacter(const std::vector<uint8_t>& bin) {
+  size_t x = 19;  // after the New Game record
+  auto get = [&bin, &x](int& b) {
+    if (x >= bin.size()) return false;
+    b = bin[x++];
+    return true;
+  };
+  auto pad = [&x]() {
+    if (x & 1) ++x;
+    if (x % 4 == 2) x += 2;
+  };
+  int b;
+  while (get(b) && b != 0xFF) {
+    if (b == 0x00 && !get(b)) return false;  // an old record
+    while (b != 0x00) {
+      if (!get(b)) return false;
+    }
+    int codes;
+    int master;
+    if (!get(codes) || !get(master) || codes < 0x30 || master < 0x30) return false;
+    for (int i = 0; i < master - 0x30; ++i) {
+      pad();
+      x += 8;
+    }
+    for (int i = 0; i < codes - 0x30; ++i) {
+      while (get(b) && b != 0x00) {
+        if (std::strchr("$%&*>^", b) != nullptr) return true;
+      }
+      int lines;
+      int on_off;
+      if (!get(lines) || !get(on_off) || lines < 0x30) return false;
+      pad();
+      x += 8 * static_cast<size_t>(lines - 0x30);
+    }
+  }
+  return false;
+}
+
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) +
+         " and " + std::to_string(b.size());
+}
+
+}  // namespace
+
+void Initialize() {
+  // Both descriptors are kept above 2: descriptor 0 is free when the
+  // target was started with standard input closed, and is closed below.
+  int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  g_null_fd = null_fd < 0 ? -1 : fcntl(null_fd, F_DUPFD_CLOEXEC, 3);
+  if (null_fd >= 0 && null_fd != STDOUT_FILENO && null_fd != STDERR_FILENO) close(null_fd);
+  g_saved_stdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (g_null_fd < 0 || g_saved_stdout < 0) Fail("cannot set up standard output");
+
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tallix2-fuzz-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) Fail("cannot make a folder from " + pattern);
+  g_folder = name.data();
+  for (int i = 0; i < kFileCount; ++i) g_paths[i] = g_folder + "/" + kFileNames[i];
+  std::atexit(RemoveFolder);
+
+  close(STDIN_FILENO);
+}
+
+void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
+  int (*compile)() = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
+  int (*to_text)() = rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt;
+
+  WriteFile(g_paths[kListTxt], data, size);
+  int result = Run(compile, kListTxt, kListBin, case_sens);
+  std::vector<uint8_t> bin;
+  bool written = ReadFile(g_paths[kListBin], bin);
+  CheckBound("the compile", bin.size(), size, CompileBound(rom, size));
+  if (result != 0) return;
+  if (!written) Fail("the compile succeeded without writing its destination");
+
+  // ROM type 1 comes back whole only without /CASE (with it, the heading
+  // "MASTER CODE" that the conversion to text writes is no heading) and when
+  // no description holds a character that the conversion spells out.
+  if (rom == kRom199 && (case_sens != 0 || SpellsOutCharacter(bin))) return;
+
+  if (Run(to_text, kListBin, kBackTxt, 0) != 0) {
+    Fail("the conversion to text of a compiled list failed");
+  }
+  std::vector<uint8_t> text;
+  ReadFile(g_paths[kBackTxt], text);
+  CheckBound("the conversion to text", text.size(), bin.size(), TextBound(bin.size()));
+  if (Run(compile, kBackTxt, kAgainBin, case_sens) != 0) {
+    Fail("the text of a compiled list does not compile");
+  }
+  std::vector<uint8_t> again;
+  ReadFile(g_paths[kAgainBin], again);
+  if (again != bin) {
+    Fail("the text of a compiled list compiles to other bytes: " + FirstDifference(bin, again));
+  }
+}
+
+void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
+  WriteFile(g_paths[kListBin], data, size);
+  Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0);
+  std::vector<uint8_t> text;
+  ReadFile(g_paths[kListTxt], text);
+  CheckBound("the conversion to text", text.size(), size, TextBound(size));
+}
+
+}  // namespace fuzz

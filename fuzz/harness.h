@@ -1,0 +1,30 @@
+// fuzz/harness.h - what the fuzz targets of tallix2's converters share: a
+// private folder for their files, a converter run with the console silenced,
+// and the properties that every run must show.
+#ifndef FUZZ_HARNESS_H_
+#define FUZZ_HARNESS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+enum RomType { kRom199 = 1, kRom200 = 2 };
+
+// The libFuzzer initialisation of every target: makes the private folder
+// and closes standard input, as a user runs tallix2 from a script.
+void Initialize();
+
+// Compiles `data` as a text code list of `rom` with CaseSens `case_sens`.
+// Checks that the run ends, that the binary is no larger than the bound of
+// `rom`'s compile, and, when the compile succeeds and the list must come back
+// whole, that its conversion to text compiles again to the same bytes.
+void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size);
+
+// Converts `data` as a binary code list of `rom` to text and checks that
+// the text is no larger than the bound of `rom`'s conversion to text.
+void FuzzToText(RomType rom, const uint8_t* data, size_t size);
+
+}  // namespace fuzz
+
+#endif  // FUZZ_HARNESS_H_
