@@ -122,7 +122,10 @@ CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
       numbered[number].enabled = !SaysDisabled(ReadValue(rest, false, lines, next));
     }
   }
-  for (auto& entry : numbered) entries.push_back(entry.second);
+  for (auto& entry : numbered) {
+    entry.second.number = entry.first;
+    entries.push_back(entry.second);
+  }
   return found ? kKeyValue : kNoLayout;
 }
 
@@ -134,6 +137,7 @@ CheatLayout ReadBracketed(const std::vector<std::string>& lines,
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       found = true;
       CheatEntry entry;
+      entry.number = entries.size();
       std::string inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
       entry.description = entry.enabled ? inner.substr(1) : inner;

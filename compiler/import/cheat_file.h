@@ -4,6 +4,7 @@
 #ifndef COMPILER_IMPORT_CHEAT_FILE_H_
 #define COMPILER_IMPORT_CHEAT_FILE_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct CheatEntry {
   std::string description;  // as the file has it (ASCII), not yet cleaned
   std::string code;         // the code pieces, joined by "+"
   bool enabled = true;      // false when the file says the code is not enabled
+  uint64_t number = 0;      // K of its cheatK keys; a section's place, counted from 0
 };
 
 // Reads the codes of `text` (ASCII, as FoldToAscii gives it; lines end in

@@ -11,6 +11,7 @@ struct Want {
   std::string description;
   std::string code;
   bool enabled;
+  uint64_t number;
 };
 
 void ExpectEntries(const std::vector<Want>& want, const std::vector<CheatEntry>& got) {
@@ -20,6 +21,7 @@ void ExpectEntries(const std::vector<Want>& want, const std::vector<CheatEntry>&
     EXPECT_EQ(want[i].description, got[i].description);
     EXPECT_EQ(want[i].code, got[i].code);
     EXPECT_EQ(want[i].enabled, got[i].enabled);
+    EXPECT_EQ(want[i].number, got[i].number);
   }
 }
 
@@ -44,10 +46,10 @@ TEST(ReadCheatFile, KeyValueEntriesInTheOrderOfTheirNumbers) {
       "cheatX_desc = \"not a code\"\n";
   std::vector<CheatEntry> entries;
   ASSERT_EQ(kKeyValue, ReadCheatFile(text, entries));
-  ExpectEntries({{"Two    Lines", "80012345 FFFF", false},
-                 {"", "80000000 0001", true},
-                 {"Max \"Gold\" Now", "80012345+FFFF", false},
-                 {"Tenth", "", true}},
+  ExpectEntries({{"Two    Lines", "80012345 FFFF", false, 0},
+                 {"", "80000000 0001", true, 1},
+                 {"Max \"Gold\" Now", "80012345+FFFF", false, 2},
+                 {"Tenth", "", true, 10}},
                 entries);
 }
 
@@ -67,10 +69,10 @@ TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLines) {
       "[Search]\n";
   std::vector<CheatEntry> entries;
   ASSERT_EQ(kBracketed, ReadCheatFile(text, entries));
-  ExpectEntries({{"Infinite Health", "80012345 FFFF+80012347 0001", true},
-                 {"Max [Gold]", "80020000 0063", false},
-                 {"", "", true},
-                 {"Search", "", false}},
+  ExpectEntries({{"Infinite Health", "80012345 FFFF+80012347 0001", true, 0},
+                 {"Max [Gold]", "80020000 0063", false, 1},
+                 {"", "", true, 2},
+                 {"Search", "", false, 3}},
                 entries);
 }
 

@@ -197,7 +197,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   std::string left_out;
   for (size_t i = 0; i < entries.size(); ++i) {
     std::string description = CleanText(entries[i].description);
-    if (description.empty()) description = "Code " + std::to_string(i + 1);
+    if (description.empty()) description = "Code " + std::to_string(entries[i].number);
     std::vector<std::string> lines;
     std::string bad_piece;
     std::string why;

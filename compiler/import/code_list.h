@@ -22,8 +22,9 @@ struct ImportedList {
 
 // Writes `entries` for RomType (1 or 2) under the game name `game` (the
 // cheat file's name without folder and extension, fitted here) with a
-// comment naming `source`. An entry with no code, or with a piece that is
-// not part of an 8+4 digit code line, is left out with a comment line, and
+// comment naming `source`. An entry without a description is "Code K", K
+// its number. An entry with no code, or with a piece that is not part of
+// an 8+4 digit code line, is left out with a comment line, and
 // so are the last codes when the compiled list would be longer than the ROM
 // type's limit (descriptions counted as typed, so the list fits with /CASE
 // too). For ROM type 1 the first code kept, when its description holds

@@ -33,7 +33,7 @@ TEST(WriteCodeList, WritesTheCodesKeptAndNamesTheOthers) {
   const std::vector<CheatEntry> entries = {
       {"Infinite Health", "80012345 ffff", false},
       {"Joker \"Up\"", "D0012345 ??00+80012345 0001", true},
-      {"", "80020000+0063", true},
+      {"", "80020000+0063", true, 2},
       {"Memory Search", "", true},
   };
   const std::string want =
@@ -44,7 +44,7 @@ TEST(WriteCodeList, WritesTheCodesKeptAndNamesTheOthers) {
       "\"Demo Quest (USA)\"\r\n"
       "\"Infinite Health\" .off\r\n"
       "80012345 FFFF\r\n"
-      "\"Code 3\"\r\n"
+      "\"Code 2\"\r\n"
       "80020000 0063\r\n"
       ".end\r\n"
       "\r\n";

@@ -65,7 +65,7 @@ const std::string kKeyValueText =
     "80012347 0001\r\n"
     "\"Max energie & Money In Every\"\r\n"
     "80020000 0063\r\n"
-    "\"Code 3\"\r\n"
+    "\"Code 2\"\r\n"
     "D0012345 FFFF\r\n"
     "80012345 FFFF\r\n"
     ".end\r\n"
