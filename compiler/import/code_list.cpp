@@ -127,7 +127,8 @@ Games MakeGames(const std::vector<Code>& codes, size_t kept, const std::string& 
     for (Code& part : SplitCode(codes[i], limits)) games.codes.push_back(part);
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
-  size_t room = kMaxNameLength - (games.count == 1 ? 0 : PartSuffix(games.count, games.count).size());
+  size_t room =
+      kMaxNameLength - (games.count == 1 ? 0 : PartSuffix(games.count, games.count).size());
   games.name = FitGameName(game, room);
   if (games.name.empty()) games.name = CutAtWord("Imported Game", room);
   return games;

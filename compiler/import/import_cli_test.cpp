@@ -120,6 +120,30 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
   }
 }
 
+// The README's way to make one list of several games: the imports joined
+// one after the other, as `cat *.txt` does, compile as one list.
+TEST(Import, ImportsJoinedOneAfterTheOtherCompileAsOneList) {
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    TempDir dir;
+    dir.Write("Demo Quest.cht", kKeyValueFile);
+    dir.Write("pinball.cht", kBracketedFile);
+    std::string joined;
+    for (const char* game : {"Demo Quest", "pinball"}) {
+      std::string txt = std::string(game) + ".txt";
+      RunResult run = RunTallix2(dir, {std::string(game) + ".cht", txt, std::to_string(RomType)});
+      ASSERT_EQ(0, run.status) << run.out;
+      joined += dir.Read(txt);
+    }
+    dir.Write("all.txt", joined);
+    RunResult compile = RunTallix2(dir, "all.txt all.bin " + std::to_string(RomType));
+    EXPECT_EQ(0, compile.status) << compile.out;
+    EXPECT_NE(std::string::npos,
+              compile.out.find("Total Games Compiled: 2\nTotal Codes Compiled: 5\n"))
+        << compile.out;
+  }
+}
+
 TEST(Import, NamesEveryCodeLeftOut) {
   const std::string file =
       "cheats = \"6\"\n"
