@@ -23,7 +23,10 @@ namespace fuzz {
 namespace {
 
 // The files of one process, all in its private folder.
-const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin", "list.cht"};
+// The cheat file's name gives the game name: one that is fitted to 30
+// characters by dropping its groups, and cut at a word when the game is split.
+const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
+                                  "Lantern Keep Of The Far Valley (Europe) [!].cht"};
 enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kFileCount };
 
 std::string g_folder;
