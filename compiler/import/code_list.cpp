@@ -33,7 +33,7 @@ Limits LimitsOf(int RomType) {
 struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
-  bool off;
+  bool off = false;
 };
 
 std::string Comment(const std::string& text) {
