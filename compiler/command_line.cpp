@@ -48,6 +48,14 @@ int Score(const char* name) {
   return score;
 }
 
+// True for a cheat file's name, one ending in "cht".
+bool IsChtName(const char* name) {
+  if (name == nullptr) return false;
+  size_t length = std::strlen(name);
+  return length >= 3 && Upper(name[length - 3]) == 'C' && Upper(name[length - 2]) == 'H' &&
+         Upper(name[length - 1]) == 'T';
+}
+
 }  // namespace
 
 int ReadArguments(int arg, char** pass) {
@@ -84,6 +92,7 @@ int ConvertType() {
   int to = Score(File2);
   if (from == 3 && to == 6) return kBinToTxt;
   if (from == 6 && to == 3) return kTxtToBin;
+  if (IsChtName(File1) && to == 6) return kChtToTxt;
   return kNoDirection;
 }
 

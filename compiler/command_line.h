@@ -7,6 +7,7 @@
 constexpr int kNoDirection = 0;
 constexpr int kTxtToBin = 1;  // a compile
 constexpr int kBinToTxt = 2;  // a conversion to text
+constexpr int kChtToTxt = 3;  // an import of a cheat file
 
 // Classifies pass[1] to pass[arg - 1] and sets File1, File2, CaseSens and
 // CheckOnly: an argument of one character is the ROM type, one starting with
@@ -19,8 +20,8 @@ int ReadArguments(int arg, char** pass);
 
 // The direction from the last three characters of File1 and File2, compared
 // without regard to case: kTxtToBin for "txt" then "bin", kBinToTxt for
-// "bin" then "txt", else kNoDirection (a name missing or shorter than three
-// characters included). No dot is needed.
+// "bin" then "txt", kChtToTxt for "cht" then "txt", else kNoDirection (a
+// name missing or shorter than three characters included). No dot is needed.
 int ConvertType();
 
 // 1 when the named file can be opened for reading, else 0. A named pipe

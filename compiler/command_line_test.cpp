@@ -44,6 +44,10 @@ const ArgsCase kArgs[] = {
     {{"a.txt", "2", "1"}, 1, "a.txt", nullptr, 0, kNoDirection},
     {{"a.txt", "bn", "2"}, 2, "a.txt", "bn", 0, kNoDirection},
     {{"a.tbt", "b.bin", "2"}, 2, "a.tbt", "b.bin", 0, kNoDirection},  // scores 5: no type
+    {{"Game.CHT", "game.txt", "1"}, 1, "Game.CHT", "game.txt", 0, kChtToTxt},
+    {{"gamecht", "gametxt", "2"}, 2, "gamecht", "gametxt", 0, kChtToTxt},
+    {{"game.cht", "game.bin", "2"}, 2, "game.cht", "game.bin", 0, kNoDirection},
+    {{"game.txt", "game.cht", "2"}, 2, "game.txt", "game.cht", 0, kNoDirection},
 };
 
 TEST(ReadArguments, ClassifiesAndFindsTheDirection) {

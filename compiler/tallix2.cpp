@@ -9,6 +9,7 @@
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
+#include "compiler/import/import.h"
 #include "compiler/text/console_key.h"
 
 namespace {
@@ -30,8 +31,10 @@ int Usage() {
 int Dispatch(int RomType, int type) {
   switch (RomType) {
     case 1:
+      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
       return type == kBinToTxt ? Conv_19_Bin_to_Txt() : Conv_19_Txt_to_Bin();
     case 2:
+      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
       return type == kBinToTxt ? Conv_20_Bin_to_Txt() : Conv_20_Txt_to_Bin();
     case 3:
       std::cout << "Sorry This Type is Not Implemented yet!!";

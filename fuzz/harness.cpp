@@ -17,13 +17,17 @@
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
+#include "compiler/import/import.h"
 
 namespace fuzz {
 namespace {
 
 // The files of one process, all in its private folder.
-const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin"};
-enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kFileCount };
+// The cheat file's name gives the game name: one that is fitted to 30
+// characters by dropping its groups, and cut at a word when the game is split.
+const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
+                                  "Lantern Keep Of The Far Valley (Europe) [!].cht"};
+enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kFileCount };
 
 std::string g_folder;
 std::string g_paths[kFileCount];
@@ -139,6 +143,28 @@ uint64_t CompileBound(RomType rom, uint64_t in) {
 // line written for a record cut short.
 uint64_t TextBound(uint64_t in) { return 10 * in + 32; }
 
+// The largest text that an import may write for a cheat file of `in`
+// bytes: 16 bytes for each byte read, and 4096 more.
+//
+// Every entry of the file takes at least 3 bytes of its own ("[]" and a
+// line end; "cheatK_desc=" and a line end in the other layout). An entry
+// left out writes one comment line: "# Left Out \"", its description (an
+// empty one is "Code K", at most 15 characters; a longer one at most twice
+// its bytes, when a Latin-1 letter becomes two, and cut at 30), "\": " and
+// "No Code" or "Not 8+4 Hex Digits (" with the piece (at least 1 byte read,
+// at most 2 written for it) and ")", CR LF: at most 38 bytes for 3 read, 54
+// for 5. A code kept writes its description line (at most 30 characters,
+// 2 quotes, " .off", CR LF: 39 bytes) and 15 bytes ("80012345 FFFF", CR LF)
+// for each code line, which takes 12 digits and a separator; a code split
+// in parts writes one description line more for each 127 lines at least.
+// Each of these is below 13 bytes for a byte read. A game split from the
+// one before takes at least 207 codes of their own lines (2691 bytes) and
+// writes its game line, ".end" and an empty line (42 bytes) and, for ROM
+// type 1, the master code again (its heading and at most 207 lines, 3120
+// bytes): below 2 bytes for a byte read. The 2 comment lines on top, the
+// first game's lines and its master code heading make the constant.
+uint64_t ImportBound(uint64_t in) { return 16 * in + 4096; }
+
 void CheckBound(const char* what, uint64_t out, uint64_t in, uint64_t bound) {
   if (out > bound) {
     Fail(std::string(what) + " wrote " + std::to_string(out) + " bytes for " + std::to_string(in) +
@@ -194,6 +220,9 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
   return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) +
          " and " + std::to_string(b.size());
 }
+
+int ImportFor199() { return Import_Cht_To_Txt(kRom199); }
+int ImportFor200() { return Import_Cht_To_Txt(kRom200); }
 
 }  // namespace
 
@@ -258,6 +287,31 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   std::vector<uint8_t> text;
   ReadFile(g_paths[kListTxt], text);
   CheckBound("the conversion to text", text.size(), size, TextBound(size));
+}
+
+void FuzzImport(const uint8_t* data, size_t size) {
+  WriteFile(g_paths[kListCht], data, size);
+  for (RomType rom : {kRom199, kRom200}) {
+    int result = Run(rom == kRom200 ? ImportFor200 : ImportFor199, kListCht, kListTxt, 0);
+    std::vector<uint8_t> text;
+    bool written = ReadFile(g_paths[kListTxt], text);
+    std::string rom_name = " for ROM type " + std::to_string(rom);
+    if (result != 0) {
+      if (written) Fail("a refused import" + rom_name + " wrote its destination");
+      continue;
+    }
+    if (!written) Fail("an import" + rom_name + " succeeded without writing its destination");
+    CheckBound("the import", text.size(), size, ImportBound(size));
+    // The list compiles as it stands, whether the descriptions are taken as
+    // typed or not.
+    for (int case_sens : {0, 1}) {
+      int (*compile)() = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
+      if (Run(compile, kListTxt, kListBin, case_sens) != 0) {
+        Fail("the text of an import" + rom_name + (case_sens ? " with /CASE" : "") +
+             " does not compile");
+      }
+    }
+  }
 }
 
 }  // namespace fuzz

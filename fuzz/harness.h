@@ -1,6 +1,6 @@
-// fuzz/harness.h - what the fuzz targets of tallix2's converters share: a
-// private folder for their files, a converter run with the console silenced,
-// and the properties that every run must show.
+// fuzz/harness.h - what the fuzz targets of tallix2's converters and of its
+// cheat file import share: a private folder for their files, a converter run
+// with the console silenced, and the properties that every run must show.
 #ifndef FUZZ_HARNESS_H_
 #define FUZZ_HARNESS_H_
 
@@ -24,6 +24,12 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size);
 // Converts `data` as a binary code list of `rom` to text and checks that
 // the text is no larger than the bound of `rom`'s conversion to text.
 void FuzzToText(RomType rom, const uint8_t* data, size_t size);
+
+// Imports `data` as a cheat file for each ROM type. Checks that a refused
+// import writes nothing, that the text is no larger than the import's bound,
+// and that the text of every import that succeeds compiles for its ROM type,
+// without and with /CASE.
+void FuzzImport(const uint8_t* data, size_t size);
 
 }  // namespace fuzz
 

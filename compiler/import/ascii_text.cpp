@@ -1,0 +1,157 @@
+#include "compiler/import/ascii_text.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The plain letters of U+00C0 to U+017F, one entry each; an empty entry is
+// a sign (multiplication, division) that is dropped.
+constexpr uint32_t kFoldFirst = 0xC0;
+const char* const kFold[] = {
+    // U+00C0
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    // U+00D0
+    "D", "N", "O", "O", "O", "O", "O", "", "O", "U", "U", "U", "U", "Y", "Th", "ss",
+    // U+00E0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    // U+00F0
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
+    // U+0100
+    "A", "a", "A", "a", "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",
+    // U+0110
+    "D", "d", "E", "e", "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",
+    // U+0120
+    "G", "g", "G", "g", "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",
+    // U+0130
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",
+    // U+0140
+    "l", "L", "l", "N", "n", "N", "n", "N", "n", "n", "N", "n", "O", "o", "O", "o",
+    // U+0150
+    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",
+    // U+0160
+    "S", "s", "T", "t", "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",
+    // U+0170
+    "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
+};
+constexpr uint32_t kFoldEnd = kFoldFirst + sizeof kFold / sizeof kFold[0];
+
+void AppendFolded(uint32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c >= kFoldFirst && c < kFoldEnd) {
+    out += kFold[c - kFoldFirst];
+  }
+}
+
+// The length of the UTF-8 sequence at bytes[i] and its code point, or 0
+// when no valid sequence starts there (overlong forms, surrogates and code
+// points beyond U+10FFFF are not valid).
+size_t Utf8Sequence(const std::string& bytes, size_t i, uint32_t& c) {
+  uint8_t b = static_cast<uint8_t>(bytes[i]);
+  size_t length;
+  uint32_t least;
+  if (b < 0x80) {
+    c = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    length = 2, least = 0x80, c = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3, least = 0x800, c = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4, least = 0x10000, c = b & 0x07;
+  } else {
+    return 0;
+  }
+  if (bytes.size() - i < length) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    uint8_t next = static_cast<uint8_t>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = c << 6 | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsBlank(char c) { return c == ' '; }
+
+// Blanks, dashes, commas and colons that a cut leaves at the end.
+bool IsLoose(char c) { return c == ' ' || c == '-' || c == ',' || c == ':' || c == ';'; }
+
+std::string TrimBlanks(std::string text) {
+  while (!text.empty() && IsBlank(text.back())) text.pop_back();
+  size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  return text.substr(first);
+}
+
+// The name without its last group in parentheses or brackets, or the name
+// itself when it does not end in one.
+std::string DropLastGroup(const std::string& name) {
+  if (name.empty()) return name;
+  char close = name.back();
+  char open = close == ')' ? '(' : close == ']' ? '[' : '\0';
+  if (open == '\0') return name;
+  size_t start = name.rfind(open);
+  if (start == std::string::npos) return name;
+  return TrimBlanks(name.substr(0, start));
+}
+
+}  // namespace
+
+std::string FoldToAscii(const std::string& bytes) {
+  std::vector<uint32_t> points;
+  points.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    uint32_t c;
+    size_t length = Utf8Sequence(bytes, i, c);
+    if (length == 0) {
+      // Not UTF-8: every byte is one Latin-1 character.
+      points.clear();
+      for (char b : bytes) points.push_back(static_cast<uint8_t>(b));
+      break;
+    }
+    points.push_back(c);
+    i += length;
+  }
+  std::string out;
+  out.reserve(bytes.size());
+  for (uint32_t c : points) AppendFolded(c, out);
+  return out;
+}
+
+std::string CleanText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    uint8_t b = static_cast<uint8_t>(c);
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    else if (c == '"' || b < 0x20 || b >= 0x7F) continue;
+    if (IsBlank(c) && (out.empty() || IsBlank(out.back()))) continue;
+    out += c;
+  }
+  return TrimBlanks(out);
+}
+
+std::string CutAtWord(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  size_t cut = width;
+  if (!IsBlank(text[width])) {
+    size_t blank = width == 0 ? std::string::npos : text.rfind(' ', width - 1);
+    if (blank != std::string::npos && blank > 0) cut = blank;
+  }
+  std::string out = text.substr(0, cut);
+  std::string tidy = out;
+  while (!tidy.empty() && IsLoose(tidy.back())) tidy.pop_back();
+  return tidy.empty() ? TrimBlanks(out) : tidy;
+}
+
+std::string FitGameName(const std::string& name, size_t width) {
+  std::string fitted = CleanText(name);
+  while (fitted.size() > width) {
+    std::string shorter = DropLastGroup(fitted);
+    if (shorter == fitted || shorter.empty()) break;
+    fitted = shorter;
+  }
+  return CutAtWord(fitted, width);
+}

@@ -1,0 +1,34 @@
+// compiler/import/ascii_text.h - the text of a cheat file made fit for a
+// code list: plain ASCII, no quotes or control characters, and names cut to
+// the 30 characters that a game or description line holds.
+#ifndef COMPILER_IMPORT_ASCII_TEXT_H_
+#define COMPILER_IMPORT_ASCII_TEXT_H_
+
+#include <cstddef>
+#include <string>
+
+// The characters a game name or a description may take in a text code list.
+constexpr size_t kMaxNameLength = 30;
+
+// The bytes as ASCII: read as UTF-8 when they are valid UTF-8, else as
+// Latin-1. Letters with accents become their plain letters ("e" for an
+// accented e, "ss", "ae", "oe" for the joined ones); every other character
+// beyond ASCII is dropped. ASCII bytes pass unchanged, control characters
+// included.
+std::string FoldToAscii(const std::string& bytes);
+
+// The text without double quotes and control characters (a tab or a line
+// end counts as a blank), blanks run together into one, none at either end.
+std::string CleanText(const std::string& text);
+
+// The text cut to at most `width` characters at a word: after the last
+// whole word that fits, without the blanks and dashes, commas or colons
+// left at the end; a first word longer than `width` is cut at `width`.
+std::string CutAtWord(const std::string& text, size_t width);
+
+// A game name from `name` (cleaned) in at most `width` characters: the
+// trailing groups in parentheses or brackets are dropped, last one first,
+// while it is too long and something is left, then it is cut at a word.
+std::string FitGameName(const std::string& name, size_t width);
+
+#endif  // COMPILER_IMPORT_ASCII_TEXT_H_

@@ -1,0 +1,37 @@
+// compiler/import/code_list.h - writes the codes of a cheat file as a text
+// code list of one game that the compile of a ROM type accepts: codes split
+// into parts and games split into games where one cannot hold them, the
+// list held to the size the cartridge loads, and every code that cannot be
+// kept named in a comment.
+#ifndef COMPILER_IMPORT_CODE_LIST_H_
+#define COMPILER_IMPORT_CODE_LIST_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "compiler/import/cheat_file.h"
+
+struct ImportedList {
+  std::string text;         // the text code list, every line ended by CR LF
+  uint64_t codes_read = 0;  // entries of the cheat file
+  uint64_t codes_kept = 0;  // entries written, a split code counted once
+  uint64_t codes_left_out = 0;
+  uint64_t games = 0;       // games written: more than 1 when the codes were split
+};
+
+// Writes `entries` for RomType (1 or 2) under the game name `game` (the
+// cheat file's name without folder and extension, fitted here) with a
+// comment naming `source`. An entry without a description is "Code K", K
+// its number. An entry with no code, or with a piece that is not part of
+// an 8+4 digit code line, is left out with a comment line, and
+// so are the last codes when the compiled list would be longer than the ROM
+// type's limit (descriptions counted as typed, so the list fits with /CASE
+// too). For ROM type 1 the first code kept, when its description holds
+// "Master Code" as the compile reads it, is the game's master code, written
+// under the heading "Master Code" at the top of every game. No game is
+// written when no code is kept.
+ImportedList WriteCodeList(const std::string& source, const std::string& game,
+                           const std::vector<CheatEntry>& entries, int RomType);
+
+#endif  // COMPILER_IMPORT_CODE_LIST_H_

@@ -1,0 +1,80 @@
+#include "compiler/import/import.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "compiler/globals.h"
+#include "compiler/import/ascii_text.h"
+#include "compiler/import/cheat_file.h"
+#include "compiler/import/code_list.h"
+#include "compiler/text/destination.h"
+#include "compiler/text/messages.h"
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file name without folder and extension: ".cht" in any case, or the
+// three letters "cht" of a name without the dot.
+std::string WithoutExtension(const std::string& name) {
+  size_t cut = name.size() >= 3 ? name.size() - 3 : 0;
+  if (cut > 0 && name[cut - 1] == '.') --cut;
+  return name.substr(0, cut);
+}
+
+// Reads the whole file `name` into bytes. Returns 0, or 1 when it cannot
+// be opened or read.
+int ReadWholeFile(const char* name, std::string& bytes) {
+  std::FILE* in = std::fopen(name, "rb");
+  if (in == nullptr) return 1;
+  char block[1 << 16];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, n);
+  bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  return failed ? 1 : 0;
+}
+
+int Refuse(const char* why) {
+  std::cout << "Error: " << File1 << " " << why << "!!\n";
+  return 1;
+}
+
+}  // namespace
+
+int Import_Cht_To_Txt(int RomType) {
+  PrintConverting();
+  std::string bytes;
+  if (ReadWholeFile(File1, bytes)) return FileError("Cannot Read", File1);
+
+  // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
+  // is none of them.
+  std::vector<CheatEntry> entries;
+  if (bytes.find('\0') != std::string::npos ||
+      ReadCheatFile(FoldToAscii(bytes), entries) == kNoLayout) {
+    return Refuse("Is Not A Cheat File");
+  }
+  std::string base = FoldToAscii(BaseName(File1));
+  ImportedList list = WriteCodeList(base, FoldToAscii(WithoutExtension(BaseName(File1))),
+                                    entries, RomType);
+  std::cout << "Total Codes Read: " << list.codes_read << "\n";
+  if (list.codes_kept == 0) return Refuse("Holds No Code That Can Be Kept");
+  Destination OutFile;
+  if (OutFile.Open(File2)) return 1;
+  OutFile.Write(list.text);
+  if (OutFile.Commit()) return 1;
+
+  std::cout << "Total Codes Kept: " << list.codes_kept << "\n"
+            << "Total Games Written: " << list.games << "\n"
+            << "Done Importing to Text.";
+  if (list.codes_left_out > 0) {
+    std::cout << "\n" << list.codes_left_out << (list.codes_left_out == 1 ? " Code" : " Codes")
+              << " Left Out, Named In The Comments";
+  }
+  return 0;
+}
