@@ -85,12 +85,13 @@ void CheckNoStrayFiles() {
 // Runs `converter` from file `from` to file `to` (removed first) as the
 // entry of tallix2 would, with its console output sent to /dev/null.
 // Returns its result, which must be 0 or 1.
-int Run(int (*converter)(), FileIndex from, FileIndex to, int case_sens) {
+int Run(int (*converter)(), FileIndex from, FileIndex to, int case_sens, int check_only = 0) {
   unlink(g_paths[to].c_str());
   reset_state();
   File1 = g_paths[from].c_str();
   File2 = g_paths[to].c_str();
   CaseSens = case_sens;
+  CheckOnly = check_only;
 
   std::cout.flush();
   std::fflush(stdout);
@@ -253,10 +254,23 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
   int (*to_text)() = rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt;
 
   WriteFile(g_paths[kListTxt], data, size);
+  // /CHECK writes nothing, agrees with the compile on the outcome, and its
+  // first entry is the compile's error.
+  const int checked = Run(compile, kListTxt, kListBin, case_sens, 1);
+  if (access(g_paths[kListBin].c_str(), F_OK) == 0) Fail("a check wrote its destination");
+  const int check_errors = Error;
+  const char check_code = ER[0];
+  const uint64_t check_line = Er[0];
+
   int result = Run(compile, kListTxt, kListBin, case_sens);
   std::vector<uint8_t> bin;
   bool written = ReadFile(g_paths[kListBin], bin);
   CheckBound("the compile", bin.size(), size, CompileBound(rom, size));
+  if (checked != result) Fail("a check and the compile disagree on the outcome");
+  if ((Error == 0) != (check_errors == 0) ||
+      (Error != 0 && (ER[0] != check_code || Er[0] != check_line))) {
+    Fail("the first entry of a check is not the compile's error");
+  }
   if (result != 0) return;
   if (!written) Fail("the compile succeeded without writing its destination");
 
