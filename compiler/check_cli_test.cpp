@@ -79,6 +79,44 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
   EXPECT_FALSE(dir.Exists("codes.bin"));
 }
 
+// Counts that are known only at the end of what they count are reported at
+// the line they belong to, before the mistakes found after it.
+TEST(Tallix2Check, CountsAreReportedAtTheirLineInTheOrderOfTheText) {
+  std::string many_codes = "\"Star Courier\"\n";
+  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012345 FFFF\n";
+  many_codes += ".end\n";
+  std::string many_lines = "\"Harbor Quest\"\n\"On\"\n";
+  for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012345 FFFF\n";
+  many_lines += ".end\n";
+  struct Case {
+    const char* rom;
+    std::string text;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"2", many_codes,
+       Block(1, " Has More Codes Than One Game Can Hold", 14) +
+           Block(7, " Doesnt Have Enough Characters In Address & Value", 4)},
+      {"2", many_lines,
+       Block(2, " Has More Code Lines Than One Code Can Hold", 15) +
+           Block(8, " Doesnt Have Enough Characters In Address & Value", 4)},
+      // ROM type 1: an empty master code is reported at its heading.
+      {"1", "\"Star Courier\"\n\n\"Master Code\"\n\"C\"\n8001 FFFF\n.end\n",
+       Block(3, " Is A Master Code Heading Without Master Code Lines", 21) +
+           Block(5, " Doesnt Have Enough Characters In Address & Value", 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ROM type ") + c.rom);
+    TempDir dir;
+    dir.Write("codes.txt", c.text);
+    RunResult run = RunTallix2(dir, std::string("codes.txt codes.bin ") + c.rom + " /CHECK", "k");
+    // Up to the size line.
+    std::string report = run.out.substr(0, run.out.rfind('\n', run.out.find(" Bytes Used")) + 1);
+    EXPECT_EQ(kBanner + kChecking + c.report, report);
+    EXPECT_EQ(1, run.status);
+  }
+}
+
 // Games of 16 bytes (a five-letter name, one code "C" of one line) after
 // the 4-byte header, then a last game of 11 bytes plus its name.
 std::string ListOfSize(int games, const std::string& last_name) {
