@@ -398,6 +398,11 @@ const SyntaxError kSyntaxErrors[] = {
      Report(3, "Doesnt Have Enough Characters In Address & Value", 4)},
     {"12", "in the second game", kList + "\"Moon Base\"\r\n\"c\"\r\n80012345 FFF\r\n.end\r\n",
      Report(16, "Doesnt Have Enough Characters In Address & Value", 4)},
+    // Between games stand only empty, comment and end lines.
+    {"12", "a code line after an end line", "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n",
+     Report(3, "Doesnt Have Description In Quotes", 2)},
+    {"12", "a game line indented by a blank", "\"G\"\n.end\n \"H\"\n.end\n",
+     Report(3, "Is A Game Line That Does Not Begin With A Quote", 20)},
     {"12", "comments and empty lines between code lines count",
      "\"G\"\r\n\"C\"\r\n80012345 FFFF\r\n# note\r\n\r\n80012345 FFFF0\r\n.end\r\n",
      Report(6, "Has Too Many Characters In Address & Value", 5)},
@@ -491,7 +496,7 @@ const SizeLimit kSizeLimits[] = {
      "Error: File Hax Exceeded Max Size!!\n"
      "       Delete Some Codes And Try Again!\n"
      "File Generated is 16385.  Should Be Less Than 16384\n"},
-    // The header, 83 games of 768 bytes and one of 764.
+    // The header, 83 games of 768 bytes and one of 764: 64512 bytes.
     {'2', Games(83, 127) + Game(126, "\"C\"", "GGG"),
      "\0\0\0\x54"s + Repeat(83, Game2("G", 127)) + Game2("GGG", 126), 84, 84,
      Games(83, 127) + Game(126, "\"C\"", "GGGG"),
