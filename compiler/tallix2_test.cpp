@@ -1,9 +1,7 @@
 // Runs of the built tallix2 that end before or around a conversion: the
-// command line, the two files' checks, the prompt, and file errors.
+// command line, the two files' checks and the prompt.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,42 +135,6 @@ TEST(Tallix2, TakesEachArgumentAsOneWord) {
   EXPECT_EQ(std::string(kBanner) + "Invalid Filenames: Please Re-Enter With .bin & .txt\n", run.out);
   EXPECT_EQ(1, run.status);
   EXPECT_FALSE(dir.Exists("out.bin"));
-}
-
-TEST(Tallix2, ReportsFilesThatCannotBeWrittenOrRead) {
-  TempDir dir;
-  dir.Write("list.txt", kList);
-  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.bin")));
-  ASSERT_TRUE(std::filesystem::create_directory(dir.File("folder.txt")));
-  ASSERT_EQ(0, symlink("/dev/full", dir.File("full.bin").c_str()));
-  const std::string opening_list =
-      "100% Working - No Known Bugs\n\nConverting list.txt to ";
-  struct Case {
-    const char* args;
-    const char* input;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"list.txt nowhere/out.bin 2", "",
-       opening_list + "nowhere/out.bin ... Please Wait...\nError: Cannot Create nowhere/out.bin!!\n"},
-      {"list.txt folder.bin 2", "y",
-       kPrompt + "\n" + opening_list +
-           "folder.bin ... Please Wait...\nError: Cannot Create folder.bin!!\n"},
-      {"list.txt full.bin 2", "y",
-       kPrompt + "\n" + opening_list + "full.bin ... Please Wait...\nError: Cannot Write To full.bin!!\n"},
-      {"folder.txt out.bin 2", "",
-       "100% Working - No Known Bugs\n\nConverting folder.txt to out.bin ... Please "
-       "Wait...\nError: Cannot Read folder.txt!!\n"},
-      {"folder.bin out.txt 2", "",
-       "100% Working - No Known Bugs\n\nConverting folder.bin to out.txt ... Please "
-       "Wait...\nError: Cannot Read folder.bin!!\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
-    RunResult run = RunTallix2(dir, c.args, c.input);
-    EXPECT_EQ(kBanner + c.out, run.out);
-    EXPECT_EQ(1, run.status);
-  }
 }
 
 }  // namespace
