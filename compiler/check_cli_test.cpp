@@ -10,11 +10,6 @@ namespace {
 
 const std::string kChecking = "100% Working - No Known Bugs\n\nChecking codes.txt ... Please Wait...\n";
 
-std::string Block(int line, const std::string& message, int type) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
-         "\nError Type #" + std::to_string(type) + "\n";
-}
-
 // Four mistakes, and for ROM type 2 a fifth: the last game has no end line.
 const std::string kMistakes =
     "\"Star Courier\"\n"
@@ -36,17 +31,17 @@ const std::string kMistakes =
     "80012345 0001\n";
 
 const std::string kCommon =
-    Block(4, " Doesnt Have Enough Characters In Address & Value", 4) +
-    Block(5, " Has Too Many Quotes", 3) +
-    Block(8, " Is A Game Line That Does Not Begin With A Quote", 20) +
-    Block(13, " Doesnt Have Description In Quotes", 2);
+    ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
+    ErrorReport(5, "Has Too Many Quotes", 3) +
+    ErrorReport(8, "Is A Game Line That Does Not Begin With A Quote", 20) +
+    ErrorReport(13, "Doesnt Have Description In Quotes", 2);
 
 struct MistakesCase {
   const char* rom;
   std::string report;
 };
 const MistakesCase kMistakesCases[] = {
-    {"2", kCommon + Block(15, " Starts A Game That Has No End Line", 16) + "87 Of 64512 Bytes Used\n"},
+    {"2", kCommon + ErrorReport(15, "Starts A Game That Has No End Line", 16) + "87 Of 64512 Bytes Used\n"},
     {"1", kCommon + "142 Of 16384 Bytes Used\n"},
 };
 
@@ -72,7 +67,7 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
             "\"Star Courier\"\n\"Max Money\"\n80012345 0001\n"
             "\"Harbor Quest\"\n\"Lives\"\n80012345 0001\n80012345 0002\n.end\n");
   RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /check");
-  EXPECT_EQ(kBanner + kChecking + Block(4, " Is An On Code Without Code Lines", 18) +
+  EXPECT_EQ(kBanner + kChecking + ErrorReport(4, "Is An On Code Without Code Lines", 18) +
                 "64 Of 64512 Bytes Used\n",
             run.out);
   EXPECT_EQ(1, run.status);
@@ -95,15 +90,15 @@ TEST(Tallix2Check, CountsAreReportedAtTheirLineInTheOrderOfTheText) {
   };
   const Case cases[] = {
       {"2", many_codes,
-       Block(1, " Has More Codes Than One Game Can Hold", 14) +
-           Block(7, " Doesnt Have Enough Characters In Address & Value", 4)},
+       ErrorReport(1, "Has More Codes Than One Game Can Hold", 14) +
+           ErrorReport(7, "Doesnt Have Enough Characters In Address & Value", 4)},
       {"2", many_lines,
-       Block(2, " Has More Code Lines Than One Code Can Hold", 15) +
-           Block(8, " Doesnt Have Enough Characters In Address & Value", 4)},
+       ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15) +
+           ErrorReport(8, "Doesnt Have Enough Characters In Address & Value", 4)},
       // ROM type 1: an empty master code is reported at its heading.
       {"1", "\"Star Courier\"\n\n\"Master Code\"\n\"C\"\n8001 FFFF\n.end\n",
-       Block(3, " Is A Master Code Heading Without Master Code Lines", 21) +
-           Block(5, " Doesnt Have Enough Characters In Address & Value", 4)},
+       ErrorReport(3, "Is A Master Code Heading Without Master Code Lines", 21) +
+           ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("ROM type ") + c.rom);
@@ -191,7 +186,7 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
   RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /CHECK", "k");
   std::string want = kBanner + kChecking;
   for (int line = 3; line < 3 + 51; ++line) {
-    want += Block(line, " Doesnt Have Enough Characters In Address & Value", 4);
+    want += ErrorReport(line, "Doesnt Have Enough Characters In Address & Value", 4);
     if (line == 3 + 11) want += "Press Any Key to Continue..\n";
   }
   EXPECT_EQ(want + "389 Of 64512 Bytes Used\n", run.out);

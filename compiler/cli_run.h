@@ -253,4 +253,11 @@ inline std::string Opening(const std::string& from, const std::string& to) {
          " ... Please Wait...\n";
 }
 
+// The block a compile prints for a syntax error: `message` follows the line
+// number after a blank.
+inline std::string ErrorReport(int line, const std::string& message, int type) {
+  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + " " + message +
+         "\nError Type #" + std::to_string(type) + "\n";
+}
+
 #endif  // COMPILER_CLI_RUN_H_

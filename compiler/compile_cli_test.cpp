@@ -48,11 +48,6 @@ std::string Totals(char rom, int games, int codes, const std::string& bin) {
          "\n\nveltrup " + bin + " 80070000 2 (IO PORT)";
 }
 
-std::string Report(int line, const char* message, int type) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + " " + message +
-         "\nError Type #" + std::to_string(type) + "\n";
-}
-
 // Two made-up games, as a user types them: a comment, CR LF line ends, loose
 // letter case and a code line with blanks in it.
 const std::string kList =
@@ -389,61 +384,61 @@ struct SyntaxError {
 
 const SyntaxError kSyntaxErrors[] = {
     {"12", "an empty game name after a game", kTest + "\r\n\"\" .off\r\n\"C\"\r\n.end\r\n",
-     Report(9, "Has An Empty Game Name", 17)},
+     ErrorReport(9, "Has An Empty Game Name", 17)},
     {"12", "comment and empty line before the bad line",
      "\"Star Courier\"\n# note\n\n\"Too \"Many\" Quotes\"\n.end\n",
-     Report(4, "Has Too Many Quotes", 3)},
+     ErrorReport(4, "Has Too Many Quotes", 3)},
     {"12", "only the first of two bad lines",
      "\"G\"\n\"C\"\n80012345 FFF\n\"D\"\"\n80012345 FFFF\n.end\n",
-     Report(3, "Doesnt Have Enough Characters In Address & Value", 4)},
+     ErrorReport(3, "Doesnt Have Enough Characters In Address & Value", 4)},
     {"12", "in the second game", kList + "\"Moon Base\"\r\n\"c\"\r\n80012345 FFF\r\n.end\r\n",
-     Report(16, "Doesnt Have Enough Characters In Address & Value", 4)},
+     ErrorReport(16, "Doesnt Have Enough Characters In Address & Value", 4)},
     // Between games stand only empty, comment and end lines.
     {"12", "a code line after an end line", "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n",
-     Report(3, "Doesnt Have Description In Quotes", 2)},
+     ErrorReport(3, "Doesnt Have Description In Quotes", 2)},
     {"12", "a game line indented by a blank", "\"G\"\n.end\n \"H\"\n.end\n",
-     Report(3, "Is A Game Line That Does Not Begin With A Quote", 20)},
+     ErrorReport(3, "Is A Game Line That Does Not Begin With A Quote", 20)},
     {"12", "comments and empty lines between code lines count",
      "\"G\"\r\n\"C\"\r\n80012345 FFFF\r\n# note\r\n\r\n80012345 FFFF0\r\n.end\r\n",
-     Report(6, "Has Too Many Characters In Address & Value", 5)},
+     ErrorReport(6, "Has Too Many Characters In Address & Value", 5)},
     // Its CR is no character of the line.
     {"12", "a line of exactly 79 characters counts two",
      "\"G\"\r\n#" + std::string(78, '-') + "\r\n\"C\"\r\n80012345 FFF\r\n.end\r\n",
-     Report(5, "Doesnt Have Enough Characters In Address & Value", 4)},
+     ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
     {"12", "each piece of a longer line counts",
      "\"G\"\n#" + std::string(78, '-') + "#" + std::string(78, '-') + "# the rest\n\"C\"\"\n.end\n",
-     Report(5, "Has Too Many Quotes", 3)},
+     ErrorReport(5, "Has Too Many Quotes", 3)},
     {"12", "the rest of a long code line is one more code line",
      "\"G\"\n\"C\"\n80012345 FFFF" + std::string(67, ' ') + "x\n.end\n",
-     Report(4, "Doesnt Have Enough Characters In Address & Value", 4)},
+     ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4)},
     {"12", "line numbers past 65535", Repeat(70000, "#\n") + "\"G\"\n\"C\"\"\n.end\n",
-     Report(70002, "Has Too Many Quotes", 3)},
+     ErrorReport(70002, "Has Too Many Quotes", 3)},
     {"1", "a bad master code line after an empty line and a comment",
      "\"G\"\n\"Master Code\"\n\n# x\n11111111 222\n.end\n",
-     Report(5, "Doesnt Have Enough Characters In Address & Value", 4)},
+     ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
     // A ROM type 2 game must have its end line.
     {"2", "Ctrl-Z before the last end line", kList.substr(0, kList.size() - 6) + "\x1A.end\r\n",
-     Report(10, "Starts A Game That Has No End Line", 16)},
+     ErrorReport(10, "Starts A Game That Has No End Line", 16)},
     // Counts one above what their bytes hold.
     {"1", "208 codes", "\"G\"\n" + Repeat(208, "\"C\" .off\n") + ".end\n",
-     Report(1, "Has More Codes Than One Game Can Hold", 14)},
-    {"1", "208 code lines", Game(208), Report(2, "Has More Code Lines Than One Code Can Hold", 15)},
+     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
+    {"1", "208 code lines", Game(208), ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
     {"1", "208 code lines in an off code", Game(208, "\"C\" .off"),
-     Report(2, "Has More Code Lines Than One Code Can Hold", 15)},
+     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
     {"1", "208 master code lines", Game(208, "\"Master Code\""),
-     Report(1, "Has More Code Lines Than One Code Can Hold", 15)},
+     ErrorReport(1, "Has More Code Lines Than One Code Can Hold", 15)},
     {"1", "a master code and 208 codes",
      "\"G\"\n\"Master Code\"\n80012345 FFFF\n" + Repeat(208, "\"C\" .off\n") + ".end\n",
-     Report(1, "Has More Codes Than One Game Can Hold", 14)},
+     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
     // Its line count byte would read back as an off code of 128 lines.
     {"2", "an on code without lines", "\"G\"\n\"C\"\n.end\n",
-     Report(2, "Is An On Code Without Code Lines", 18)},
+     ErrorReport(2, "Is An On Code Without Code Lines", 18)},
     {"2", "256 codes", "\"G\"\n" + Repeat(256, "\"C\" .off\n") + ".end\n",
-     Report(1, "Has More Codes Than One Game Can Hold", 14)},
+     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
     {"2", "an on code of 128 lines", Game(128),
-     Report(2, "Has More Code Lines Than One Code Can Hold", 15)},
+     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
     {"2", "an off code of 129 lines", Game(129, "\"C\" .off"),
-     Report(2, "Has More Code Lines Than One Code Can Hold", 15)},
+     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
 };
 
 TEST(Tallix2Compile, ReportsTheFirstSyntaxError) {
