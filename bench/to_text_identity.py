@@ -15,47 +15,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import to_text_lists as lists  # noqa: E402
-
-
-def run_into_pipe(args, cwd, stdin, fifo):
-    """Runs `args` writing into the named pipe `fifo`, read here from before
-    the start; returns the process result and the bytes that came through."""
-    os.mkfifo(fifo)
-    fd = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
-    p = subprocess.Popen(args, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE)
-    got = []
-
-    def drain():
-        while True:
-            try:
-                chunk = os.read(fd, 1 << 16)
-            except BlockingIOError:
-                chunk = None
-            if chunk:
-                got.append(chunk)
-            elif p.poll() is not None:
-                try:
-                    rest = os.read(fd, 1 << 20)
-                except BlockingIOError:
-                    rest = b""
-                if not rest:
-                    return
-                got.append(rest)
-            else:
-                time.sleep(0.001)
-
-    import threading
-    t = threading.Thread(target=drain)
-    t.start()
-    out, err = p.communicate(stdin, timeout=120)
-    t.join()
-    os.close(fd)
-    return subprocess.CompletedProcess(args, p.returncode, out, err), b"".join(got)
 
 
 def compile_list(tallix2, text, rom, case, work, through_pipe):
@@ -70,7 +32,7 @@ def compile_list(tallix2, text, rom, case, work, through_pipe):
             if os.path.exists(os.path.join(d, "out.bin")) else b""
     else:
         # A pipe is written in place, with no size limit: for long lists.
-        data = run_into_pipe(args, d, b"y", os.path.join(d, "out.bin"))[1]
+        data = lists.run_into_pipe(args, d, b"y", os.path.join(d, "out.bin"))[1]
     shutil.rmtree(d)
     return data
 
@@ -110,7 +72,7 @@ def run(tallix2, case):
         elif setup == "missing":
             pass
         if fifo:
-            p, piped = run_into_pipe(args, d, stdin, fifo)
+            p, piped = lists.run_into_pipe(args, d, stdin, fifo)
         else:
             p = subprocess.run(args, cwd=d, input=stdin, capture_output=True, timeout=120)
             piped = None

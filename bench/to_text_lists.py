@@ -7,9 +7,16 @@
 #                                                  writes (old records, tokens
 #                                                  in names, odd counts)
 #   to_text_lists.py random SEED SIZE OUT.bin      random bytes
+#   to_text_lists.py long TALLIX2 ROM GAMES OUT.bin a text list of GAMES games
+#                                                  compiled by TALLIX2 into a
+#                                                  named pipe: no size limit
 # ROM is 1 (GS 1.99) or 2 (GS 2.00). The same arguments give the same bytes.
+import os
 import random
+import subprocess
 import sys
+import threading
+import time
 
 WORDS = ["infinite", "health", "unlimited", "lives", "have", "key", "always", "player",
          "activate", "energy", "team", "maximum", "missiles", "money", "time", "ammo",
@@ -95,8 +102,60 @@ def bin199(rnd, games):
     return bytes(body)
 
 
+def run_into_pipe(args, cwd, stdin, fifo):
+    """Runs `args` writing into the named pipe `fifo`, read here from before
+    the start; returns the process result and the bytes that came through."""
+    os.mkfifo(fifo)
+    fd = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    p = subprocess.Popen(args, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE)
+    got = []
+
+    def drain():
+        while True:
+            try:
+                chunk = os.read(fd, 1 << 16)
+            except BlockingIOError:
+                chunk = None
+            if chunk:
+                got.append(chunk)
+            elif p.poll() is not None:
+                try:
+                    rest = os.read(fd, 1 << 20)
+                except BlockingIOError:
+                    rest = b""
+                if not rest:
+                    return
+                got.append(rest)
+            else:
+                time.sleep(0.001)
+
+    t = threading.Thread(target=drain)
+    t.start()
+    out, err = p.communicate(stdin, timeout=120)
+    t.join()
+    os.close(fd)
+    return subprocess.CompletedProcess(args, p.returncode, out, err), b"".join(got)
+
+
+def long_list(tallix2, rom, games, out):
+    folder = os.path.dirname(os.path.abspath(out))
+    text = os.path.join(folder, "long_list.txt")
+    with open(text, "wb") as f:
+        f.write(text_list(rom, random.Random(42), games))
+    fifo = os.path.join(folder, "long_list.bin")
+    data = run_into_pipe([os.path.abspath(tallix2), text, fifo, str(rom)], folder, b"y", fifo)[1]
+    os.remove(fifo)
+    os.remove(text)
+    with open(out, "wb") as f:
+        f.write(data)
+
+
 def main():
     kind = sys.argv[1]
+    if kind == "long":
+        long_list(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5])
+        return
     if kind == "random":
         rnd = random.Random(int(sys.argv[2]))
         data = bytes(rnd.getrandbits(8) for _ in range(int(sys.argv[3])))

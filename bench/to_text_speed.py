@@ -2,8 +2,8 @@
 # bench/to_text_speed.py - times a conversion to text against `xxd -p` on the
 # same binary, in paired runs, and prints the medians and their ratio:
 #   bench/to_text_speed.py TALLIX2 LIST.bin ROM [RUNS]
-# Both write a file beside LIST.bin. Make a long valid list with
-# bench/to_text_lists.py and a compile into a named pipe (no size limit).
+# Both write a file beside LIST.bin. A valid list of about 21 MB for ROM
+# type 2:  bench/to_text_lists.py long build/tallix2 2 110000 /tmp/big2.bin
 # Not a test: the numbers depend on the machine.
 import os
 import statistics
