@@ -54,7 +54,8 @@ int Reader::ReadCount(const char* missing, const char* negative, int& count) {
 int Reader::SkipPadding() {
   uint64_t at = text.Tell();
   for (int n = gs199::Padding(at); n > 0; --n) {
-    if (text.Get() == kEnd) return text.Damaged("File Ends Inside The Padding Before A Code Line", at);
+    if (text.Get() == kEnd)
+      return text.Damaged("File Ends Inside The Padding Before A Code Line", at);
   }
   return 0;
 }

@@ -30,7 +30,9 @@ int ConvertGames(ConversionToText& text) {
     // A count of 0 sets no bound: the list then ends at the end of the file
     // or at an empty name. Any other count must be met.
     if (ch == kEnd) {
-      return NumGames == 0 ? 0 : text.Damaged("File Ends Before The Last Game Of The List", text.Tell());
+      return NumGames == 0
+                 ? 0
+                 : text.Damaged("File Ends Before The Last Game Of The List", text.Tell());
     }
     if (ch == 0) {
       return NumGames == 0 ? 0 : text.Damaged("Game With An Empty Name", text.Tell() - 1);
@@ -39,15 +41,18 @@ int ConvertGames(ConversionToText& text) {
     if (!text.ReadQuoted(ch, nullptr)) return text.Damaged("File Ends Inside A Game Name", start);
     text.WriteQuoted(false);
     int NumCodes = text.Get();
-    if (NumCodes == kEnd) return text.Damaged("File Ends Before The Code Count Of A Game", text.Tell());
+    if (NumCodes == kEnd)
+      return text.Damaged("File Ends Before The Code Count Of A Game", text.Tell());
 
     ch = text.Get();
     for (; NumCodes > 0; --NumCodes) {
       if (ch == kEnd) return text.Damaged("File Ends Before The Last Code Of A Game", text.Tell());
       start = text.Tell() - 1;
-      if (!text.ReadQuoted(ch, &kWords)) return text.Damaged("File Ends Inside A Description", start);
+      if (!text.ReadQuoted(ch, &kWords))
+        return text.Damaged("File Ends Inside A Description", start);
       int NumAdd = text.Get();
-      if (NumAdd == kEnd) return text.Damaged("File Ends Before The Line Count Of A Code", text.Tell());
+      if (NumAdd == kEnd)
+        return text.Damaged("File Ends Before The Line Count Of A Code", text.Tell());
       bool off = NumAdd <= gs200::kOnBit;
       if (!off) NumAdd -= gs200::kOnBit;
       text.WriteQuoted(off);

@@ -64,8 +64,9 @@ bool ConversionToText::ReadQuoted(int ch, const Spelling* words) {
     const unsigned char* bytes = InFile.Next();
     const size_t count = InFile.Buffered();
     const void* end = count > 0 ? std::memchr(bytes, 0, count) : nullptr;
-    const size_t n = end != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(end) - bytes)
-                                    : count;
+    const size_t n = end != nullptr
+                         ? static_cast<size_t>(static_cast<const unsigned char*>(end) - bytes)
+                         : count;
     Add(bytes, n, words);
     if (end != nullptr) {
       InFile.Skip(n + 1);

@@ -29,7 +29,7 @@ struct Spelling {
 // part of a line.
 class ConversionToText {
  public:
-  static constexpr int kEnd = -1;  // what Get gives at the end of the file
+  static constexpr int kEnd = -1;          // what Get gives at the end of the file
   static constexpr int kCodeLineSize = 6;  // the bytes a code line shows
 
   // The next byte of the binary (0 to 255), or kEnd.
@@ -101,7 +101,7 @@ inline const uint8_t* ConversionToText::Read(size_t size, size_t& got) {
     got = size;
     return bytes;
   }
-  for (got = 0; got < size; ++got) {
+  for (got = 0; got < size && got < kMaxRecord; ++got) {
     int c = InFile.Get();
     if (c == kEnd) break;
     record_[got] = static_cast<uint8_t>(c);

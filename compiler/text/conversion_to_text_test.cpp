@@ -60,7 +60,8 @@ int ReadAcrossTheRefill(ConversionToText& text) {
 }
 
 TEST_F(ConversionToTextTest, StringsAndRecordsSplitByTheSourceRefillReadWhole) {
-  const std::string item = std::string("A\xF6" "B\xF6", 4) + '\0' + "\x80\x01\x23\x45\xFF\xFE";
+  // "A", a token, "B" (0x42), a token, the end byte, a code line record.
+  const std::string item = std::string("A\xF6\x42\xF6\0\x80\x01\x23\x45\xFF\xFE", 11);
   for (size_t prefix = kBuffer - item.size() - 2; prefix <= kBuffer + 1; ++prefix) {
     SCOPED_TRACE(prefix);
     g_size = prefix;
@@ -76,8 +77,8 @@ TEST_F(ConversionToTextTest, ARecordCutAfterTheRefillIsReportedAndItsLineLeftOut
     SCOPED_TRACE(cut);
     // The record starts 3 bytes before the refill.
     const size_t prefix = kBuffer - 5;
-    EXPECT_EQ(1, Run(std::string(prefix - 1, 'p') + '\0' + item.substr(0, cut),
-                     ReadAcrossTheRefill));
+    EXPECT_EQ(1,
+              Run(std::string(prefix - 1, 'p') + '\0' + item.substr(0, cut), ReadAcrossTheRefill));
     EXPECT_EQ("\"D\" .off\r\n", text_);
     EXPECT_EQ("Error: Cut At Byte " + std::to_string(prefix + cut) + "!!\n", console_);
   }
