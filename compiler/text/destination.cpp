@@ -129,7 +129,7 @@ void Destination::Flush() {
   used_ = 0;
 }
 
-void Destination::Write(const void* bytes, size_t count) {
+void Destination::WriteOver(const void* bytes, size_t count) {
   const uint8_t* p = static_cast<const uint8_t*>(bytes);
   while (count > 0) {
     if (used_ == capacity_) Flush();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,14 @@ class Destination {
     if (used_ == capacity_) Flush();
     buffer_[used_++] = byte;
   }
-  void Write(const void* bytes, size_t count);
+  void Write(const void* bytes, size_t count) {
+    if (count <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, bytes, count);
+      used_ += count;
+    } else {
+      WriteOver(bytes, count);
+    }
+  }
   void Write(const std::string& text) { Write(text.data(), text.size()); }
 
   // Bytes written so far.
@@ -54,6 +62,9 @@ class Destination {
  private:
   void Flush();
   void Grow();
+  // Write of more bytes than the buffer has room for: fills it, flushes it
+  // and goes on.
+  void WriteOver(const void* bytes, size_t count);
 
   std::string name_;    // as the user gave it, for the messages
   std::string target_;  // the file that Commit replaces

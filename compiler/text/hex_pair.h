@@ -6,13 +6,23 @@
 #include <cstdint>
 #include <ostream>
 
-// Writes exactly two characters to Put: the digit of the high four bits of
-// ch, then that of the low four bits ("0"-"9", "A"-"F"). A failed write
+// The two digits of every byte value: kHexPairs.pair[ch] holds the digit of
+// the high four bits of ch, then that of the low four bits ("0"-"9", "A"-"F").
+struct HexPairs {
+  constexpr HexPairs() : pair() {
+    for (int ch = 0; ch < 256; ++ch) {
+      pair[ch][0] = Digit(ch / 16);
+      pair[ch][1] = Digit(ch % 16);
+    }
+  }
+  static constexpr char Digit(int t) { return static_cast<char>(t < 10 ? '0' + t : 'A' + t - 10); }
+
+  char pair[256][2];
+};
+inline constexpr HexPairs kHexPairs;
+
+// Writes exactly two characters to Put, kHexPairs.pair[ch]. A failed write
 // leaves Put's bad state set and says nothing.
 void MakeUpper(std::ostream& Put, uint8_t ch);
-
-class Destination;
-// The same, into a converter's destination.
-void MakeUpper(Destination& Put, uint8_t ch);
 
 #endif  // COMPILER_TEXT_HEX_PAIR_H_

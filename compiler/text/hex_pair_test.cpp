@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -18,6 +19,14 @@ TEST(MakeUpper, WritesTwoUpperCaseDigits) {
     std::ostringstream out;
     MakeUpper(out, c.byte);
     EXPECT_EQ(c.want, out.str());
+  }
+}
+
+TEST(MakeUpper, TheTableHoldsTheDigitsOfEveryByte) {
+  for (int ch = 0; ch < 256; ++ch) {
+    char want[3];
+    std::snprintf(want, sizeof want, "%02X", ch);
+    EXPECT_EQ(std::string(want), std::string(kHexPairs.pair[ch], 2));
   }
 }
 

@@ -26,6 +26,14 @@ class SourceFile {
   // Steps back over the byte that the last Get() returned.
   void Unget() { --pos_; }
 
+  // The bytes from the next one on that the buffer already holds: Buffered()
+  // of them at Next(), valid until the next Get(). Skip(n) passes over n of
+  // them, n at most Buffered(). None are held before the first Get() and
+  // after the last byte of each buffer: Get() reads the next piece.
+  const unsigned char* Next() const { return buffer_.get() + pos_; }
+  size_t Buffered() const { return length_ - pos_; }
+  void Skip(size_t n) { pos_ += n; }
+
   // The number of bytes read so far: the place of the next byte.
   uint64_t Tell() const { return window_start_ + pos_; }
 
