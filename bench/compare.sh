@@ -28,7 +28,10 @@ for f in "$ref" "$new" "$cases_tool"; do
   fi
 done
 
-work=$(mktemp -d /tmp/tallix2_compare_XXXXXX) || exit 2
+# In memory where there is room: the cases are thousands of small files.
+scratch=${TMPDIR:-/tmp}
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
+work=$(mktemp -d "$scratch/tallix2_compare_XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
 "$cases_tool" "$work/cases" "$root/examples" >"$work/count" || exit 2
@@ -38,10 +41,10 @@ started=$SECONDS
 run_case() {
   local case=$1 side bin n line input
   local from=$work/cases/$case run=$work/run/$case
+  mkdir "$work/ref/$case" "$work/new/$case"
   for side in ref new; do
     if [ $side = ref ]; then bin=$ref; else bin=$new; fi
     local out=$work/$side/$case
-    mkdir -p "$out" "$work/run"
     cp -a "$from/files" "$run"
     n=0
     while IFS= read -r line; do
@@ -50,7 +53,8 @@ run_case() {
       # shellcheck disable=SC2086  # the arguments are blank-separated
       set -- ${line#"$input"}
       set +f
-      (cd "$run" && exec timeout 30 "$bin" "$@") \
+      # A run that loops is stopped after 30 s of processor time.
+      (cd "$run" && ulimit -t 30 && exec "$bin" "$@") \
         <"$from/$input" >"$out/stdout.$n" 2>"$out/stderr.$n"
       echo $? >"$out/status.$n"
       n=$((n + 1))
@@ -60,6 +64,7 @@ run_case() {
 }
 export -f run_case
 export work ref new
+mkdir "$work/run" "$work/ref" "$work/new"
 
 ls "$work/cases" | xargs -d '\n' -n 40 -P "$(nproc)" bash -c 'for c; do run_case "$c"; done' _
 total=$(ls "$work/cases" | wc -l)
@@ -75,12 +80,24 @@ bad=$(cut -d/ -f1 "$work/differs" | sort -u | wc -l)
 # Shows a file of one side, its bytes made visible, shortened.
 show() {
   if [ -f "$1" ]; then
-    head -c 600 "$1" | cat -v | sed 's/^/      | /'
-    [ "$(stat -c %s "$1")" -gt 600 ] && echo "      | ... ($(stat -c %s "$1") bytes)"
+    head -c 400 "$1" | cat -v | sed 's/^/      | /'
+    [ "$(stat -c %s "$1")" -gt 400 ] && echo "      | ... ($(stat -c %s "$1") bytes)"
   else
     echo "      (no such file)"
   fi
   return 0
+}
+
+# Where two files of a case differ: the lines for a text, the bytes
+# (position from 1, octal values) otherwise.
+show_difference() {
+  echo "      $(cmp "$1" "$2" 2>&1 | sed 's/^.*differ: /first difference: /'), sizes $(stat -c %s "$1") and $(stat -c %s "$2")"
+  if grep -qI . "$1" && grep -qI . "$2"; then
+    diff <(cat -v "$1") <(cat -v "$2") | head -12 | sed -e 's/^</      ref:/' -e 's/^>/      new:/' -e '/^---$/d' -e '/^[0-9]/s/^/      line /'
+  else
+    echo "      position, ref and new byte (octal)"
+    cmp -l "$1" "$2" 2>/dev/null | head -8 | sed 's/^/      /'
+  fi
 }
 
 if [ "$bad" -eq 0 ]; then
@@ -104,12 +121,13 @@ for case in $(cut -d/ -f1 "$work/differs" | sort -u); do
     path=${what%% (only*}
     echo "   differs: ${what#"$case"/}"
     if [ -f "$work/ref/$path" ] && [ -f "$work/new/$path" ]; then
-      echo "      first difference: $(cmp "$work/ref/$path" "$work/new/$path" 2>&1 | sed 's/^.*differ: //')"
+      show_difference "$work/ref/$path" "$work/new/$path"
+    else
+      echo "    ref:"
+      show "$work/ref/$path"
+      echo "    new:"
+      show "$work/new/$path"
     fi
-    echo "    ref:"
-    show "$work/ref/$path"
-    echo "    new:"
-    show "$work/new/$path"
   done
 done
 echo
