@@ -10,7 +10,7 @@
 # standard input; its standard output, standard error and exit status, and
 # the bytes of every file in the folder afterwards, must be the same.
 # Exit status: 0 all the same, 1 some case differs, 2 could not run.
-set -u
+set -u -o pipefail
 
 if [ $# -ne 2 ]; then
   echo "usage: bash bench/compare.sh REF_TALLIX2 NEW_TALLIX2" >&2
@@ -32,7 +32,12 @@ done
 scratch=${TMPDIR:-/tmp}
 [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=/dev/shm
 work=$(mktemp -d "$scratch/tallix2_compare_XXXXXX") || exit 2
-trap 'rm -rf "$work"' EXIT
+# KEEP=1 keeps the cases and the runs' results for a look afterwards.
+if [ -n "${KEEP:-}" ]; then
+  echo "compare.sh: cases and results kept in $work" >&2
+else
+  trap 'rm -rf "$work"' EXIT
+fi
 started=$SECONDS
 "$cases_tool" "$work/cases" "$root/examples" >"$work/count" || exit 2
 
@@ -70,11 +75,21 @@ ls "$work/cases" | xargs -d '\n' -n 40 -P "$(nproc)" bash -c 'for c; do run_case
 total=$(ls "$work/cases" | wc -l)
 
 # The differences, one line per file: "<case>/<what>".
-diff -r -q "$work/ref" "$work/new" >"$work/diff" 2>&1
-sed -e "s|^Files $work/ref/\([^ ]*\) and .* differ\$|\1|" \
+# Links are compared as links, and two named pipes are the same.
+diff -r -q --no-dereference "$work/ref" "$work/new" >"$work/diff" 2>&1
+sed -e "\|^File $work/ref/[^ ]* is a fifo while file [^ ]* is a fifo\$|d" \
+    -e "s|^File $work/ref/\([^ ]*\) is an\? \(.*\) while file [^ ]* is an\? \(.*\)\$|\1 (\2 with ref, \3 with new)|" \
+    -e "s|^Symbolic links $work/ref/\([^ ]*\) and .* differ\$|\1 (link)|" \
+    -e "s|^Files $work/ref/\([^ ]*\) and .* differ\$|\1|" \
     -e "s|^Only in $work/\(ref\|new\)/\([^:]*\): \(.*\)\$|\2/\3 (only with \1)|" \
     -e "s|^Only in $work/\(ref\|new\): \(.*\)\$|\2 (only with \1)|" \
-    "$work/diff" | sort >"$work/differs"
+    "$work/diff" | sort >"$work/differs" || exit 2
+# A line of diff's that the names above do not cover is a difference too.
+if grep -q "$work" "$work/differs"; then
+  echo "compare.sh: the comparison of the results says:"
+  grep "$work" "$work/differs" | head
+  exit 1
+fi
 bad=$(cut -d/ -f1 "$work/differs" | sort -u | wc -l)
 
 # Shows a file of one side, its bytes made visible, shortened.

@@ -9,6 +9,7 @@
 // Every byte comes from a fixed sequence: the same cases on every machine.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -37,7 +38,9 @@ struct Step {
 };
 
 struct File {
-  std::string name;   // a name ending in "/" is a folder
+  // A name ending in "/" is a folder, in "|" a named pipe, in "@" a
+  // symbolic link to `bytes`.
+  std::string name;
   std::string bytes;
 };
 
@@ -56,6 +59,18 @@ class CaseWriter {
     for (const File& f : files) {
       if (!f.name.empty() && f.name.back() == '/') {
         if (MakeDir(dir + "/files/" + f.name.substr(0, f.name.size() - 1))) return 1;
+      } else if (!f.name.empty() && f.name.back() == '@') {
+        const std::string path = dir + "/files/" + f.name.substr(0, f.name.size() - 1);
+        if (symlink(f.bytes.c_str(), path.c_str()) != 0) {
+          std::perror(path.c_str());
+          return 1;
+        }
+      } else if (!f.name.empty() && f.name.back() == '|') {
+        const std::string path = dir + "/files/" + f.name.substr(0, f.name.size() - 1);
+        if (mkfifo(path.c_str(), 0644) != 0) {
+          std::perror(path.c_str());
+          return 1;
+        }
       } else if (Write(dir + "/files/" + f.name, f.bytes)) {
         return 1;
       }
@@ -475,6 +490,9 @@ Variants HighBytes(Rng& rng, const std::string& eol) {
   Text code{eol, ""};
   code.GameLine("High In Code").Desc("x").L("8001\xE9" "2345 FFFF").End();
   v.push_back({"code", code.s});
+  Text ff{eol, ""};  // a game name that starts with 0xFF, alone
+  ff.GameLine("\xFF" "Start").Desc("x").Lines(rng, 1).End();
+  v.push_back({"ffname", ff.s});
   // Every byte from 0x80 on, eight to a description.
   Text all{eol, ""};
   all.GameLine("All High Bytes");
@@ -1126,6 +1144,11 @@ int AddCommandLines(CaseWriter& w) {
       {"destsub", {{"list.txt", list}, {"sub/", ""}}, "", "list.txt sub/list.bin 2"},
       {"destnofolder", txt, "", "list.txt nowhere/list.bin 2"},
       {"exists-type3", both2, "y", "list.txt list.bin 3"},
+      // A named pipe that nothing reads, and a device that takes no bytes.
+      {"destpipe", {{"list.txt", list}, {"out.bin|", ""}}, "y", "list.txt out.bin 2"},
+      {"destpipetxt", {{"list.bin", bin2}, {"out.txt|", ""}}, "y", "list.bin out.txt 2"},
+      {"devfull", {{"list.txt", list}, {"full.bin@", "/dev/full"}}, "y", "list.txt full.bin 2"},
+      {"devfulltxt", {{"list.bin", bin1}, {"full.txt@", "/dev/full"}}, "y", "list.bin full.txt 1"},
       {"exists-type7", both2, "y", "list.bin list.txt 7"},
   };
   for (const Line& l : kLines) {
