@@ -247,9 +247,17 @@ std::vector<Game> BinaryGames(int rom_type, uint64_t bytes) {
     if (rom_type == 1 && rng.Chance(25)) g.master.push_back(CodeLine{0x80012345, 0x0001});
     for (int c = rng.Range(5, 30); c > 0; --c) {
       Code code;
-      code.description = rng.Pick(kDescriptions);
-      // a word token now and then, as a compile stores them
-      if (rng.Chance(50)) code.description[0] = static_cast<char>(rom_type == 2 ? 0xF6 : 0xF9);
+      // as a compile stores them: no word that it would have made a token,
+      // now and then a token of a word that ends a description
+      const char* const kPlain[] = {"Moon Jump", "Walk Thru Walls", "Level Select", "Max Money",
+                                    "Speed Up",  "Big Head Mode",   "All Weapons",  "Slow Enemies"};
+      const char kLastWords200[] = {'\xF6', '\xF8', '\xF9', '\xFA'};  // Key Lives Energy Health
+      const char kLastWords199[] = {'\xF9', '\xFD', '\xFE'};          // Missiles Team Health
+      code.description = rng.Pick(kPlain);
+      if (rng.Chance(50)) {
+        code.description += ' ';
+        code.description += rom_type == 2 ? rng.Pick(kLastWords200) : rng.Pick(kLastWords199);
+      }
       code.off = rng.Chance(25);
       for (int i = rng.Range(1, 4); i > 0; --i) {
         code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), static_cast<uint16_t>(rng.Next())});
@@ -442,7 +450,7 @@ int main(int argc, char** argv) {
   for (int type : {2, 1}) {
     WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
     Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {xxd, "-p", "big.bin"}, "",
-                       nullptr);
+                       kConverted);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
                   static_cast<double>(FileSize("big.bin")) / kMB);
