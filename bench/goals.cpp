@@ -15,7 +15,8 @@
 //   (c) compile of a list that just fits the cartridge (ROM type 2) vs an
 //       empty program (int main(){} built with g++ -O2): goal at most 2
 //   (d) peak memory at 1 MB and 100 MB
-//   (e) time per MB at 10 MB vs 100 MB for several shapes of list
+//   (e) time per MB at 100 MB over time per MB at 10 MB, paired, for
+//       several shapes of list: goal at most 1.25
 // Needs xxd and g++ on the path. Not a test: the numbers depend on the
 // machine; run it on a quiet one.
 #include <fcntl.h>
@@ -319,8 +320,8 @@ std::vector<std::string> Tallix2(const std::string& from, const std::string& to,
 
 // Whether a run's standard output holds `expect`, or one of its texts
 // separated by "|".
-bool Printed(const char* expect) {
-  const std::string out = ReadFile("a.out");
+bool Printed(const char* expect, const char* file = "a.out") {
+  const std::string out = ReadFile(file);
   std::stringstream split(expect);
   std::string text;
   while (std::getline(split, text, '|')) {
@@ -336,7 +337,8 @@ struct Pairs {
 
 // `n` paired runs of a and b, removing `a_out`/`b_out` before each.
 Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_file,
-               const std::vector<std::string>& b, const std::string& b_file, const char* a_check) {
+               const std::vector<std::string>& b, const std::string& b_file, const char* a_check,
+               const char* b_check = nullptr) {
   Pairs p;
   for (int i = 0; i < n; ++i) {
     Run ra, rb;
@@ -355,7 +357,12 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
                    ReadFile("a.out").c_str());
       std::exit(2);
     }
-    if (rb.status != 0) {
+    if (i == 0 && b_check != nullptr && !Printed(b_check, "b.out")) {
+      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", b[0].c_str(), b_check,
+                   ReadFile("b.out").c_str());
+      std::exit(2);
+    }
+    if (b_check == nullptr && rb.status != 0) {
       std::fprintf(stderr, "bench_goals: %s ended with %d\n", b[0].c_str(), rb.status);
       std::exit(2);
     }
@@ -411,9 +418,9 @@ int main(int argc, char** argv) {
   }
   g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  if (g_tallix2[0] != '/') {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) != nullptr) g_tallix2 = std::string(cwd) + "/" + g_tallix2;
+  if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
+    g_tallix2 = full;
+    std::free(full);
   }
   const std::string xxd = FindProgram("xxd");
   const std::string gxx = FindProgram("g++");
@@ -432,7 +439,6 @@ int main(int argc, char** argv) {
   std::printf("(a) compile of a 100 MB list vs xxd -r -p on 100 MB of hex text\n");
   WriteFile("hex.txt", [&] { return HexText(100 * kMB); });
   long rss_100[3] = {};
-  double per_mb_100[3] = {};  // plain shape, ROM type 2 then 1
   for (int type : {2, 1}) {
     const double mb = WriteFile("big.txt", [&] { return ListOfShape(Shape::kPlain, type, 100 * kMB, 1); });
     Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
@@ -441,7 +447,6 @@ int main(int argc, char** argv) {
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type, mb);
     PrintRatio(what, p, "xxd -r -p", 0.5);
     rss_100[type] = p.a_rss;
-    per_mb_100[type] = Median(p.a) / mb;
   }
   std::remove(Path("hex.txt").c_str());
 
@@ -504,21 +509,19 @@ int main(int argc, char** argv) {
   const Case kCases[] = {{Shape::kPlain, 2},     {Shape::kPlain, 1},      {Shape::kComments, 2},
                          {Shape::kLongLines, 2}, {Shape::kSmallGames, 2}, {Shape::kComments, 1}};
   for (const Case& c : kCases) {
-    double per_mb[2];
-    for (int i = 0; i < 2; ++i) {
-      const uint64_t size = (i == 0 ? 10 : 100) * kMB;
-      if (i == 1 && c.shape == Shape::kPlain) {
-        per_mb[1] = per_mb_100[c.type];  // measured in (a)
-        continue;
-      }
-      const double mb = WriteFile("lin.txt", [&] { return ListOfShape(c.shape, c.type, size, 2); });
-      Run r = Repeat(i == 0 ? pairs * 2 : pairs, Tallix2("lin.txt", "lin.bin", c.type), "lin.bin", kCompileEnd);
-      per_mb[i] = r.seconds / mb;
-    }
-    double r = per_mb[1] / per_mb[0];
+    // paired: the 100 MB list and the 10 MB one, the ratio of their times
+    // per MB
+    const double mb100 = WriteFile("lin100.txt", [&] { return ListOfShape(c.shape, c.type, 100 * kMB, 2); });
+    const double mb10 = WriteFile("lin10.txt", [&] { return ListOfShape(c.shape, c.type, 10 * kMB, 2); });
+    Pairs p = RunPairs(pairs, Tallix2("lin100.txt", "lin100.bin", c.type), "lin100.bin",
+                       Tallix2("lin10.txt", "lin10.bin", c.type), "lin10.bin", kCompileEnd, kCompileEnd);
+    const double r = Median(p.ratio) * mb10 / mb100;
     std::printf("  %-38s ROM %d  10 MB %7.2f ms/MB  100 MB %7.2f ms/MB  ratio %5.2f  goal <= 1.25  %s\n",
-                ShapeName(c.shape), c.type, per_mb[0] * 1000, per_mb[1] * 1000, r, r <= 1.25 ? "met" : "MISSED");
+                ShapeName(c.shape), c.type, Median(p.b) / mb10 * 1000, Median(p.a) / mb100 * 1000, r,
+                r <= 1.25 ? "met" : "MISSED");
   }
+  std::remove(Path("lin100.txt").c_str());
+  std::remove(Path("lin10.txt").c_str());
 
   std::error_code ignored;
   std::filesystem::remove_all(g_dir, ignored);
