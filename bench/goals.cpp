@@ -1,0 +1,529 @@
+// bench/goals.cpp - measures tallix2 against the goals of its speed-up, each
+// next to a yardstick run in the same way:
+//   build/bench_goals [tallix2] [pairs]
+// tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
+// number of paired runs of the large cases, the small ones run 8 times more.
+// Every program is started directly with fork/exec, standard input from
+// /dev/null, standard output to a file; the time is the wall time of the
+// child, the memory its peak resident size (getrusage of the child). A pair
+// runs both programs one after the other, the order turning each pair; the
+// ratio is the median of the pairs' ratios.
+//   (a) compile of a 100 MB list, both ROM types, vs xxd -r -p on 100 MB of
+//       hex text: goal at most 0.5
+//   (b) conversion to text of a 20 MB binary, both ROM types, vs xxd -p on
+//       the same file: goal at most 0.33
+//   (c) compile of a list that just fits the cartridge (ROM type 2) vs an
+//       empty program (int main(){} built with g++ -O2): goal at most 2
+//   (d) peak memory at 1 MB and 100 MB
+//   (e) time per MB at 100 MB over time per MB at 10 MB, paired, for
+//       several shapes of list: goal at most 1.25
+// Needs xxd and g++ on the path. Not a test: the numbers depend on the
+// machine; run it on a quiet one.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/list_model.h"
+
+namespace {
+
+using bench::Code;
+using bench::CodeLine;
+using bench::Game;
+using bench::Rng;
+
+constexpr uint64_t kMB = 1 << 20;
+
+std::string g_dir;      // the scratch folder
+std::string g_tallix2;  // the program measured
+
+struct Run {
+  double seconds = 0;
+  long max_rss_kb = 0;
+  int status = -1;
+};
+
+// Runs `args` in the scratch folder, standard output to `out` (a name in
+// the folder).
+Run Spawn(const std::vector<std::string>& args, const std::string& out) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  Run run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(g_dir.c_str()) != 0) _exit(126);
+    int in = open("/dev/null", O_RDONLY);
+    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open("/dev/null", O_WRONLY);
+    if (in < 0 || o < 0 || err < 0) _exit(126);
+    dup2(in, 0);
+    dup2(o, 1);
+    dup2(err, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  if (pid < 0) {
+    std::perror("fork");
+    std::exit(2);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  const auto end = std::chrono::steady_clock::now();
+  run.seconds = std::chrono::duration<double>(end - start).count();
+  run.max_rss_kb = usage.ru_maxrss;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+std::string Path(const std::string& name) { return g_dir + "/" + name; }
+
+// Writes the bytes that `make` returns to the file, in a child process,
+// and returns the file's size in MB. A child's peak memory counts what its
+// parent held when it forked, and the heap of a generator does not shrink
+// back: the generators must never run in this process.
+double WriteFile(const std::string& name, const std::function<std::string()>& make) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    const std::string bytes = make();
+    std::ofstream out(Path(name), std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    _exit(out.fail() ? 1 : 0);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "bench_goals: cannot write %s\n", Path(name).c_str());
+    std::exit(2);
+  }
+  struct stat st{};
+  stat(Path(name).c_str(), &st);
+  return static_cast<double>(st.st_size) / kMB;
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(Path(name), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+uint64_t FileSize(const std::string& name) {
+  struct stat st{};
+  return stat(Path(name).c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+std::string FindProgram(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  std::stringstream split(dirs);
+  std::string dir;
+  while (std::getline(split, dir, ':')) {
+    std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ---------------------------------------------------------------- lists
+
+const char* const kNames[] = {"Starlane Drifters", "Mossback Rally", "Cobalt Warden", "Tin Harbor",
+                              "Quillon's Quest",   "Vexa 3",         "Orbit Loop",    "Pale Engine"};
+const char* const kDescriptions[] = {"Infinite Health", "Infinite Lives",  "Unlimited Energy",
+                                     "Have Key",        "Always Have Items", "Player 1 Max Money",
+                                     "Moon Jump",       "Walk Thru Walls", "Max Missiles", "Level Select"};
+
+// The shapes of list that are timed: text written as users write it.
+enum class Shape { kPlain, kComments, kLongLines, kSmallGames };
+
+const char* ShapeName(Shape s) {
+  switch (s) {
+    case Shape::kPlain: return "plain games";
+    case Shape::kComments: return "1000s of comment lines between codes";
+    case Shape::kLongLines: return "lines longer than 79 characters";
+    case Shape::kSmallGames: return "games of one code";
+  }
+  return "";
+}
+
+// A comment line of `length` characters, each piece of 79 starting with #.
+std::string LongComment(size_t length) {
+  std::string line;
+  while (line.size() < length) line += line.size() % 79 == 0 ? '#' : static_cast<char>('a' + line.size() % 26);
+  return line;
+}
+
+// A valid list of at least `bytes` bytes, CR LF line ends.
+std::string ListOfShape(Shape shape, int rom_type, uint64_t bytes, uint64_t seed) {
+  Rng rng(seed);
+  std::string out;
+  out.reserve(bytes + 100000);
+  char line[32];
+  auto code_line = [&](std::string& s) {
+    std::snprintf(line, sizeof line, "%08X %04X\r\n", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
+                  static_cast<unsigned>(rng.Next() & 0xFFFF));
+    s += line;
+  };
+  const std::string long_comment = LongComment(300) + "\r\n";
+  for (int g = 0; out.size() < bytes; ++g) {
+    out += '"';
+    out += rng.Pick(kNames);
+    out += ' ';
+    out += std::to_string(g);
+    out += "\"\r\n";
+    if (rom_type == 1 && g % 4 == 0) {
+      out += "\"Master Code\"\r\n";
+      code_line(out);
+    }
+    int codes = shape == Shape::kSmallGames ? 1 : rng.Range(5, 30);
+    for (int c = 0; c < codes; ++c) {
+      if (shape == Shape::kComments && c % 10 == 0) {
+        for (int i = 0; i < 2000; ++i) out += i % 50 == 0 ? "\r\n" : "# notes on the code below\r\n";
+      }
+      if (shape == Shape::kLongLines) out += long_comment;
+      out += '"';
+      out += rng.Pick(kDescriptions);
+      out += rng.Chance(25) ? "\" .off\r\n" : "\"\r\n";
+      for (int i = rng.Range(1, 4); i > 0; --i) {
+        if (shape == Shape::kLongLines) {
+          // padded to 79, then a comment piece on the same line
+          std::snprintf(line, sizeof line, "%08X %04X", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
+                        static_cast<unsigned>(rng.Next() & 0xFFFF));
+          out += line + std::string(79 - 13, ' ') + LongComment(79) + "\r\n";
+        } else {
+          code_line(out);
+        }
+      }
+    }
+    out += ".end\r\n\r\n";
+  }
+  return out;
+}
+
+// Hex text as xxd -p writes it (60 digits a line), `bytes` bytes long.
+std::string HexText(uint64_t bytes) {
+  Rng rng(7);
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes);
+  while (out.size() + 61 <= bytes) {
+    for (int i = 0; i < 60; ++i) out += kDigits[rng.Below(16)];
+    out += '\n';
+  }
+  while (out.size() + 1 < bytes) out += kDigits[rng.Below(16)];
+  if (out.size() < bytes) out += '\n';
+  return out;
+}
+
+// Games whose binary (either ROM type) is at least `bytes` long.
+std::vector<Game> BinaryGames(int rom_type, uint64_t bytes) {
+  Rng rng(11);
+  std::vector<Game> games;
+  uint64_t size = 0;
+  while (size < bytes) {
+    Game g;
+    g.name = std::string(rng.Pick(kNames)) + " " + std::to_string(games.size());
+    if (rom_type == 1 && rng.Chance(25)) g.master.push_back(CodeLine{0x80012345, 0x0001});
+    for (int c = rng.Range(5, 30); c > 0; --c) {
+      Code code;
+      // as a compile stores them: no word that it would have made a token,
+      // now and then a token of a word that ends a description
+      const char* const kPlain[] = {"Moon Jump", "Walk Thru Walls", "Level Select", "Max Money",
+                                    "Speed Up",  "Big Head Mode",   "All Weapons",  "Slow Enemies"};
+      const char kLastWords200[] = {'\xF6', '\xF8', '\xF9', '\xFA'};  // Key Lives Energy Health
+      const char kLastWords199[] = {'\xF9', '\xFD', '\xFE'};          // Missiles Team Health
+      code.description = rng.Pick(kPlain);
+      if (rng.Chance(50)) {
+        code.description += ' ';
+        code.description += rom_type == 2 ? rng.Pick(kLastWords200) : rng.Pick(kLastWords199);
+      }
+      code.off = rng.Chance(25);
+      for (int i = rng.Range(1, 4); i > 0; --i) {
+        code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), static_cast<uint16_t>(rng.Next())});
+      }
+      // the record's size: ROM type 1 adds an on/off byte, padding and
+      // longer code lines
+      size += code.description.size() + (rom_type == 2 ? 2 + 6 * code.lines.size() : 5 + 8 * code.lines.size());
+      g.codes.push_back(code);
+    }
+    size += g.name.size() + 3;
+    games.push_back(g);
+  }
+  return games;
+}
+
+std::string Binary(int rom_type, uint64_t bytes) {
+  std::vector<Game> games = BinaryGames(rom_type, bytes);
+  return rom_type == 2 ? bench::Binary200(games) : bench::Binary199(games);
+}
+
+// A ROM type 2 list whose compiled size comes as close to the cartridge's
+// 64512 bytes as whole games allow, without passing it.
+std::string ListThatFits() {
+  Rng rng(5);
+  std::vector<Game> games;
+  std::string text;
+  for (int g = 0;; ++g) {
+    Game game;
+    game.name = "Fits " + std::to_string(g);
+    for (int c = 0; c < 6; ++c) {
+      Code code{"Code " + std::to_string(c), c == 5, {}};
+      for (int i = 0; i < 3; ++i) code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), 1});
+      game.codes.push_back(code);
+    }
+    games.push_back(game);
+    if (bench::Binary200(games).size() > 64512) {
+      games.pop_back();
+      // fill what is left with a short game of one off code
+      for (;;) {
+        Game small{"F", {}, {Code{"f", true, {}}}};
+        games.push_back(small);
+        if (bench::Binary200(games).size() > 64512) {
+          games.pop_back();
+          break;
+        }
+      }
+      return bench::ListText(games, "\r\n");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- runs
+
+// A tallix2 run: `from` to `to` with ROM type `type`. The destination is
+// removed first, so no run meets the overwrite prompt.
+std::vector<std::string> Tallix2(const std::string& from, const std::string& to, int type) {
+  return {g_tallix2, from, to, std::to_string(type)};
+}
+
+// Whether a run's standard output holds `expect`, or one of its texts
+// separated by "|".
+bool Printed(const char* expect, const char* file = "a.out") {
+  const std::string out = ReadFile(file);
+  std::stringstream split(expect);
+  std::string text;
+  while (std::getline(split, text, '|')) {
+    if (out.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+struct Pairs {
+  std::vector<double> a, b, ratio;
+  long a_rss = 0, b_rss = 0;
+};
+
+// `n` paired runs of a and b, removing `a_out`/`b_out` before each.
+Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_file,
+               const std::vector<std::string>& b, const std::string& b_file, const char* a_check,
+               const char* b_check = nullptr) {
+  Pairs p;
+  for (int i = 0; i < n; ++i) {
+    Run ra, rb;
+    for (int k = 0; k < 2; ++k) {
+      bool first_a = (i + k) % 2 == 0;
+      if (first_a) {
+        std::remove(Path(a_file).c_str());
+        ra = Spawn(a, "a.out");
+      } else {
+        std::remove(Path(b_file).c_str());
+        rb = Spawn(b, "b.out");
+      }
+    }
+    if (i == 0 && a_check != nullptr && !Printed(a_check)) {
+      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", a[0].c_str(), a_check,
+                   ReadFile("a.out").c_str());
+      std::exit(2);
+    }
+    if (i == 0 && b_check != nullptr && !Printed(b_check, "b.out")) {
+      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", b[0].c_str(), b_check,
+                   ReadFile("b.out").c_str());
+      std::exit(2);
+    }
+    if (b_check == nullptr && rb.status != 0) {
+      std::fprintf(stderr, "bench_goals: %s ended with %d\n", b[0].c_str(), rb.status);
+      std::exit(2);
+    }
+    p.a.push_back(ra.seconds);
+    p.b.push_back(rb.seconds);
+    p.ratio.push_back(ra.seconds / rb.seconds);
+    p.a_rss = std::max(p.a_rss, ra.max_rss_kb);
+    p.b_rss = std::max(p.b_rss, rb.max_rss_kb);
+  }
+  return p;
+}
+
+void PrintRatio(const char* what, const Pairs& p, const char* b_name, double goal) {
+  double r = Median(p.ratio);
+  std::printf("  %-44s %8.3f s  %-10s %8.3f s  ratio %6.2f  goal <= %.2f  %s\n", what, Median(p.a), b_name,
+              Median(p.b), r, goal, r <= goal ? "met" : "MISSED");
+}
+
+// Median seconds of `n` tallix2 runs, and the largest peak memory.
+Run Repeat(int n, const std::vector<std::string>& args, const std::string& out_file, const char* check) {
+  std::vector<double> t;
+  Run worst;
+  for (int i = 0; i < n; ++i) {
+    std::remove(Path(out_file).c_str());
+    Run r = Spawn(args, "a.out");
+    if (i == 0 && !Printed(check)) {
+      std::fprintf(stderr, "bench_goals: tallix2 did not print \"%s\"; it printed:\n%s\n", check,
+                   ReadFile("a.out").c_str());
+      std::exit(2);
+    }
+    t.push_back(r.seconds);
+    worst.max_rss_kb = std::max(worst.max_rss_kb, r.max_rss_kb);
+  }
+  worst.seconds = Median(t);
+  return worst;
+}
+
+// What a run prints at its end: every list but the one of (c) is over the
+// cartridge's size limit, which a compile reports after reading all of it.
+const char kOverLimit[] = "Exceeded Max Size";
+const char kCompileEnd[] = "Exceeded Max Size|Total Games Compiled";  // either
+const char kCompiled[] = "Total Games Compiled";
+const char kConverted[] = "Done Converting to Text.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string self(argv[0]);
+  if (self.find('/') == std::string::npos) {
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    self = n > 0 ? std::string(exe, static_cast<size_t>(n)) : "./bench_goals";
+  }
+  g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
+  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
+    g_tallix2 = full;
+    std::free(full);
+  }
+  const std::string xxd = FindProgram("xxd");
+  const std::string gxx = FindProgram("g++");
+  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty()) {
+    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd) and g++\n", g_tallix2.c_str());
+    return 2;
+  }
+  const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = std::string(base) + "/bench_goals_XXXXXX";
+  if (mkdtemp(&pattern[0]) == nullptr) return 2;
+  g_dir = pattern;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
+
+  // (a) compile of 100 MB vs xxd -r -p
+  std::printf("(a) compile of a 100 MB list vs xxd -r -p on 100 MB of hex text\n");
+  WriteFile("hex.txt", [&] { return HexText(100 * kMB); });
+  long rss_100[3] = {};
+  for (int type : {2, 1}) {
+    const double mb = WriteFile("big.txt", [&] { return ListOfShape(Shape::kPlain, type, 100 * kMB, 1); });
+    Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
+                       {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type, mb);
+    PrintRatio(what, p, "xxd -r -p", 0.5);
+    rss_100[type] = p.a_rss;
+  }
+  std::remove(Path("hex.txt").c_str());
+
+  // (b) conversion to text of 20 MB vs xxd -p
+  std::printf("(b) conversion to text of a 20 MB binary vs xxd -p on the same file\n");
+  for (int type : {2, 1}) {
+    WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
+    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {xxd, "-p", "big.bin"}, "",
+                       kConverted);
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
+                  static_cast<double>(FileSize("big.bin")) / kMB);
+    PrintRatio(what, p, "xxd -p", 0.33);
+  }
+
+  // (c) a list that fits vs an empty program
+  std::printf("(c) compile of a list that just fits the cartridge vs an empty program\n");
+  WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
+  if (Spawn({gxx, "-O2", "-o", Path("empty"), Path("empty.cpp")}, "gxx.out").status != 0) {
+    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
+    return 2;
+  }
+  WriteFile("fits.txt", [&] { return ListThatFits(); });
+  long empty_rss = 0;
+  {
+    Pairs p = RunPairs(pairs * 8, Tallix2("fits.txt", "fits.bin", 2), "fits.bin", {Path("empty")}, "", kCompiled);
+    empty_rss = p.b_rss;
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type 2, %llu bytes compiled: tallix2",
+                  static_cast<unsigned long long>(FileSize("fits.bin")));
+    PrintRatio(what, p, "empty", 2.0);
+  }
+
+  // (d) peak memory
+  // A child's peak counts the forked copy of this program before the exec:
+  // the empty program's peak is the floor of every figure.
+  std::printf("(d) peak memory (largest of the runs; the empty program's: %ld kB)\n", empty_rss);
+  for (int type : {2, 1}) {
+    WriteFile("small.txt", [&] { return ListOfShape(Shape::kPlain, type, kMB, 1); });
+    Run r = Repeat(3, Tallix2("small.txt", "small.bin", type), "small.bin", kOverLimit);
+    std::printf("  compile ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, r.max_rss_kb, rss_100[type]);
+  }
+  for (int type : {2, 1}) {
+    WriteFile("small.bin", [&] { return Binary(type, kMB); });
+    Run small = Repeat(3, Tallix2("small.bin", "small.txt", type), "small.txt", kConverted);
+    WriteFile("big.bin", [&] { return Binary(type, 100 * kMB); });
+    Run big = Repeat(1, Tallix2("big.bin", "back.txt", type), "back.txt", kConverted);
+    std::printf("  to text ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, small.max_rss_kb,
+                big.max_rss_kb);
+  }
+  std::remove(Path("big.bin").c_str());
+  std::remove(Path("back.txt").c_str());
+
+  // (e) linearity
+  std::printf("(e) time per MB, 10 MB vs 100 MB (ROM type 2 unless named)\n");
+  struct Case {
+    Shape shape;
+    int type;
+  };
+  const Case kCases[] = {{Shape::kPlain, 2},     {Shape::kPlain, 1},      {Shape::kComments, 2},
+                         {Shape::kLongLines, 2}, {Shape::kSmallGames, 2}, {Shape::kComments, 1}};
+  for (const Case& c : kCases) {
+    // paired: the 100 MB list and the 10 MB one, the ratio of their times
+    // per MB
+    const double mb100 = WriteFile("lin100.txt", [&] { return ListOfShape(c.shape, c.type, 100 * kMB, 2); });
+    const double mb10 = WriteFile("lin10.txt", [&] { return ListOfShape(c.shape, c.type, 10 * kMB, 2); });
+    Pairs p = RunPairs(pairs, Tallix2("lin100.txt", "lin100.bin", c.type), "lin100.bin",
+                       Tallix2("lin10.txt", "lin10.bin", c.type), "lin10.bin", kCompileEnd, kCompileEnd);
+    const double r = Median(p.ratio) * mb10 / mb100;
+    std::printf("  %-38s ROM %d  10 MB %7.2f ms/MB  100 MB %7.2f ms/MB  ratio %5.2f  goal <= 1.25  %s\n",
+                ShapeName(c.shape), c.type, Median(p.b) / mb10 * 1000, Median(p.a) / mb100 * 1000, r,
+                r <= 1.25 ? "met" : "MISSED");
+  }
+  std::remove(Path("lin100.txt").c_str());
+  std::remove(Path("lin10.txt").c_str());
+
+  std::error_code ignored;
+  std::filesystem::remove_all(g_dir, ignored);
+  return 0;
+}
