@@ -146,6 +146,5 @@ int ConvertList(ConversionToText& text) {
 }  // namespace
 
 int Conv_19_Bin_to_Txt() {
-  PrintConverting();
   return ConvertToText(File1, File2, ConvertList);
 }

@@ -77,6 +77,5 @@ int ConvertGames(ConversionToText& text) {
 }  // namespace
 
 int Conv_20_Bin_to_Txt() {
-  PrintConverting();
   return ConvertToText(File1, File2, ConvertGames);
 }

@@ -48,7 +48,7 @@ int Refuse(const char* why) {
 }  // namespace
 
 int Import_Cht_To_Txt(int RomType) {
-  PrintConverting();
+  PrintOpening("Converting", File1, File2);
   std::string bytes;
   if (ReadWholeFile(File1, bytes)) return FileError("Cannot Read", File1);
 

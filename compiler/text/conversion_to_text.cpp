@@ -92,6 +92,7 @@ void ConversionToText::WriteQuoted(bool off) {
 }
 
 int ConvertToText(const char* from, const char* to, int (*convert)(ConversionToText&)) {
+  PrintOpening("Converting", from, to);
   ConversionToText text;
   if (!text.InFile.Open(from)) return FileError("Cannot Read", from);
   if (text.OutFile.Open(to)) return 1;

@@ -85,7 +85,8 @@ class ConversionToText {
   uint8_t record_[kMaxRecord];  // a record that a refill of InFile splits
 };
 
-// Converts the binary `from` to the text `to`: opens both (the destination
+// Converts the binary `from` to the text `to`: prints the opening lines,
+// opens both (the destination
 // as Destination does), has `convert` read the binary and write the text,
 // then reports a read error of `from` ("Cannot Read"), puts the destination
 // in place, and prints "Done Converting to Text." when all went well.

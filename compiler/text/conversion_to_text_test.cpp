@@ -30,12 +30,17 @@ class ConversionToTextTest : public testing::Test {
     std::remove(txt_.c_str());
   }
 
-  // Runs `convert` on the binary `bytes`; the text written is then in text_.
+  // Runs `convert` on the binary `bytes`; the text written is then in text_,
+  // what was printed after the opening lines in console_.
   int Run(const std::string& bytes, int (*convert)(ConversionToText&)) {
     std::ofstream(bin_, std::ios::binary) << bytes;
     testing::internal::CaptureStdout();
     int status = ConvertToText(bin_.c_str(), txt_.c_str(), convert);
     console_ = testing::internal::GetCapturedStdout();
+    const std::string opening =
+        "100% Working - No Known Bugs\n\nConverting " + bin_ + " to " + txt_ + " ... Please Wait...\n";
+    EXPECT_EQ(opening, console_.substr(0, opening.size()));
+    console_.erase(0, opening.size());
     std::ifstream in(txt_, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

@@ -7,7 +7,6 @@
 #include "compiler/text/game_walk.h"
 #include "compiler/text/line_checks.h"
 
-void PrintConverting() { PrintOpening("Converting", File1, File2); }
 
 void PrintOpening(const char* verb, const char* source, const char* destination) {
   std::cout << "100% Working - No Known Bugs\n\n" << verb << " " << source;

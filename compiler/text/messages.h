@@ -9,9 +9,6 @@
 class Destination;
 struct WalkResult;
 
-// Prints the converters' opening lines, naming File1 and File2.
-void PrintConverting();
-
 // Prints the opening lines of a run: "<verb> <source> to <destination> ...",
 // or without a destination "<verb> <source> ...".
 void PrintOpening(const char* verb, const char* source, const char* destination);
