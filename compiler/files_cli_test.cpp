@@ -183,6 +183,42 @@ TEST(Tallix2Files, TakesAbsolutePathsAsFileNames) {
   }
 }
 
+// A named pipe `name` in `dir` with a writer from the start, so that
+// tallix2 finds one whenever it opens the pipe. A reader of its own, which
+// never reads, is held as long as the value lives: no write meets a pipe
+// without a reader, and what was written stays there for tallix2 after the
+// writer has closed. Neither goes to the programs started.
+class FedPipe {
+ public:
+  FedPipe(const TempDir& dir, const char* name) {
+    const std::string path = dir.File(name);
+    EXPECT_EQ(0, mkfifo(path.c_str(), 0600));
+    idle_reader_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer_ = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    EXPECT_GE(idle_reader_, 0);
+    EXPECT_GE(writer_, 0);
+  }
+  ~FedPipe() {
+    Close();
+    close(idle_reader_);
+  }
+  FedPipe(const FedPipe&) = delete;
+  FedPipe& operator=(const FedPipe&) = delete;
+
+  bool Write(const std::string& bytes) {
+    return write(writer_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+  // Ends the text: tallix2 reads to the end of what was written.
+  void Close() {
+    if (writer_ >= 0) close(writer_);
+    writer_ = -1;
+  }
+
+ private:
+  int idle_reader_ = -1;
+  int writer_ = -1;
+};
+
 // Runs tallix2 in `dir`, answering "y" to the prompt, and gives its pid;
 // the caller waits for it.
 pid_t Start(const TempDir& dir, const std::string& from, const std::string& to, const char* rom) {
@@ -229,12 +265,10 @@ TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
     EXPECT_NE(std::string::npos, run.out.find("Error: Nothing Reads From pipe.bin!!\n")) << run.out;
 
     // A source pipe with a writer is read like a file.
-    ASSERT_EQ(0, mkfifo(dir.File("pipe.txt").c_str(), 0600));
+    FedPipe source(dir, "pipe.txt");
     pid_t pid = Start(dir, "pipe.txt", "out.bin", rom.type);
-    int writer = open(dir.File("pipe.txt").c_str(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(static_cast<ssize_t>(rom.text.size()), write(writer, rom.text.data(), rom.text.size()));
-    close(writer);
+    EXPECT_TRUE(source.Write(rom.text));
+    source.Close();
     EXPECT_EQ(0, Finish(pid));
     EXPECT_EQ(rom.bin, dir.Read("out.bin"));
   }
@@ -248,11 +282,9 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
       SCOPED_TRACE(std::string(rom.type) + " " + std::to_string(sig));
       TempDir dir;
       dir.Write("codes.bin", "old bytes");
-      ASSERT_EQ(0, mkfifo(dir.File("pipe.txt").c_str(), 0600));
+      FedPipe source(dir, "pipe.txt");
       pid_t pid = Start(dir, "pipe.txt", "codes.bin", rom.type);
-      int writer = open(dir.File("pipe.txt").c_str(), O_WRONLY);
-      ASSERT_GE(writer, 0);
-      ASSERT_EQ(3, write(writer, "\"Qu", 3));
+      EXPECT_TRUE(source.Write("\"Qu"));
       // The temporary file appears once the program is reading.
       for (int i = 0; i < 500 && Leftovers(dir, {"codes.bin", "pipe.txt"}).empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -260,7 +292,7 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
       EXPECT_NE("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
       kill(pid, sig);
       EXPECT_EQ(128 + sig, Finish(pid));
-      close(writer);
+      source.Close();
       EXPECT_EQ("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
       EXPECT_EQ("old bytes", dir.Read("codes.bin"));
     }
