@@ -48,6 +48,15 @@ std::string Totals(char rom, int games, int codes, const std::string& bin) {
          "\n\nveltrup " + bin + " 80070000 2 (IO PORT)";
 }
 
+// Compiles `from` into `to` in `dir` for ROM type `rom` and expects the
+// whole output of a compile that wrote `games` games and `codes` codes.
+void ExpectCompiles(const TempDir& dir, const std::string& from, const std::string& to, char rom,
+                    int games, int codes) {
+  RunResult run = RunTallix2(dir, from + " " + to + " " + rom);
+  EXPECT_EQ(kBanner + Opening(from, to) + Totals(rom, games, codes, to), run.out);
+  EXPECT_EQ(0, run.status);
+}
+
 // Two made-up games, as a user types them: a comment, CR LF line ends, loose
 // letter case and a code line with blanks in it.
 const std::string kList =
@@ -223,14 +232,10 @@ TEST(Tallix2Compile, CompilesAndConvertsBack) {
     const std::string rom(1, c.rom);
     TempDir dir;
     dir.Write("codes.txt", c.text);
-    RunResult run = RunTallix2(dir, "codes.txt codes.bin " + rom);
-    EXPECT_EQ(kBanner + Opening("codes.txt", "codes.bin") +
-                  Totals(c.rom, c.games, c.codes, "codes.bin"),
-              run.out);
-    EXPECT_EQ(0, run.status);
+    ExpectCompiles(dir, "codes.txt", "codes.bin", c.rom, c.games, c.codes);
     EXPECT_EQ(c.bin, dir.Read("codes.bin"));
 
-    run = RunTallix2(dir, rom + " codes.bin back.txt");
+    RunResult run = RunTallix2(dir, rom + " codes.bin back.txt");
     EXPECT_EQ(kBanner + Opening("codes.bin", "back.txt") + "Done Converting to Text.", run.out);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(c.back, dir.Read("back.txt"));
@@ -505,17 +510,13 @@ TEST(Tallix2Compile, HoldsTheBinaryToTheSizeACartridgeLoads) {
     const std::string rom(1, c.rom);
     TempDir dir;
     dir.Write("fits.txt", c.fits);
-    RunResult run = RunTallix2(dir, "fits.txt fits.bin " + rom);
-    EXPECT_EQ(kBanner + Opening("fits.txt", "fits.bin") +
-                  Totals(c.rom, c.games, c.codes, "fits.bin"),
-              run.out);
-    EXPECT_EQ(0, run.status);
+    ExpectCompiles(dir, "fits.txt", "fits.bin", c.rom, c.games, c.codes);
     EXPECT_EQ(c.bin, dir.Read("fits.bin"));
 
     // No totals and no upload line for a file that is not written, and an
     // old list of that name is kept.
     dir.Write("over.txt", c.over);
-    run = RunTallix2(dir, "over.txt over.bin " + rom);
+    RunResult run = RunTallix2(dir, "over.txt over.bin " + rom);
     EXPECT_EQ(kBanner + Opening("over.txt", "over.bin") + c.report, run.out);
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("<missing>", dir.Read("over.bin"));
@@ -617,12 +618,8 @@ TEST(Tallix2Compile, CompilesTheBundledExamples) {
     const std::string rom(1, c.rom);
     TempDir dir;
     dir.Write("example.txt", ReadExample(c.name));
-    RunResult run = RunTallix2(dir, "example.txt demo.bin " + rom);
-    EXPECT_EQ(kBanner + Opening("example.txt", "demo.bin") +
-                  Totals(c.rom, c.games, c.codes, "demo.bin"),
-              run.out);
-    EXPECT_EQ(0, run.status);
-    run = RunTallix2(dir, "demo.bin demo.txt " + rom);
+    ExpectCompiles(dir, "example.txt", "demo.bin", c.rom, c.games, c.codes);
+    RunResult run = RunTallix2(dir, "demo.bin demo.txt " + rom);
     EXPECT_EQ(0, run.status) << run.out;
     run = RunTallix2(dir, "demo.txt again.bin " + rom);
     EXPECT_EQ(0, run.status) << run.out;
