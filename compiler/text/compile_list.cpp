@@ -1,7 +1,5 @@
 #include "compiler/text/compile_list.h"
 
-#include <iostream>
-
 #include "compiler/globals.h"
 #include "compiler/text/destination.h"
 #include "compiler/text/line_reader.h"

@@ -7,7 +7,6 @@
 #include "compiler/text/game_walk.h"
 #include "compiler/text/line_checks.h"
 
-
 void PrintOpening(const char* verb, const char* source, const char* destination) {
   std::cout << "100% Working - No Known Bugs\n\n" << verb << " " << source;
   if (destination != nullptr) std::cout << " to " << destination;
