@@ -53,6 +53,22 @@ struct HexDigits {
 };
 constexpr HexDigits kHex;
 
+// Reads a code line written the usual way, "80012345 FFFF": 8 digits, a
+// blank and 4 digits. Gives true and the 12 digits as one number, found
+// faster than by the count of ReadCodeLine; false for any other line.
+bool ReadUsualCodeLine(const unsigned char* s, uint64_t& digits) {
+  for (int i = 0; i < 13; ++i) {  // no byte past the line's NUL is read
+    if (i == 8) {
+      if (s[i] != ' ') return false;
+      continue;
+    }
+    int d = kHex.value[s[i]];
+    if (d < 0) return false;
+    digits = digits << 4 | static_cast<unsigned>(d);
+  }
+  return s[13] == '\0';
+}
+
 }  // namespace
 
 int RecordError(char code) {
@@ -86,11 +102,17 @@ char CheckForQuotes(const char* string) {
 char ReadCodeLine(const char* string, uint32_t& address, uint16_t& value) {
   uint64_t digits = 0;  // the first 12, as one number
   int Valid = 0;        // digits seen so far
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(string); *p != '\0'; ++p) {
-    int d = kHex.value[*p];
-    if (d < 0) continue;
-    if (Valid < kCodeLineDigits) digits = digits << 4 | static_cast<unsigned>(d);
-    ++Valid;
+  const unsigned char* s = reinterpret_cast<const unsigned char*>(string);
+  if (ReadUsualCodeLine(s, digits)) {
+    Valid = kCodeLineDigits;
+  } else {
+    digits = 0;
+    for (const unsigned char* p = s; *p != '\0'; ++p) {
+      int d = kHex.value[*p];
+      if (d < 0) continue;
+      if (Valid < kCodeLineDigits) digits = digits << 4 | static_cast<unsigned>(d);
+      ++Valid;
+    }
   }
   if (Valid < kCodeLineDigits) return kErrTooFewDigits;
   if (Valid > kCodeLineDigits) return kErrTooManyDigits;

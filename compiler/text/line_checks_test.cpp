@@ -53,6 +53,8 @@ struct CodeLineCase {
 };
 const CodeLineCase kCodeLineCases[] = {
     {"80012345 FFFF", 0, 0x80012345, 0xFFFF},
+    {"0123abcd 9eF0", 0, 0x0123ABCD, 0x9EF0},
+    {"80012345 FFFF ", 0, 0x80012345, 0xFFFF},
     {"8001 2345 FFFF", 0, 0x80012345, 0xFFFF},
     {"80012345:ffff", 0, 0x80012345, 0xFFFF},
     {"\t80012345FFFF  ", 0, 0x80012345, 0xFFFF},

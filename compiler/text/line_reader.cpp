@@ -9,6 +9,7 @@
 namespace {
 
 constexpr unsigned char kCtrlZ = 0x1A;
+constexpr size_t kPiece = kMaxLineLength;  // the most characters one read gives
 
 // The bytes that need more than a copy: LF, CR, Ctrl-Z and NUL.
 struct Specials {
@@ -17,19 +18,22 @@ struct Specials {
 };
 constexpr Specials kSpecial;
 
-// Whether one of the n bytes (at most 8) at p is special. Reads 8 bytes.
-bool HasSpecial8(const unsigned char* p, size_t n) {
+// The place (0 to 7) of the first special byte among the 8 at p, or 8 when
+// none of them is. A byte that is zero after the xor with a repeated special
+// byte gets its high bit set by (w - ones) & ~w; a borrow can set stray bits,
+// but only above a byte that is zero, so the lowest bit set is exact.
+size_t FirstSpecial(const unsigned char* p) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  if (n < 8) {
-    // The bytes past n become harmless letters (the words are little-endian).
-    uint64_t keep = (uint64_t{1} << (8 * n)) - 1;
-    v = (v & keep) | (~keep & (kOnes * 'A'));
-  }
-  auto has_zero = [](uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; };
-  return has_zero(v) || has_zero(v ^ (kOnes * '\r')) || has_zero(v ^ (kOnes * kCtrlZ));
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  w = __builtin_bswap64(w);  // the first byte in the lowest bits
+#endif
+  auto zero_bytes = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+  uint64_t found = zero_bytes(w) | zero_bytes(w ^ (kOnes * '\n')) | zero_bytes(w ^ (kOnes * '\r')) |
+                   zero_bytes(w ^ (kOnes * kCtrlZ));
+  return found == 0 ? 8 : static_cast<size_t>(__builtin_ctzll(found)) / 8;
 }
 
 }  // namespace
@@ -64,23 +68,28 @@ bool LineReader::Refill() {
 
 void LineReader::ReadLine(char* data) {
   nul_ = false;
-  // Most lines are short and plain, with at most a CR before their LF:
-  // found with memchr and copied whole, while a whole piece of 79
-  // characters and its line end are in the buffer.
-  if (!text_over_ && length_ - pos_ > static_cast<size_t>(kMaxLineLength) + 8) {
+  // Most lines are plain, with at most a CR before their LF, and stand whole
+  // in the buffer: copied 8 bytes at a time up to the first special byte.
+  // Reads at most kLineSize bytes, and writes no more into data.
+  if (!text_over_ && length_ - pos_ >= kLineSize) {
     const unsigned char* p = buffer_.get() + pos_;
-    const void* lf = std::memchr(p, '\n', kMaxLineLength);
-    if (lf != nullptr) {
-      size_t span = static_cast<size_t>(static_cast<const unsigned char*>(lf) - p);
-      size_t n = span > 0 && p[span - 1] == '\r' ? span - 1 : span;  // a CR LF line end
-      bool plain = true;
-      for (size_t i = 0; i < n && plain; i += 8) plain = !HasSpecial8(p + i, n - i);
-      if (plain) {
-        std::memcpy(data, p, n);
-        data[n] = '\0';
-        pos_ += span + 1;
-        return;
+    size_t end = kPiece;  // where the piece ends, if no special byte comes first
+    bool plain = true;
+    for (size_t n = 0; n < kPiece; n += 8) {
+      std::memcpy(data + n, p + n, 8);
+      size_t at = FirstSpecial(p + n);
+      if (at == 8) continue;
+      if (n + at < kPiece) {
+        end = n + at;
+        plain = p[end] == '\n' || (p[end] == '\r' && p[end + 1] == '\n');
       }
+      break;
+    }
+    if (plain) {
+      data[end] = '\0';
+      // A piece of 79 leaves the rest of its line, LF included, to the next read.
+      pos_ += end == kPiece ? end : end + (p[end] == '\n' ? 1 : 2);
+      return;
     }
   }
   int n = 0;

@@ -106,6 +106,47 @@ TEST_F(LineReaderTest, GivesTheSameLinesWhereverTheFileIsCutIntoReads) {
   EXPECT_EQ(model.size(), k);
 }
 
+// The reader against the model on the whole of `bytes`.
+void ExpectModelLines(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  std::vector<bool> model_nuls;
+  Lines model = ModelLines(bytes, model_nuls);
+  LineReader reader;
+  ASSERT_TRUE(reader.Open(path.c_str()));
+  char data[kLineSize];
+  size_t k = 0;
+  for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data), ++k) {
+    ASSERT_LT(k, model.size());
+    ASSERT_EQ(model[k], data) << "line " << k + 1;
+    ASSERT_EQ(model_nuls[k], reader.HadNul()) << "line " << k + 1;
+  }
+  EXPECT_EQ(model.size(), k);
+}
+
+TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
+  // Lines of 0 to 90 characters ended by each line end and special byte,
+  // then ordinary lines, so that most are read with more of the file
+  // behind them; the whole runs over the edge of the reader's first 64 KiB.
+  const std::string ends[] = {"\n", "\r\n", "\r\r\n", "\r", "\rz\n", std::string("\0\n", 2),
+                              std::string("\0z\r\n", 4), "\n\n"};
+  std::string table;
+  for (const std::string& end : ends) {
+    for (size_t length = 0; length <= 90; ++length) table += std::string(length, 'x') + end;
+  }
+  for (size_t edge : {size_t{0}, size_t{7}, size_t{13000}}) {
+    SCOPED_TRACE(edge);
+    std::string before;
+    while (before.size() + 80 < 64 * 1024 - edge) before += std::string(78, 'a') + "\r\n";
+    before += std::string(64 * 1024 - edge - before.size() - 1, 'b') + "\n";
+    ExpectModelLines(path_, before + table + table + std::string(200, 'c') + "\n");
+  }
+  // Ctrl-Z ends the text at every place of a line.
+  for (size_t at = 0; at <= 90; ++at) {
+    SCOPED_TRACE(at);
+    ExpectModelLines(path_, "a\n" + std::string(at, 'x') + "\x1A" + std::string(200, 'y') + "\n");
+  }
+}
+
 TEST_F(LineReaderTest, AFolderCannotBeReadAndSaysSo) {
   LineReader reader;
   ASSERT_TRUE(reader.Open(testing::TempDir().c_str()));
