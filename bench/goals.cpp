@@ -377,8 +377,8 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
 
 void PrintRatio(const char* what, const Pairs& p, const char* b_name, double goal) {
   double r = Median(p.ratio);
-  std::printf("  %-44s %8.3f s  %-10s %8.3f s  ratio %6.2f  goal <= %.2f  %s\n", what, Median(p.a), b_name,
-              Median(p.b), r, goal, r <= goal ? "met" : "MISSED");
+  std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  goal <= %.2f  %s\n", what, Median(p.a) * 1e3,
+              b_name, Median(p.b) * 1e3, r, goal, r <= goal ? "met" : "MISSED");
 }
 
 // Median seconds of `n` tallix2 runs, and the largest peak memory.
