@@ -79,33 +79,6 @@ Lines ModelLines(const std::string& bytes, std::vector<bool>& nuls) {
   }
 }
 
-TEST_F(LineReaderTest, GivesTheSameLinesWhereverTheFileIsCutIntoReads) {
-  // Lines of every length from short to past 79 with CR, NUL and LF at
-  // random places, over several of the reader's 64 KiB reads.
-  std::string bytes;
-  uint32_t seed = 12345;
-  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
-  const char pick[] = "ab\r\r\n\n\n\0 \"#.";
-  while (bytes.size() < 300000) {
-    size_t run = next() % 120;
-    for (size_t k = 0; k < run; ++k) bytes += 'x';
-    bytes += pick[next() % (sizeof pick - 1)];
-  }
-  std::ofstream(path_, std::ios::binary) << bytes << '\x1A' << "after\n";
-  std::vector<bool> model_nuls;
-  Lines model = ModelLines(bytes, model_nuls);
-  LineReader reader;
-  ASSERT_TRUE(reader.Open(path_.c_str()));
-  char data[kLineSize];
-  size_t k = 0;
-  for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data), ++k) {
-    ASSERT_LT(k, model.size());
-    ASSERT_EQ(model[k], data) << "line " << k + 1;
-    ASSERT_EQ(model_nuls[k], reader.HadNul()) << "line " << k + 1;
-  }
-  EXPECT_EQ(model.size(), k);
-}
-
 // The reader against the model on the whole of `bytes`.
 void ExpectModelLines(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -121,6 +94,21 @@ void ExpectModelLines(const std::string& path, const std::string& bytes) {
     ASSERT_EQ(model_nuls[k], reader.HadNul()) << "line " << k + 1;
   }
   EXPECT_EQ(model.size(), k);
+}
+
+TEST_F(LineReaderTest, GivesTheSameLinesWhereverTheFileIsCutIntoReads) {
+  // Lines of every length from short to past 79 with CR, NUL and LF at
+  // random places, over several of the reader's 64 KiB reads.
+  std::string bytes;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  const char pick[] = "ab\r\r\n\n\n\0 \"#.";
+  while (bytes.size() < 300000) {
+    size_t run = next() % 120;
+    for (size_t k = 0; k < run; ++k) bytes += 'x';
+    bytes += pick[next() % (sizeof pick - 1)];
+  }
+  ExpectModelLines(path_, bytes + "\x1A" + "after\n");
 }
 
 TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
