@@ -58,7 +58,7 @@ TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLines) {
       "; made by hand\r\n"
       "80099999 9999\r\n"          // before the first section: no code of any
       "[*Infinite Health]\r\n"
-      "Type = Gameshark\r\n"
+      "Author = Dana\r\n"
       "80012345 FFFF\r\n"
       "\r\n"
       "80012347 0001\r\n"

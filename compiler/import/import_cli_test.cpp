@@ -74,7 +74,7 @@ const std::string kKeyValueText =
 // A bracketed file, CR LF line ends, Latin-1.
 const std::string kBracketedFile =
     "[*Vies Infinies \xE0 Volont\xE9]\r\n"
-    "Type = Gameshark\r\n"
+    "Author = Dana\r\n"
     "Activation = EndFrame\r\n"
     "80012345 0009\r\n"
     "\r\n"
