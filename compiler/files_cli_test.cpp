@@ -271,6 +271,13 @@ TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
     source.Close();
     EXPECT_EQ(0, Finish(pid));
     EXPECT_EQ(rom.bin, dir.Read("out.bin"));
+
+    // A cheat file pipe that nothing writes reads as empty: no cheat file.
+    ASSERT_EQ(0, mkfifo(dir.File("game.cht").c_str(), 0600));
+    run = RunTallix2(dir, Args("game.cht", "game.txt", rom));
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.out.find("Error: game.cht Is Not A Cheat File!!\n")) << run.out;
   }
 }
 

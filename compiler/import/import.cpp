@@ -1,6 +1,5 @@
 #include "compiler/import/import.h"
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "compiler/import/code_list.h"
 #include "compiler/text/destination.h"
 #include "compiler/text/messages.h"
+#include "compiler/text/source_file.h"
 
 namespace {
 
@@ -27,17 +27,18 @@ std::string WithoutExtension(const std::string& name) {
   return name.substr(0, cut);
 }
 
-// Reads the whole file `name` into bytes. Returns 0, or 1 when it cannot
-// be opened or read.
+// Reads the whole file `name` into bytes, as the compiles read their
+// source: a named pipe with no writer reads as empty rather than waiting.
+// Returns 0, or 1 when it cannot be opened or read.
 int ReadWholeFile(const char* name, std::string& bytes) {
-  std::FILE* in = std::fopen(name, "rb");
-  if (in == nullptr) return 1;
-  char block[1 << 16];
-  size_t n;
-  while ((n = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, n);
-  bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  return failed ? 1 : 0;
+  SourceFile in;
+  if (!in.Open(name)) return 1;
+  while (in.Get() >= 0) {
+    in.Unget();  // the piece just read, whole
+    bytes.append(reinterpret_cast<const char*>(in.Next()), in.Buffered());
+    in.Skip(in.Buffered());
+  }
+  return in.Failed() ? 1 : 0;
 }
 
 int Refuse(const char* why) {
