@@ -526,6 +526,13 @@ TEST(Tallix2Compile, HoldsTheBinaryToTheSizeACartridgeLoads) {
     EXPECT_EQ(kBanner + kPrompt + Opening("over.txt", "old.bin") + c.report, run.out);
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("old list", dir.Read("old.bin"));
+
+    // A device has no length of its own: the list is held to the limit all
+    // the same.
+    ASSERT_EQ(0, symlink("/dev/null", dir.File("null.bin").c_str()));
+    run = RunTallix2(dir, "over.txt null.bin " + rom, "y");
+    EXPECT_EQ(kBanner + kPrompt + Opening("over.txt", "null.bin") + c.report, run.out);
+    EXPECT_EQ(1, run.status);
   }
 }
 

@@ -213,6 +213,14 @@ class FedPipe {
     if (writer_ >= 0) close(writer_);
     writer_ = -1;
   }
+  // What others have written into the pipe and nobody has read yet.
+  std::string Unread() {
+    std::string bytes;
+    char block[4096];
+    ssize_t n;
+    while ((n = read(idle_reader_, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));
+    return bytes;
+  }
 
  private:
   int idle_reader_ = -1;
@@ -278,6 +286,25 @@ TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.out.find("Error: game.cht Is Not A Cheat File!!\n")) << run.out;
+  }
+}
+
+// A pipe is written in place: a list refused at its last line gives it
+// nothing, although more of the list was compiled than one write holds.
+TEST(Tallix2Files, AListRefusedIntoAPipeSendsNothingThroughIt) {
+  for (const Rom& rom : kRoms) {
+    SCOPED_TRACE(rom.type);
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += rom.text;
+    dir.Write("codes.txt", text + "Lost Game\r\n");
+    FedPipe pipe(dir, "pipe.bin");
+    pipe.Close();
+    RunResult run = RunTallix2(dir, Args("codes.txt", "pipe.bin", rom), "y");
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.out.find("Syntax Error:  Fatal Error!!\n  Line 12001 ")) << run.out;
+    EXPECT_EQ("", pipe.Unread());
   }
 }
 

@@ -18,8 +18,9 @@ int CompileList(const char* source, const char* destination, bool case_sensitive
   }
 
   Destination out;
-  // A count of games ahead of them is filled in at the end.
-  if (out.Open(destination, /*hold=*/format.count_games != nullptr)) return 1;
+  // A device or a pipe gets the list only once it is whole and within the
+  // limit, and a count of games ahead of them is filled in at the end.
+  if (out.Open(destination, /*hold=*/true)) return 1;
   out.Write(format.before);
   WalkResult result = WalkList(in, settings, format.rules, format.writer, &out);
   // A list cut by a syntax error or a read error gets no end.

@@ -77,7 +77,6 @@ int Destination::Open(const char* name, bool hold) {
     if (S_ISDIR(info.st_mode)) return FileError("Cannot Create", name);
     // A device or a pipe: written in place. A pipe that nobody reads would
     // make the open wait for ever.
-    in_place_ = true;
     hold_ = hold;
     fd_ = open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0 && errno == ENXIO) return FileError("Nothing Reads From", name);

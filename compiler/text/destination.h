@@ -24,7 +24,8 @@ class Destination {
 
   // Opens the destination `name`. With `hold`, a destination written in
   // place keeps every byte in memory until Commit, so that Patch can still
-  // reach them. Returns 0, or reports why it cannot be written and returns 1.
+  // reach them and Abandon leaves the device or pipe without any. Returns 0,
+  // or reports why it cannot be written and returns 1.
   int Open(const char* name, bool hold = false);
 
   void Put(uint8_t byte) {
@@ -47,10 +48,6 @@ class Destination {
   // Rewrites `count` bytes written before, from `offset` on.
   void Patch(uint64_t offset, const uint8_t* bytes, size_t count);
 
-  // True for a destination written in place: it has no length to hold to a
-  // limit.
-  bool InPlace() const { return in_place_; }
-
   // Writes what is left, closes the file and puts it in place. Returns 0
   // when every byte has reached the destination, else reports the failed
   // write and returns 1 (the old destination is then left as it was).
@@ -70,7 +67,6 @@ class Destination {
   std::string target_;  // the file that Commit replaces
   std::string temp_;    // the temporary file beside it, or empty
   int fd_ = -1;
-  bool in_place_ = false;
   bool hold_ = false;
   bool failed_ = false;  // a write has failed
   std::unique_ptr<uint8_t[]> buffer_;

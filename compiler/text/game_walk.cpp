@@ -302,8 +302,8 @@ class GameWalk {
     writer_.EndGame(game_, Codes(), master_lines_);
     if (writing_) out_->Write(game_.Bytes().data(), game_.Bytes().size());
     total_ += game_.Size();
-    // Past the limit the list will be refused, unless written in place.
-    if (writing_ && !out_->InPlace() && total_ > settings_.limit) writing_ = false;
+    // Past the limit the list will be refused: no more of it is kept.
+    if (writing_ && total_ > settings_.limit) writing_ = false;
     if (total_ + settings_.after <= settings_.limit) {
       result_.fit_line = game_line_;
       result_.fit_name = game_name_;

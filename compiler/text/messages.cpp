@@ -22,7 +22,7 @@ void PrintTotals(uint64_t games, uint64_t codes) {
 
 int EndCompile(bool read_failed, const char* source, Destination& out, uint64_t size,
                uint64_t limit, bool show_length) {
-  if (read_failed || Error != 0 || (!out.InPlace() && size > limit)) {
+  if (read_failed || Error != 0 || size > limit) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
     out.Abandon();
