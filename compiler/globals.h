@@ -20,7 +20,7 @@ extern int CheckOnly;      // 1 after a switch holding "CHECK": a compile only
 constexpr int kMaxErrors = 51;
 extern int Error;                   // errors recorded so far
 extern uint64_t LineNum;            // number of the current source line
-extern char ER[kMaxErrors];         // code of each error, '1' to '9'
+extern char ER[kMaxErrors];         // code of each error (line_checks.h's kErr...)
 extern uint64_t Er[kMaxErrors];     // LineNum when each error was recorded
 
 // Restores every variable above to its value at program start.
