@@ -185,9 +185,9 @@ TEST(Tallix2Files, TakesAbsolutePathsAsFileNames) {
 
 // A named pipe `name` in `dir` with a writer from the start, so that
 // tallix2 finds one whenever it opens the pipe. A reader of its own, which
-// never reads, is held as long as the value lives: no write meets a pipe
-// without a reader, and what was written stays there for tallix2 after the
-// writer has closed. Neither goes to the programs started.
+// reads only in Unread(), is held as long as the value lives: no write
+// meets a pipe without a reader, and what was written stays there for
+// tallix2 after the writer has closed. Neither goes to the programs started.
 class FedPipe {
  public:
   FedPipe(const TempDir& dir, const char* name) {
@@ -218,7 +218,9 @@ class FedPipe {
     std::string bytes;
     char block[4096];
     ssize_t n;
-    while ((n = read(idle_reader_, block, sizeof block)) > 0) bytes.append(block, static_cast<size_t>(n));
+    while ((n = read(idle_reader_, block, sizeof block)) > 0) {
+      bytes.append(block, static_cast<size_t>(n));
+    }
     return bytes;
   }
 
