@@ -1,10 +1,10 @@
 #include "compiler/text/line_reader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
+
+#include "compiler/text/source_file.h"
 
 namespace {
 
@@ -46,20 +46,14 @@ LineReader::~LineReader() {
 
 bool LineReader::Open(const char* name) {
   if (fd_ >= 0) close(fd_);
-  // A named pipe that no program writes to would make a plain open wait
-  // for ever; opened this way it reads as an empty file.
-  fd_ = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  fd_ = OpenSource(name);
   length_ = pos_ = 0;
   text_over_ = ended_ = nul_ = failed_ = false;
   return fd_ >= 0;
 }
 
 bool LineReader::Refill() {
-  ssize_t n;
-  do {
-    n = read(fd_, buffer_.get(), kBufferSize);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = ReadSource(fd_, buffer_.get(), kBufferSize);
   if (n < 0) failed_ = true;
   length_ = n > 0 ? static_cast<size_t>(n) : 0;
   pos_ = 0;

@@ -5,16 +5,27 @@
 
 #include <cerrno>
 
+int OpenSource(const char* name) {
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+ssize_t ReadSource(int fd, unsigned char* buffer, size_t size) {
+  ssize_t n;
+  do {
+    n = read(fd, buffer, size);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
 SourceFile::SourceFile() : buffer_(new unsigned char[kBufferSize]) {}
 
 SourceFile::~SourceFile() { Close(); }
 
 bool SourceFile::Open(const char* name) {
   Close();
-  // A named pipe that no program writes to would make a plain open wait
-  // for ever; opened this way it reads as an empty file.
-  fd_ = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  fd_ = OpenSource(name);
   window_start_ = 0;
   length_ = 0;
   pos_ = 0;
@@ -32,10 +43,7 @@ int SourceFile::Refill() {
   window_start_ += length_;
   length_ = 0;
   pos_ = 0;
-  ssize_t n;
-  do {
-    n = read(fd_, buffer_.get(), kBufferSize);
-  } while (n < 0 && errno == EINTR);
+  ssize_t n = ReadSource(fd_, buffer_.get(), kBufferSize);
   if (n < 0) {
     failed_ = true;
     return -1;

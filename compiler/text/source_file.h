@@ -1,11 +1,23 @@
-// compiler/text/source_file.h - reads a source file byte by byte through one
-// buffer, and goes back to a place read before without asking the operating
-// system again while that place is still in the buffer.
+// compiler/text/source_file.h - opens and reads the source of a conversion;
+// SourceFile reads it byte by byte through one buffer, and goes back to a
+// place read before without asking the operating system again while that
+// place is still in the buffer.
 #ifndef COMPILER_TEXT_SOURCE_FILE_H_
 #define COMPILER_TEXT_SOURCE_FILE_H_
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+// Opens the named file for reading. A named pipe that no program writes to
+// would make a plain open wait for ever; opened this way it reads as an
+// empty file. Returns the descriptor, or -1.
+int OpenSource(const char* name);
+
+// read() of at most `size` bytes, again when a signal cut it short.
+ssize_t ReadSource(int fd, unsigned char* buffer, size_t size);
 
 class SourceFile {
  public:
