@@ -1,5 +1,7 @@
 #include "compiler/import/import.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,14 +33,15 @@ std::string WithoutExtension(const std::string& name) {
 // source: a named pipe with no writer reads as empty rather than waiting.
 // Returns 0, or 1 when it cannot be opened or read.
 int ReadWholeFile(const char* name, std::string& bytes) {
-  SourceFile in;
-  if (!in.Open(name)) return 1;
-  while (in.Get() >= 0) {
-    in.Unget();  // the piece just read, whole
-    bytes.append(reinterpret_cast<const char*>(in.Next()), in.Buffered());
-    in.Skip(in.Buffered());
+  int fd = OpenSource(name);
+  if (fd < 0) return 1;
+  unsigned char block[1 << 16];
+  ssize_t n;
+  while ((n = ReadSource(fd, block, sizeof block)) > 0) {
+    bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
   }
-  return in.Failed() ? 1 : 0;
+  close(fd);
+  return n < 0 ? 1 : 0;
 }
 
 int Refuse(const char* why) {
