@@ -10,7 +10,7 @@
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/import.h"
-#include "compiler/text/console_key.h"
+#include "compiler/console/key.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "compiler/globals.h"
-#include "compiler/gs199/format.h"
-#include "compiler/text/compile_list.h"
-#include "compiler/text/game_walk.h"
-#include "compiler/text/words.h"
+#include "codelist/gs199/format.h"
+#include "compiler/walk/compile_list.h"
+#include "compiler/walk/game_walk.h"
+#include "codelist/words.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "compiler/gs200/bin_to_txt.h"
 
 #include "compiler/globals.h"
-#include "compiler/gs200/format.h"
-#include "compiler/text/conversion_to_text.h"
-#include "compiler/text/messages.h"
-#include "compiler/text/words.h"
+#include "codelist/gs200/format.h"
+#include "compiler/walk/conversion_to_text.h"
+#include "compiler/console/messages.h"
+#include "codelist/words.h"
 
 namespace {
 

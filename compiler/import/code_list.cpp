@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "compiler/gs199/format.h"
-#include "compiler/gs200/format.h"
+#include "codelist/gs199/format.h"
+#include "codelist/gs200/format.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/code_pieces.h"
-#include "compiler/text/words.h"
+#include "codelist/words.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
-#include "compiler/text/destination.h"
-#include "compiler/text/messages.h"
-#include "compiler/text/source_file.h"
+#include "compiler/files/destination.h"
+#include "compiler/console/messages.h"
+#include "codelist/byte_input.h"
 
 namespace {
 

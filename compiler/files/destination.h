@@ -1,0 +1,78 @@
+// compiler/files/destination.h - the file a conversion writes, File2: written
+// through one buffer, and replaced only when the conversion is whole.
+#ifndef COMPILER_FILES_DESTINATION_H_
+#define COMPILER_FILES_DESTINATION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+// A regular file, or a name that does not exist yet, is written as a
+// temporary file beside it (beside the target, for a symbolic link) that
+// Commit renames over it: until then the destination keeps its old bytes,
+// and a conversion that fails, or a signal that ends the program, leaves no
+// trace. Anything else (a device such as /dev/null, a named pipe) is written
+// in place, as the bytes come.
+class Destination {
+ public:
+  Destination();
+  ~Destination();  // not committed: the temporary file is removed
+  Destination(const Destination&) = delete;
+  Destination& operator=(const Destination&) = delete;
+
+  // Opens the destination `name`. With `hold`, a destination written in
+  // place keeps every byte in memory until Commit, so that Patch can still
+  // reach them and Abandon leaves the device or pipe without any. Returns 0,
+  // or reports why it cannot be written and returns 1.
+  int Open(const char* name, bool hold = false);
+
+  void Put(uint8_t byte) {
+    if (used_ == capacity_) Flush();
+    buffer_[used_++] = byte;
+  }
+  void Write(const void* bytes, size_t count) {
+    if (count <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, bytes, count);
+      used_ += count;
+    } else {
+      WriteOver(bytes, count);
+    }
+  }
+  void Write(const std::string& text) { Write(text.data(), text.size()); }
+
+  // Bytes written so far.
+  uint64_t Size() const { return flushed_ + used_; }
+
+  // Rewrites `count` bytes written before, from `offset` on.
+  void Patch(uint64_t offset, const uint8_t* bytes, size_t count);
+
+  // Writes what is left, closes the file and puts it in place. Returns 0
+  // when every byte has reached the destination, else reports the failed
+  // write and returns 1 (the old destination is then left as it was).
+  int Commit();
+
+  // Removes the temporary file; the destination stays as it was.
+  void Abandon();
+
+ private:
+  void Flush();
+  void Grow();
+  // Write of more bytes than the buffer has room for: fills it, flushes it
+  // and goes on.
+  void WriteOver(const void* bytes, size_t count);
+
+  std::string name_;    // as the user gave it, for the messages
+  std::string target_;  // the file that Commit replaces
+  std::string temp_;    // the temporary file beside it, or empty
+  int fd_ = -1;
+  bool hold_ = false;
+  bool failed_ = false;  // a write has failed
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t capacity_ = 0;
+  size_t used_ = 0;
+  uint64_t flushed_ = 0;  // bytes written to the file before buffer_[0]
+};
+
+#endif  // COMPILER_FILES_DESTINATION_H_

@@ -1,0 +1,28 @@
+// compiler/line/hex_pair.h - writes one byte of a code line as two
+// upper-case hexadecimal digits, the way every text code list shows them.
+#ifndef COMPILER_LINE_HEX_PAIR_H_
+#define COMPILER_LINE_HEX_PAIR_H_
+
+#include <cstdint>
+#include <ostream>
+
+// The two digits of every byte value: kHexPairs.pair[ch] holds the digit of
+// the high four bits of ch, then that of the low four bits ("0"-"9", "A"-"F").
+struct HexPairs {
+  constexpr HexPairs() : pair() {
+    for (int ch = 0; ch < 256; ++ch) {
+      pair[ch][0] = Digit(ch / 16);
+      pair[ch][1] = Digit(ch % 16);
+    }
+  }
+  static constexpr char Digit(int t) { return static_cast<char>(t < 10 ? '0' + t : 'A' + t - 10); }
+
+  char pair[256][2];
+};
+inline constexpr HexPairs kHexPairs;
+
+// Writes exactly two characters to Put, kHexPairs.pair[ch]. A failed write
+// leaves Put's bad state set and says nothing.
+void MakeUpper(std::ostream& Put, uint8_t ch);
+
+#endif  // COMPILER_LINE_HEX_PAIR_H_

@@ -1,0 +1,59 @@
+// compiler/line/line_reader.h - reads a text code list one line at a time,
+// the way the compiles see it: LF ends a line, CR bytes are dropped wherever
+// they stand, a Ctrl-Z byte ends the text, and a line comes in pieces of at
+// most 79 characters.
+#ifndef COMPILER_LINE_LINE_READER_H_
+#define COMPILER_LINE_LINE_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+constexpr int kLineSize = 80;                   // a line buffer: 79 characters and a NUL
+constexpr int kMaxLineLength = kLineSize - 1;
+
+class LineReader {
+ public:
+  LineReader();
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Opens the named file from its start. Returns false when it cannot be
+  // opened. A named pipe is read as it comes: the file is read once, front
+  // to back.
+  bool Open(const char* name);
+
+  // Reads the next line into data (kLineSize characters) without its LF,
+  // NUL-terminated. A line longer than 79 characters leaves its rest to the
+  // next read; one of exactly 79 leaves its LF, so the next read gives an
+  // empty line. The last line counts whether or not it ends in LF. When no
+  // further line is found, data is empty and Ended() turns true.
+  void ReadLine(char* data);
+
+  bool Ended() const { return ended_; }
+
+  // True when the line last read held a NUL byte (data ends at the first).
+  bool HadNul() const { return nul_; }
+
+  // True once the file could not be read; the text then looks ended.
+  bool Failed() const { return failed_; }
+
+ private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  // Reads the next piece of the file. Returns false at its end or after a
+  // read error.
+  bool Refill();
+
+  int fd_ = -1;
+  std::unique_ptr<unsigned char[]> buffer_;
+  size_t length_ = 0;        // bytes held in buffer_
+  size_t pos_ = 0;           // index of the next byte in buffer_
+  bool text_over_ = false;   // the file or a Ctrl-Z has ended the text
+  bool ended_ = false;
+  bool nul_ = false;
+  bool failed_ = false;
+};
+
+#endif  // COMPILER_LINE_LINE_READER_H_

@@ -1,0 +1,32 @@
+// compiler/walk/compile_list.h - the frame of a compile that both ROM types
+// share: the source and the destination opened, the walk through the list,
+// the bytes around its games, and the report at the end.
+#ifndef COMPILER_WALK_COMPILE_LIST_H_
+#define COMPILER_WALK_COMPILE_LIST_H_
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/walk/game_walk.h"
+
+// What a ROM type's binary list is made of, around the walk.
+struct ListFormat {
+  const RomRules& rules;
+  ListWriter& writer;
+  std::string before;   // the bytes ahead of the first game
+  // Writes the number of games into `before`, or null when it holds none.
+  void (*count_games)(uint64_t games, std::string& before);
+  std::string after;    // the bytes after the last game
+  uint64_t limit;       // the most bytes a cartridge loads
+  bool show_length;     // the size report gives the list's length and the limit
+};
+
+// Compiles the text list `source` into `destination`, or with `check` only
+// checks it: every refused line is reported, then the size of the list
+// against the limit, and nothing is written. Prints the opening lines, the
+// errors or the totals of the compile (no line end after them). Returns 0
+// when the list compiled (or would compile) whole within the limit, else 1.
+int CompileList(const char* source, const char* destination, bool case_sensitive, bool check,
+                const ListFormat& format);
+
+#endif  // COMPILER_WALK_COMPILE_LIST_H_

@@ -1,0 +1,350 @@
+#include "compiler/walk/game_walk.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "compiler/globals.h"
+#include "compiler/files/destination.h"
+#include "compiler/line/line_checks.h"
+#include "compiler/line/line_reader.h"
+#include "compiler/line/off_marker.h"
+
+namespace {
+
+// Kinds of line, by their first character. Empty lines and comment lines
+// are passed over; a quote starts a game line or a description line; "."
+// an end line.
+bool IsSkipped(const char* line) { return line[0] == '\0' || line[0] == '#'; }
+bool IsQuoted(const char* line) { return line[0] == '"'; }
+bool IsEndLine(const char* line) { return line[0] == '.'; }
+
+// Where a refusal stands in the order of the text: its line, then the order
+// of the checks made there. A line's zero byte comes first; the checks of
+// its own text next; a game's count of codes and its master code's count
+// of lines are known at its end but belong to its game line, a code's
+// count of lines to its description, an empty master code to its heading.
+enum CheckOrder { kZeroByte, kOwnText, kGameCount, kMasterCount, kCodeCount, kEmptyMaster };
+
+struct Refusal {
+  uint64_t line;
+  int order;
+  char code;
+};
+
+bool Before(const Refusal& a, const Refusal& b) {
+  return a.line != b.line ? a.line < b.line : a.order < b.order;
+}
+
+class GameWalk {
+ public:
+  GameWalk(const WalkSettings& settings, const RomRules& rules, ListWriter& writer,
+           Destination* out)
+      : settings_(settings), rules_(rules), writer_(writer), out_(out),
+        writing_(out != nullptr), total_(settings.before) {}
+
+  WalkResult Run(LineReader& in) {
+    char data[kLineSize];
+    for (;;) {
+      in.ReadLine(data);
+      if (in.Ended()) {
+        EndOfText();
+        break;
+      }
+      Line(data, in.HadNul());
+      // The first refusal is known once no count that is still open can
+      // put one before it: those of the game, which belong to its game line.
+      if (!settings_.check && !found_.empty() &&
+          (state_ == kBetween || Before(found_[0], Refusal{game_line_, kGameCount, 0}))) {
+        break;
+      }
+    }
+    for (const Refusal& r : found_) {
+      LineNum = r.line;
+      RecordError(r.code);
+      if (!settings_.check) break;
+    }
+    result_.read_failed = in.Failed();
+    result_.size = total_ + settings_.after;
+    return result_;
+  }
+
+ private:
+  enum State {
+    kBetween,    // before a game line: empty, comment and end lines pass
+    kAfterGame,  // after a game line, before the first line of its own
+    kMaster,     // in a master code, after its heading
+    kCode,       // in a code after its description, or, with no code open, in
+                 // lines that stand where a description should: checked only
+  };
+
+  void Line(char* data, bool nul) {
+    LineNum = ++line_;
+    if (nul) Refuse(line_, kZeroByte, kErrZeroByte);
+    bool skipped = IsSkipped(data);
+    bool quoted = IsQuoted(data);
+    bool end = IsEndLine(data);
+    // A game's codes are the quoted lines up to its end line.
+    if (state_ != kBetween && !game_closed_) {
+      if (quoted) ++quoted_lines_;
+      if (end) game_closed_ = true;
+    }
+    switch (state_) {
+      case kBetween:
+        if (!skipped && !end) StartGame(data, nul);
+        return;
+      case kAfterGame:
+        if (skipped) return;
+        if (rules_.master_code && IsMasterHeading(data)) {
+          StartMaster(data, nul);
+        } else if (quoted) {
+          StartCode(data, nul);
+        } else if (end) {
+          EndGame();
+        } else {
+          // A line that is neither a description nor the end line would
+          // pass unseen: a code line under a game without description, a
+          // description indented by a blank.
+          if (!nul && !game_refused_) {
+            char code = CheckForQuotes(data);
+            Refuse(line_, kOwnText, code != 0 ? code : kErrNotDescription);
+          }
+          state_ = kCode;
+          code_open_ = false;
+        }
+        return;
+      case kMaster:
+        if (skipped) return;
+        if (!quoted && !end) {
+          MasterLine(data, nul);
+          return;
+        }
+        EndMaster();
+        if (!game_closed_) {
+          StartCode(data, nul);  // quoted: the game's first code
+          return;
+        }
+        // The game ended at its heading, an end line itself.
+        EndGame();
+        if (quoted) StartGame(data, nul);
+        return;
+      case kCode:
+        if (skipped) return;
+        if (!quoted && !end) {
+          CodeLine(data, nul);
+          return;
+        }
+        EndCode();
+        if (quoted) {
+          StartCode(data, nul);
+        } else {
+          EndGame();
+        }
+        return;
+    }
+  }
+
+  void EndOfText() {
+    if (state_ == kMaster) EndMaster();
+    if (state_ == kCode) EndCode();
+    if (state_ != kBetween) EndGame();
+  }
+
+  // Records a refusal at its place in the order of the text: with check
+  // one a line, the first in the order of its checks.
+  void Refuse(uint64_t line, int order, char code) {
+    Refusal r{line, order, code};
+    auto at = std::upper_bound(found_.begin(), found_.end(), r, Before);
+    if (settings_.check) {
+      if (at != found_.begin() && at[-1].line == line) return;
+      if (at != found_.end() && at->line == line) *at = r;  // a later check of the line
+      else found_.insert(at, r);
+      if (found_.size() > static_cast<size_t>(kMaxErrors)) found_.pop_back();
+    } else {
+      found_.insert(at, r);
+    }
+    // The list will be refused: nothing more needs to be held.
+    writing_ = false;
+    game_.Drop();
+  }
+
+  // A master code heading: "Master Code" in the line, in the compile's
+  // letter case.
+  bool IsMasterHeading(const char* data) const {
+    char line[kLineSize];
+    std::memcpy(line, data, kLineSize);
+    if (!settings_.case_sensitive) rules_.compress(line);
+    return std::strstr(line, "Master Code") != nullptr;
+  }
+
+  void StartGame(char* data, bool nul) {
+    state_ = kAfterGame;
+    game_line_ = line_;
+    game_closed_ = false;
+    quoted_lines_ = 0;
+    heading_quoted_ = false;
+    master_lines_ = 0;
+    game_refused_ = nul;
+    game_.Begin(total_, writing_);
+    // The name runs from the line's second character to the next quote.
+    const char* name = data + 1;
+    size_t length = std::strcspn(name, "\"");
+    if (!nul) {
+      char code = CheckForQuotes(data);
+      if (code != 0) {
+      } else if (!IsQuoted(data)) {
+        code = kErrGameNotQuoted;
+      } else if (length == 0) {
+        // An empty name would end every reading of the list.
+        code = kErrEmptyName;
+      } else if (rules_.master_code && static_cast<uint8_t>(name[0]) == 0xFF) {
+        code = kErrNameEndMarker;  // read as the end marker
+      }
+      if (code != 0) {
+        Refuse(line_, kOwnText, code);
+        game_refused_ = true;
+      }
+    }
+    game_name_.assign(name, length);
+    writer_.Game(game_, name, length);
+  }
+
+  // The heading is the first line of the master code when it is not quoted.
+  void StartMaster(char* data, bool nul) {
+    state_ = kMaster;
+    heading_line_ = line_;
+    heading_quoted_ = IsQuoted(data);
+    if (!heading_quoted_) MasterLine(data, nul);
+  }
+
+  void MasterLine(char* data, bool nul) {
+    if (++master_lines_ > rules_.max_master_lines) game_.Drop();
+    uint32_t address = 0;
+    uint16_t value = 0;
+    CheckCodeLine(data, nul, address, value);
+    writer_.MasterLine(game_, address, value);
+  }
+
+  void EndMaster() {
+    if (master_lines_ > rules_.max_master_lines) {
+      Refuse(game_line_, kMasterCount, kErrTooManyLines);
+    } else if (master_lines_ == 0) {
+      // Taken as an ordinary code, it would push the game's last code out.
+      Refuse(heading_line_, kEmptyMaster, kErrEmptyMaster);
+    }
+    state_ = kCode;  // none open yet: the next quoted line starts one
+    code_open_ = false;
+  }
+
+  uint64_t Codes() const { return quoted_lines_ - (heading_quoted_ ? 1 : 0); }
+
+  void StartCode(char* data, bool nul) {
+    state_ = kCode;
+    code_open_ = true;
+    code_line_ = line_;
+    code_lines_ = 0;
+    code_off_ = false;
+    if (Codes() > rules_.max_codes) game_.Drop();
+    if (!nul) {
+      char code = CheckForQuotes(data);
+      if (code == 0) code = CheckNoTokens(data, rules_.first_token);
+      if (code != 0) Refuse(line_, kOwnText, code);
+      if (!settings_.case_sensitive) rules_.compress(data);
+      code_off_ = Find_In_String(data) == 1;
+    }
+    const char* text = data + 1;  // after the opening quote
+    writer_.Code(game_, text, std::strcspn(text, "\""), code_off_);
+  }
+
+  void CodeLine(char* data, bool nul) {
+    uint32_t address = 0;
+    uint16_t value = 0;
+    CheckCodeLine(data, nul, address, value);
+    if (!code_open_) return;  // a stray line
+    if (++code_lines_ > rules_.max_off_lines) game_.Drop();
+    writer_.CodeLine(game_, address, value);
+  }
+
+  // Checks a code line and reads its address and value. A refused line
+  // keeps its place as a line of zeros, for the size of the list.
+  void CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
+    if (nul) return;
+    char code = ReadCodeLine(data, address, value);
+    if (code != 0) {
+      Refuse(line_, kOwnText, code);
+      address = 0;
+      value = 0;
+    }
+  }
+
+  void EndCode() {
+    if (code_open_) {
+      uint64_t most = code_off_ ? rules_.max_off_lines : rules_.max_on_lines;
+      if (rules_.on_code_needs_lines && code_lines_ == 0 && !code_off_) {
+        // Its line count byte would read back as an off code of 128 lines.
+        Refuse(code_line_, kCodeCount, kErrOnCodeNoLines);
+      } else if (code_lines_ > most) {
+        Refuse(code_line_, kCodeCount, kErrTooManyLines);
+      }
+      writer_.EndCode(game_, code_lines_, code_off_);
+    }
+    code_open_ = false;
+  }
+
+  void EndGame() {
+    if (rules_.end_line_needed && !game_closed_) {
+      // Without its end line the game's codes could not be told from the
+      // next game's.
+      Refuse(game_line_, kGameCount, kErrNoEndLine);
+    } else if (Codes() > rules_.max_codes) {
+      Refuse(game_line_, kGameCount, kErrTooManyCodes);
+    }
+    writer_.EndGame(game_, Codes(), master_lines_);
+    if (writing_) out_->Write(game_.Bytes().data(), game_.Bytes().size());
+    total_ += game_.Size();
+    // Past the limit the list will be refused: no more of it is kept.
+    if (writing_ && total_ > settings_.limit) writing_ = false;
+    if (total_ + settings_.after <= settings_.limit) {
+      result_.fit_line = game_line_;
+      result_.fit_name = game_name_;
+    }
+    ++result_.games;
+    result_.codes += Codes();
+    state_ = kBetween;
+  }
+
+  const WalkSettings& settings_;
+  const RomRules& rules_;
+  ListWriter& writer_;
+  Destination* out_;
+  bool writing_;         // the list may still be whole: its bytes go to out_
+  uint64_t total_;       // bytes of the list before the game being compiled
+  WalkResult result_;
+  std::vector<Refusal> found_;  // in the order of the text
+
+  State state_ = kBetween;
+  uint64_t line_ = 0;
+
+  GameBytes game_;
+  std::string game_name_;
+  uint64_t game_line_ = 0;
+  bool game_refused_ = false;  // its game line is refused: no more about it
+  bool game_closed_ = false;   // its end line has been read
+  uint64_t quoted_lines_ = 0;  // after its game line, up to the end line
+
+  uint64_t heading_line_ = 0;
+  bool heading_quoted_ = false;  // then it is one of the quoted lines, no code
+  uint64_t master_lines_ = 0;
+
+  bool code_open_ = false;
+  uint64_t code_line_ = 0;
+  bool code_off_ = false;
+  uint64_t code_lines_ = 0;
+};
+
+}  // namespace
+
+WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
+                    ListWriter& writer, Destination* out) {
+  return GameWalk(settings, rules, writer, out).Run(in);
+}

@@ -1,0 +1,118 @@
+// compiler/walk/game_walk.h - the walk through a text code list that both
+// compiles share: the games between their game lines and end lines, the
+// descriptions and code lines of their codes, the checks of every line, and
+// the counts that each record holds. The list is read once, front to back;
+// a game's record is held in memory until its end line gives its counts,
+// and is then written.
+#ifndef COMPILER_WALK_GAME_WALK_H_
+#define COMPILER_WALK_GAME_WALK_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class Destination;
+class LineReader;
+
+// The text rules that tell the ROM types apart.
+struct RomRules {
+  uint8_t first_token;         // description bytes from here on are word tokens
+  uint64_t max_codes;          // codes in one game
+  uint64_t max_on_lines;       // code lines of an on code
+  uint64_t max_off_lines;      // code lines of an off code
+  bool end_line_needed;        // a game that the text ends before its end line is refused
+  bool on_code_needs_lines;    // an on code without code lines is refused
+  bool master_code;            // a game may open with a master code; no name starts with 0xFF
+  uint64_t max_master_lines;   // lines of a master code
+  void (*compress)(char* line);  // title case and word tokens of a description
+};
+
+// The bytes of the game being compiled, held until the game is whole. Once
+// the list is sure to be refused they are only counted.
+class GameBytes {
+ public:
+  void Put(uint8_t byte) {
+    if (keep_) bytes_.push_back(static_cast<char>(byte));
+    ++size_;
+  }
+  void Write(const char* bytes, size_t count) {
+    if (keep_) bytes_.append(bytes, count);
+    size_ += count;
+  }
+  // Rewrites the byte at `offset`, a value Offset() gave.
+  void Set(size_t offset, uint8_t byte) {
+    if (keep_) bytes_[offset] = static_cast<char>(byte);
+  }
+  // The place of the next byte in the game's record.
+  size_t Offset() const { return static_cast<size_t>(size_); }
+  // The place of the next byte in the file.
+  uint64_t Position() const { return start_ + size_; }
+
+  // Starts the record of a game at file position `start`; its bytes are
+  // held with `keep`, else only counted.
+  void Begin(uint64_t start, bool keep) {
+    bytes_.clear();
+    start_ = start;
+    size_ = 0;
+    keep_ = keep;
+  }
+  // From here on the bytes are only counted.
+  void Drop() {
+    keep_ = false;
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+  }
+  bool Kept() const { return keep_; }
+  const std::string& Bytes() const { return bytes_; }
+  uint64_t Size() const { return size_; }
+
+ private:
+  std::string bytes_;
+  uint64_t start_ = 0;  // file position of the record's first byte
+  uint64_t size_ = 0;
+  bool keep_ = true;
+};
+
+// The record layout of a ROM type. The walk calls it in the order of the
+// text; counts come at the end of what they count.
+class ListWriter {
+ public:
+  virtual ~ListWriter() = default;
+  virtual void Game(GameBytes& out, const char* name, size_t length) = 0;
+  virtual void MasterLine(GameBytes& out, uint32_t address, uint16_t value) = 0;
+  virtual void Code(GameBytes& out, const char* text, size_t length, bool off) = 0;
+  virtual void CodeLine(GameBytes& out, uint32_t address, uint16_t value) = 0;
+  virtual void EndCode(GameBytes& out, uint64_t lines, bool off) = 0;
+  virtual void EndGame(GameBytes& out, uint64_t codes, uint64_t master_lines) = 0;
+};
+
+// What a walk found.
+struct WalkResult {
+  bool read_failed = false;
+  uint64_t games = 0;  // games compiled
+  uint64_t codes = 0;  // codes compiled
+  uint64_t size = 0;   // bytes of the whole list, `before` and `after` included
+  uint64_t fit_line = 0;      // line of the last game that still fits the limit, or 0
+  std::string fit_name;       // and its name
+};
+
+// How a walk runs.
+struct WalkSettings {
+  bool case_sensitive;   // descriptions as typed, no title case or tokens
+  bool check;            // record every refused line, not only the first, and write nothing
+  uint64_t before;       // bytes that the file holds before the first game
+  uint64_t after;        // bytes that follow the last game
+  uint64_t limit;        // the most bytes that the list may take
+};
+
+// Compiles the text list that `in` has opened into `out` (null with
+// settings.check), after the `before` bytes that the caller has written.
+// Records the refused lines in the error table (compiler/globals.h): the
+// first of them, or with settings.check every one, one entry a line, in
+// the order of the text. Writing stops once the list is sure to be refused
+// (an error, or more than settings.limit bytes in a destination that is
+// not written in place).
+WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
+                    ListWriter& writer, Destination* out);
+
+#endif  // COMPILER_WALK_GAME_WALK_H_
