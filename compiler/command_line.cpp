@@ -1,13 +1,6 @@
 #include "compiler/command_line.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
-#include <string>
-
-#include "compiler/globals.h"
 
 namespace {
 
@@ -27,11 +20,9 @@ bool Holds(const char* sw, const char* word) {
 
 // 3 for a name ending in "bin", 6 for one ending in "txt"; any other name
 // scores something else, or 0 when it cannot be scored at all.
-int Score(const char* name) {
-  if (name == nullptr) return 0;
-  size_t length = std::strlen(name);
-  if (length < 3) return 0;
-  const char* tail = name + length - 3;
+int Score(const std::string& name) {
+  if (name.size() < 3) return 0;
+  const char* tail = name.c_str() + name.size() - 3;
   const char bin[] = "BIN";
   const char txt[] = "TXT";
   int score = 0;
@@ -49,17 +40,16 @@ int Score(const char* name) {
 }
 
 // True for a cheat file's name, one ending in "cht".
-bool IsChtName(const char* name) {
-  if (name == nullptr) return false;
-  size_t length = std::strlen(name);
+bool IsChtName(const std::string& name) {
+  size_t length = name.size();
   return length >= 3 && Upper(name[length - 3]) == 'C' && Upper(name[length - 2]) == 'H' &&
          Upper(name[length - 1]) == 'T';
 }
 
 }  // namespace
 
-int ReadArguments(int arg, char** pass) {
-  int RomType = 0;
+RunSettings ReadArguments(int arg, char** pass) {
+  RunSettings run;
   bool FirstSet = false;
   for (int i = 1; i < arg; ++i) {
     const char* a = pass[i];
@@ -75,40 +65,24 @@ int ReadArguments(int arg, char** pass) {
       type = kDestination;
     }
     switch (type) {
-      case kSource: File1 = a; break;
-      case kDestination: File2 = a; break;
-      case kRomType: RomType = a[0] - '0'; break;
+      case kSource: run.source = a; break;
+      case kDestination: run.destination = a; break;
+      case kRomType: run.rom_type = a[0] - '0'; break;
       case kSwitch:
-        if (Holds(a, "CASE")) CaseSens = 1;
-        if (Holds(a, "CHECK")) CheckOnly = 1;
+        if (Holds(a, "CASE")) run.case_sensitive = true;
+        if (Holds(a, "CHECK")) run.check_only = true;
         break;
     }
   }
-  return RomType;
+  run.direction = ConvertType(run.source, run.destination);
+  return run;
 }
 
-int ConvertType() {
+Direction ConvertType(const std::string& File1, const std::string& File2) {
   int from = Score(File1);
   int to = Score(File2);
-  if (from == 3 && to == 6) return kBinToTxt;
-  if (from == 6 && to == 3) return kTxtToBin;
-  if (IsChtName(File1) && to == 6) return kChtToTxt;
-  return kNoDirection;
-}
-
-int FileExists(const char* fname) {
-  // Opening a pipe would let the program that waits to write into it go
-  // on, and find no reader once it is closed again.
-  struct stat info;
-  if (stat(fname, &info) == 0 && S_ISFIFO(info.st_mode)) return access(fname, R_OK) == 0 ? 1 : 0;
-  int handle = open(fname, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) return 0;
-  close(handle);
-  return 1;
-}
-
-bool SameFile(const char* a, const char* b) {
-  struct stat first, second;
-  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+  if (from == 3 && to == 6) return Direction::kBinToTxt;
+  if (from == 6 && to == 3) return Direction::kTxtToBin;
+  if (IsChtName(File1) && to == 6) return Direction::kChtToTxt;
+  return Direction::kNone;
 }

@@ -11,13 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "compiler/globals.h"
+#include "compiler/run_settings.h"
 
-template <int (*TxtToBin)(), int (*BinToTxt)()>
+template <int (*TxtToBin)(const RunSettings&), int (*BinToTxt)(const RunSettings&)>
 class ConverterTest : public testing::Test {
  protected:
   void SetUp() override {
-    reset_state();
     // ctest may run the tests side by side: each its own files.
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = testing::TempDir() + test->test_suite_name() + "_" + test->name();
@@ -42,35 +41,37 @@ class ConverterTest : public testing::Test {
   // Compiles `text`; the binary written is in bin(), the console in out_.
   int Compile(const std::string& text, int case_sens = 0) {
     Write(txt_, text);
-    return Run(TxtToBin, txt_, bin_, case_sens);
+    return Convert(TxtToBin, txt_, bin_, case_sens);
   }
   // Converts `bytes` to text; the text written is in txt(), the console in
   // out_.
   int ToText(const std::string& bytes) {
     Write(bin_, bytes);
-    return Run(BinToTxt, bin_, txt_, 0);
+    return Convert(BinToTxt, bin_, txt_);
   }
   std::string bin() const { return Read(bin_); }
   std::string txt() const { return Read(txt_); }
   // The converters' opening lines, for the files of the last run.
   std::string Opening() const {
-    return "100% Working - No Known Bugs\n\nConverting " + std::string(File1) + " to " + File2 +
-           " ... Please Wait...\n";
+    return "100% Working - No Known Bugs\n\nConverting " + run_.source + " to " +
+           run_.destination + " ... Please Wait...\n";
   }
 
-  std::string txt_, bin_, out_;
-
- private:
-  int Run(int (*convert)(), const std::string& from, const std::string& to, int case_sens) {
-    reset_state();
-    File1 = from.c_str();
-    File2 = to.c_str();
-    CaseSens = case_sens;
+  // Runs `convert` from `from` to `to`, the console in out_.
+  int Convert(int (*convert)(const RunSettings&), const std::string& from, const std::string& to,
+              int case_sens = 0) {
+    run_ = RunSettings{};
+    run_.source = from;
+    run_.destination = to;
+    run_.case_sensitive = case_sens != 0;
     testing::internal::CaptureStdout();
-    int status = convert();
+    int status = convert(run_);
     out_ = testing::internal::GetCapturedStdout();
     return status;
   }
+
+  std::string txt_, bin_, out_;
+  RunSettings run_;  // the last run's
 };
 
 #endif  // COMPILER_CONVERTER_TEST_H_

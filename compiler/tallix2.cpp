@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "compiler/command_line.h"
-#include "compiler/globals.h"
+#include "compiler/console/key.h"
+#include "compiler/files/file_checks.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/import.h"
-#include "compiler/console/key.h"
 
 namespace {
 
@@ -26,16 +26,17 @@ int Usage() {
   return 1;
 }
 
-// Runs the converter of RomType in direction `type`. Returns 0 when the
+// Runs the converter of run.rom_type in run.direction. Returns 0 when the
 // destination holds the whole conversion, else 1.
-int Dispatch(int RomType, int type) {
-  switch (RomType) {
+int Dispatch(const RunSettings& run) {
+  const bool to_text = run.direction == Direction::kBinToTxt;
+  switch (run.rom_type) {
     case 1:
-      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
-      return type == kBinToTxt ? Conv_19_Bin_to_Txt() : Conv_19_Txt_to_Bin();
+      if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+      return to_text ? Conv_19_Bin_to_Txt(run) : Conv_19_Txt_to_Bin(run);
     case 2:
-      if (type == kChtToTxt) return Import_Cht_To_Txt(RomType);
-      return type == kBinToTxt ? Conv_20_Bin_to_Txt() : Conv_20_Txt_to_Bin();
+      if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+      return to_text ? Conv_20_Bin_to_Txt(run) : Conv_20_Txt_to_Bin(run);
     case 3:
       std::cout << "Sorry This Type is Not Implemented yet!!";
       return 1;
@@ -63,24 +64,25 @@ int main(int arg, char** pass) {
   }
   if (arg < 4) return Usage();
 
-  int RomType = ReadArguments(arg, pass);
-  int type = ConvertType();
-  if (type == kNoDirection) {
+  const RunSettings run = ReadArguments(arg, pass);
+  if (run.direction == Direction::kNone) {
     std::cout << "Invalid Filenames: Please Re-Enter With .bin & .txt\n";
     return 1;
   }
-  if (FileExists(File1) != 1) {
+  const char* source = run.source.c_str();
+  const char* destination = run.destination.c_str();
+  if (FileExists(source) != 1) {
     std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
     return 1;
   }
   // A check writes nothing: the destination only gives the direction.
-  bool writes = !(CheckOnly && type == kTxtToBin);
+  bool writes = !(run.check_only && run.direction == Direction::kTxtToBin);
   // Writing the destination would destroy the source.
-  if (writes && SameFile(File1, File2)) {
+  if (writes && SameFile(source, destination)) {
     std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
     return 1;
   }
-  if (writes && FileExists(File2) == 1) {
+  if (writes && FileExists(destination) == 1) {
     std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
     int test = ReadKey();
     if (test != 'y' && test != 'Y') {
@@ -89,5 +91,5 @@ int main(int arg, char** pass) {
     }
     std::cout << "\n";
   }
-  return Dispatch(RomType, type);
+  return Dispatch(run);
 }

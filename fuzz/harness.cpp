@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "compiler/globals.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
@@ -26,13 +25,13 @@ namespace {
 // The cheat file's name gives the game name: one that is fitted to 30
 // characters by dropping its groups, and cut at a word when the game is split.
 const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
-                                  "Lantern Keep Of The Far Valley (Europe) [!].cht"};
-enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kFileCount };
+                                  "Lantern Keep Of The Far Valley (Europe) [!].cht",
+                                  "console.txt"};
+enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kConsole, kFileCount };
 
 std::string g_folder;
 std::string g_paths[kFileCount];
-int g_null_fd = -1;  // /dev/null, standard output during a converter run
-int g_saved_stdout = -1;
+int g_saved_stdout = -1;  // standard output, sent to kConsole during a converter run
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "\ntallix2 fuzz finding: %s\n", what.c_str());
@@ -83,28 +82,45 @@ void CheckNoStrayFiles() {
 }
 
 // Runs `converter` from file `from` to file `to` (removed first) as the
-// entry of tallix2 would, with its console output sent to /dev/null.
-// Returns its result, which must be 0 or 1.
-int Run(int (*converter)(), FileIndex from, FileIndex to, int case_sens, int check_only = 0) {
+// entry of tallix2 would, with its console output in *console. Returns its
+// result, which must be 0 or 1.
+int Run(int (*converter)(const RunSettings&), FileIndex from, FileIndex to, int case_sens,
+        std::string* console, int check_only = 0, int rom_type = 0) {
   unlink(g_paths[to].c_str());
-  reset_state();
-  File1 = g_paths[from].c_str();
-  File2 = g_paths[to].c_str();
-  CaseSens = case_sens;
-  CheckOnly = check_only;
+  RunSettings run;
+  run.source = g_paths[from];
+  run.destination = g_paths[to];
+  run.rom_type = rom_type;
+  run.case_sensitive = case_sens != 0;
+  run.check_only = check_only != 0;
 
   std::cout.flush();
   std::fflush(stdout);
-  if (dup2(g_null_fd, STDOUT_FILENO) < 0) Fail("cannot silence standard output");
-  int result = converter();
+  const int console_fd = open(g_paths[kConsole].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (console_fd < 0 || dup2(console_fd, STDOUT_FILENO) < 0) Fail("cannot catch standard output");
+  close(console_fd);
+  int result = converter(run);
   std::cout.flush();
   std::fflush(stdout);
   if (dup2(g_saved_stdout, STDOUT_FILENO) < 0) Fail("cannot restore standard output");
   std::cout.clear();
+  std::vector<uint8_t> bytes;
+  ReadFile(g_paths[kConsole], bytes);
+  console->assign(bytes.begin(), bytes.end());
 
   if (result != 0 && result != 1) Fail("a converter returned " + std::to_string(result));
   CheckNoStrayFiles();
   return result;
+}
+
+// The first "Syntax Error" block of a console (three lines), or "" when it
+// holds none.
+std::string FirstErrorBlock(const std::string& console) {
+  size_t start = console.find("Syntax Error:");
+  if (start == std::string::npos) return "";
+  size_t end = start;
+  for (int line = 0; line < 3 && end != std::string::npos; ++line) end = console.find('\n', end + 1);
+  return console.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The largest binary that a compile may write for a text of `in` bytes.
@@ -222,19 +238,14 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
          " and " + std::to_string(b.size());
 }
 
-int ImportFor199() { return Import_Cht_To_Txt(kRom199); }
-int ImportFor200() { return Import_Cht_To_Txt(kRom200); }
 
 }  // namespace
 
 void Initialize() {
   // Both descriptors are kept above 2: descriptor 0 is free when the
   // target was started with standard input closed, and is closed below.
-  int null_fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  g_null_fd = null_fd < 0 ? -1 : fcntl(null_fd, F_DUPFD_CLOEXEC, 3);
-  if (null_fd >= 0 && null_fd != STDOUT_FILENO && null_fd != STDERR_FILENO) close(null_fd);
   g_saved_stdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (g_null_fd < 0 || g_saved_stdout < 0) Fail("cannot set up standard output");
+  if (g_saved_stdout < 0) Fail("cannot set up standard output");
 
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern =
@@ -250,25 +261,23 @@ void Initialize() {
 }
 
 void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
-  int (*compile)() = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
-  int (*to_text)() = rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt;
+  int (*compile)(const RunSettings&) = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
+  int (*to_text)(const RunSettings&) = rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt;
+  std::string console;
 
   WriteFile(g_paths[kListTxt], data, size);
   // /CHECK writes nothing, agrees with the compile on the outcome, and its
   // first entry is the compile's error.
-  const int checked = Run(compile, kListTxt, kListBin, case_sens, 1);
+  const int checked = Run(compile, kListTxt, kListBin, case_sens, &console, 1);
   if (access(g_paths[kListBin].c_str(), F_OK) == 0) Fail("a check wrote its destination");
-  const int check_errors = Error;
-  const char check_code = ER[0];
-  const uint64_t check_line = Er[0];
+  const std::string check_error = FirstErrorBlock(console);
 
-  int result = Run(compile, kListTxt, kListBin, case_sens);
+  int result = Run(compile, kListTxt, kListBin, case_sens, &console);
   std::vector<uint8_t> bin;
   bool written = ReadFile(g_paths[kListBin], bin);
   CheckBound("the compile", bin.size(), size, CompileBound(rom, size));
   if (checked != result) Fail("a check and the compile disagree on the outcome");
-  if ((Error == 0) != (check_errors == 0) ||
-      (Error != 0 && (ER[0] != check_code || Er[0] != check_line))) {
+  if (FirstErrorBlock(console) != check_error) {
     Fail("the first entry of a check is not the compile's error");
   }
   if (result != 0) return;
@@ -279,13 +288,13 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
   // no description holds a character that the conversion spells out.
   if (rom == kRom199 && (case_sens != 0 || SpellsOutCharacter(bin))) return;
 
-  if (Run(to_text, kListBin, kBackTxt, 0) != 0) {
+  if (Run(to_text, kListBin, kBackTxt, 0, &console) != 0) {
     Fail("the conversion to text of a compiled list failed");
   }
   std::vector<uint8_t> text;
   ReadFile(g_paths[kBackTxt], text);
   CheckBound("the conversion to text", text.size(), bin.size(), TextBound(bin.size()));
-  if (Run(compile, kBackTxt, kAgainBin, case_sens) != 0) {
+  if (Run(compile, kBackTxt, kAgainBin, case_sens, &console) != 0) {
     Fail("the text of a compiled list does not compile");
   }
   std::vector<uint8_t> again;
@@ -297,7 +306,8 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
 
 void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   WriteFile(g_paths[kListBin], data, size);
-  Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0);
+  std::string console;
+  Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0, &console);
   std::vector<uint8_t> text;
   ReadFile(g_paths[kListTxt], text);
   CheckBound("the conversion to text", text.size(), size, TextBound(size));
@@ -305,8 +315,9 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
 
 void FuzzImport(const uint8_t* data, size_t size) {
   WriteFile(g_paths[kListCht], data, size);
+  std::string console;
   for (RomType rom : {kRom199, kRom200}) {
-    int result = Run(rom == kRom200 ? ImportFor200 : ImportFor199, kListCht, kListTxt, 0);
+    int result = Run(Import_Cht_To_Txt, kListCht, kListTxt, 0, &console, 0, rom);
     std::vector<uint8_t> text;
     bool written = ReadFile(g_paths[kListTxt], text);
     std::string rom_name = " for ROM type " + std::to_string(rom);
@@ -319,8 +330,8 @@ void FuzzImport(const uint8_t* data, size_t size) {
     // The list compiles as it stands, whether the descriptions are taken as
     // typed or not.
     for (int case_sens : {0, 1}) {
-      int (*compile)() = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
-      if (Run(compile, kListTxt, kListBin, case_sens) != 0) {
+      int (*compile)(const RunSettings&) = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
+      if (Run(compile, kListTxt, kListBin, case_sens, &console) != 0) {
         Fail("the text of an import" + rom_name + (case_sens ? " with /CASE" : "") +
              " does not compile");
       }

@@ -15,8 +15,8 @@ enum RomType { kRom199 = 1, kRom200 = 2 };
 // and closes standard input, as a user runs tallix2 from a script.
 void Initialize();
 
-// Compiles `data` as a text code list of `rom` with CaseSens `case_sens`,
-// after checking it with CheckOnly: the check writes nothing, ends as the
+// Compiles `data` as a text code list of `rom`, descriptions as typed with
+// `case_sens`, after checking it with /CHECK: the check writes nothing, ends as the
 // compile does, and its first entry is the compile's error. Checks that the
 // run ends, that the binary is no larger than the bound of
 // `rom`'s compile, and, when the compile succeeds and the list must come back

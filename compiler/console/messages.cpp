@@ -2,10 +2,39 @@
 
 #include <iostream>
 
-#include "compiler/globals.h"
-#include "compiler/files/destination.h"
-#include "compiler/walk/game_walk.h"
-#include "compiler/line/line_checks.h"
+#include "compiler/console/key.h"
+
+namespace {
+
+constexpr int kPauseAfter = 12;
+
+struct ErrorText {
+  LineError error;
+  const char* message;
+  const char* type_line;
+};
+
+const ErrorText kErrorTexts[] = {
+    {kErrNoQuotes, " Doesnt Have Description In Quotes\n", "Error Type #2\n"},
+    {kErrTooManyQuotes, " Has Too Many Quotes\n", "Error Type #3\n"},
+    {kErrTooFewDigits, " Doesnt Have Enough Characters In Address & Value\n", "Error Type #4\n"},
+    {kErrTooManyDigits, " Has Too Many Characters In Address & Value\n", "Error Type #5\n"},
+    {kErrTooLong, " Contains A String Longer Than 30 Characters\n", "Error Type #13\n"},
+    {kErrTooManyCodes, " Has More Codes Than One Game Can Hold\n", "Error Type #14\n"},
+    {kErrTooManyLines, " Has More Code Lines Than One Code Can Hold\n", "Error Type #15\n"},
+    {kErrNoEndLine, " Starts A Game That Has No End Line\n", "Error Type #16\n"},
+    {kErrEmptyName, " Has An Empty Game Name\n", "Error Type #17\n"},
+    {kErrOnCodeNoLines, " Is An On Code Without Code Lines\n", "Error Type #18\n"},
+    {kErrNotDescription, " Is Neither A Description Nor An End Line After A Game Line\n",
+     "Error Type #19\n"},
+    {kErrGameNotQuoted, " Is A Game Line That Does Not Begin With A Quote\n", "Error Type #20\n"},
+    {kErrEmptyMaster, " Is A Master Code Heading Without Master Code Lines\n", "Error Type #21\n"},
+    {kErrTokenByte, " Holds A Character That The Shark Shows As A Word\n", "Error Type #22\n"},
+    {kErrNameEndMarker, " Starts A Game Name With The End Marker Byte 0xFF\n", "Error Type #23\n"},
+    {kErrZeroByte, " Holds A Zero Byte: Save The List As Plain Text\n", "Error Type #24\n"},
+};
+
+}  // namespace
 
 void PrintOpening(const char* verb, const char* source, const char* destination) {
   std::cout << "100% Working - No Known Bugs\n\n" << verb << " " << source;
@@ -20,41 +49,19 @@ void PrintTotals(uint64_t games, uint64_t codes) {
             << "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
 }
 
-int EndCompile(bool read_failed, const char* source, Destination& out, uint64_t size,
-               uint64_t limit, bool show_length) {
-  if (read_failed || Error != 0 || size > limit) {
-    // Before the report, whose pause may be where the user presses
-    // Control+C.
-    out.Abandon();
-    if (read_failed) return FileError("Cannot Read", source);
-    if (Error != 0) {
-      DisplayErrors();
-      return 1;
+void DisplayErrors(const std::vector<Refusal>& refusals) {
+  int Lines = 0;
+  for (const Refusal& r : refusals) {
+    for (const ErrorText& e : kErrorTexts) {
+      if (e.error != r.error) continue;
+      std::cout << "Syntax Error:  Fatal Error!!\n  Line " << r.line << e.message << e.type_line;
     }
-    std::cout << "Error: File Hax Exceeded Max Size!!\n"
-              << "       Delete Some Codes And Try Again!";
-    if (show_length) {
-      std::cout << "\nFile Generated is " << size << ".  Should Be Less Than " << limit;
-    }
-    std::cout << "\n";
-    return 1;
-  }
-  return out.Commit();
-}
-
-int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
-  if (result.read_failed) return FileError("Cannot Read", source);
-  DisplayErrors();
-  std::cout << result.size << " Of " << limit << " Bytes Used\n";
-  if (result.size > limit) {
-    if (result.fit_line == 0) {
-      std::cout << "Not Even The First Game Fits\n";
-    } else {
-      std::cout << "The Last Game That Fits Is \"" << result.fit_name << "\" At Line "
-                << result.fit_line << "\n";
+    ++Lines;
+    if (Lines == kPauseAfter) {
+      std::cout << "Press Any Key to Continue..\n";
+      ReadKey();
     }
   }
-  return Error == 0 && result.size <= limit ? 0 : 1;
 }
 
 int FileError(const char* what, const char* name) {

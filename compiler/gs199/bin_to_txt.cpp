@@ -1,6 +1,5 @@
 #include "compiler/gs199/bin_to_txt.h"
 
-#include "compiler/globals.h"
 #include "codelist/gs199/format.h"
 #include "compiler/walk/conversion_to_text.h"
 #include "compiler/console/messages.h"
@@ -145,6 +144,6 @@ int ConvertList(ConversionToText& text) {
 
 }  // namespace
 
-int Conv_19_Bin_to_Txt() {
-  return ConvertToText(File1, File2, ConvertList);
+int Conv_19_Bin_to_Txt(const RunSettings& run) {
+  return ConvertToText(run.source.c_str(), run.destination.c_str(), ConvertList);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "compiler/converter_test.h"
-#include "compiler/globals.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 
@@ -396,26 +395,18 @@ TEST_F(Gs199, CompiledConvertedAndCompiledAgainGivesTheSameBytes) {
 
 TEST_F(Gs199, ReportsFilesThatCannotBeReadOrWritten) {
   std::string folder = testing::TempDir();
-  File1 = folder.c_str();
-  File2 = bin_.c_str();
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(1, Conv_19_Txt_to_Bin());
-  EXPECT_EQ(1, Conv_19_Bin_to_Txt());
-  EXPECT_EQ(Opening() + "Error: Cannot Read " + folder + "!!\n" + Opening() +
-                "Error: Cannot Read " + folder + "!!\n",
-            testing::internal::GetCapturedStdout());
+  EXPECT_EQ(1, Convert(Conv_19_Txt_to_Bin, folder, bin_));
+  EXPECT_EQ(Opening() + "Error: Cannot Read " + folder + "!!\n", out_);
+  EXPECT_EQ(1, Convert(Conv_19_Bin_to_Txt, folder, txt_));
+  EXPECT_EQ(Opening() + "Error: Cannot Read " + folder + "!!\n", out_);
 
   Write(txt_, kTestText);
   Write(bin_, kTest);
   for (const std::string& from : {txt_, bin_}) {
     SCOPED_TRACE(from);
-    reset_state();
-    File1 = from.c_str();
-    File2 = "/dev/full";
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(1, from == txt_ ? Conv_19_Txt_to_Bin() : Conv_19_Bin_to_Txt());
-    EXPECT_EQ(Opening() + "Error: Cannot Write To /dev/full!!\n",
-              testing::internal::GetCapturedStdout());
+    EXPECT_EQ(1, Convert(from == txt_ ? Conv_19_Txt_to_Bin : Conv_19_Bin_to_Txt, from,
+                         "/dev/full"));
+    EXPECT_EQ(Opening() + "Error: Cannot Write To /dev/full!!\n", out_);
   }
 }
 

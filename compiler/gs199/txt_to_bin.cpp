@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "compiler/globals.h"
 #include "codelist/gs199/format.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
@@ -84,7 +83,7 @@ std::string NewGameRecord() {
 
 }  // namespace
 
-int Conv_19_Txt_to_Bin() {
+int Conv_19_Txt_to_Bin(const RunSettings& run) {
   Gs199Writer writer;
   const ListFormat format{kRules,
                           writer,
@@ -93,8 +92,8 @@ int Conv_19_Txt_to_Bin() {
                           std::string(gs199::kEndMarkerSize, static_cast<char>(gs199::kEndMarkerByte)),
                           gs199::kMaxListSize,
                           /*show_length=*/true};
-  int status = CompileList(File1, File2, CaseSens != 0, CheckOnly != 0, format);
-  if (status != 0 || CheckOnly) return status;
+  int status = CompileList(run, format);
+  if (status != 0 || run.check_only) return status;
   std::cout << "\nPlease Refer To The Tallix.txt File For Info"
             << "\nOn How To Upload This File To Your Shark";
   return 0;

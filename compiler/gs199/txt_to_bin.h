@@ -2,12 +2,14 @@
 #ifndef COMPILER_GS199_TXT_TO_BIN_H_
 #define COMPILER_GS199_TXT_TO_BIN_H_
 
-// Compiles the text code list File1 into the binary code list File2,
-// descriptions as typed when CaseSens is 1; with CheckOnly only checks it
-// and writes nothing. Returns 0 after a complete compile with its totals
+#include "compiler/run_settings.h"
+
+// Compiles the text code list run.source into the binary code list
+// run.destination, descriptions as typed with run.case_sensitive; with
+// run.check_only only checks it and writes nothing. Returns 0 after a complete compile with its totals
 // printed (or a check that found the list whole within the limit); 1 after
 // syntax errors, a list over the limit, or a file that cannot be read or
 // written, the destination then keeping its old bytes.
-int Conv_19_Txt_to_Bin();
+int Conv_19_Txt_to_Bin(const RunSettings& run);
 
 #endif  // COMPILER_GS199_TXT_TO_BIN_H_

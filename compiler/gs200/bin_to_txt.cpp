@@ -1,6 +1,5 @@
 #include "compiler/gs200/bin_to_txt.h"
 
-#include "compiler/globals.h"
 #include "codelist/gs200/format.h"
 #include "compiler/walk/conversion_to_text.h"
 #include "compiler/console/messages.h"
@@ -76,6 +75,6 @@ int ConvertGames(ConversionToText& text) {
 
 }  // namespace
 
-int Conv_20_Bin_to_Txt() {
-  return ConvertToText(File1, File2, ConvertGames);
+int Conv_20_Bin_to_Txt(const RunSettings& run) {
+  return ConvertToText(run.source.c_str(), run.destination.c_str(), ConvertGames);
 }

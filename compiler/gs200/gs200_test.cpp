@@ -3,7 +3,6 @@
 #include <string>
 
 #include "compiler/converter_test.h"
-#include "compiler/globals.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 

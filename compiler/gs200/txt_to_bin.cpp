@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "compiler/globals.h"
 #include "codelist/gs200/format.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
@@ -67,13 +66,13 @@ void CountGames(uint64_t games, std::string& header) {
 
 }  // namespace
 
-int Conv_20_Txt_to_Bin() {
+int Conv_20_Txt_to_Bin(const RunSettings& run) {
   Gs200Writer writer;
   const ListFormat format{kRules, writer, std::string(gs200::kHeaderSize, '\0'), CountGames,
                           "", gs200::kMaxListSize, /*show_length=*/false};
-  int status = CompileList(File1, File2, CaseSens != 0, CheckOnly != 0, format);
-  if (status != 0 || CheckOnly) return status;
+  int status = CompileList(run, format);
+  if (status != 0 || run.check_only) return status;
   std::cout << "\nType In This Line To Upload This File To The Shark:"
-            << "\n\nveltrup " << File2 << " 80070000 2 (IO PORT)";
+            << "\n\nveltrup " << run.destination << " 80070000 2 (IO PORT)";
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "compiler/globals.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
@@ -44,32 +43,33 @@ int ReadWholeFile(const char* name, std::string& bytes) {
   return n < 0 ? 1 : 0;
 }
 
-int Refuse(const char* why) {
-  std::cout << "Error: " << File1 << " " << why << "!!\n";
+int Refuse(const char* source, const char* why) {
+  std::cout << "Error: " << source << " " << why << "!!\n";
   return 1;
 }
 
 }  // namespace
 
-int Import_Cht_To_Txt(int RomType) {
-  PrintOpening("Converting", File1, File2);
+int Import_Cht_To_Txt(const RunSettings& run) {
+  const char* source = run.source.c_str();
+  PrintOpening("Converting", source, run.destination.c_str());
   std::string bytes;
-  if (ReadWholeFile(File1, bytes)) return FileError("Cannot Read", File1);
+  if (ReadWholeFile(source, bytes)) return FileError("Cannot Read", source);
 
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
   // is none of them.
   std::vector<CheatEntry> entries;
   if (bytes.find('\0') != std::string::npos ||
       ReadCheatFile(FoldToAscii(bytes), entries) == kNoLayout) {
-    return Refuse("Is Not A Cheat File");
+    return Refuse(source, "Is Not A Cheat File");
   }
-  std::string base = FoldToAscii(BaseName(File1));
-  ImportedList list = WriteCodeList(base, FoldToAscii(WithoutExtension(BaseName(File1))),
-                                    entries, RomType);
+  std::string base = FoldToAscii(BaseName(source));
+  ImportedList list = WriteCodeList(base, FoldToAscii(WithoutExtension(BaseName(source))),
+                                    entries, run.rom_type);
   std::cout << "Total Codes Read: " << list.codes_read << "\n";
-  if (list.codes_kept == 0) return Refuse("Holds No Code That Can Be Kept");
+  if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
   Destination OutFile;
-  if (OutFile.Open(File2)) return 1;
+  if (OutFile.Open(run.destination.c_str())) return 1;
   OutFile.Write(list.text);
   if (OutFile.Commit()) return 1;
 

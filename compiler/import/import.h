@@ -1,14 +1,17 @@
-// compiler/import/import.h - imports an emulator's cheat file (File1, a
-// name ending in "cht") as a text code list of one game (File2).
+// compiler/import/import.h - imports an emulator's cheat file (a name
+// ending in "cht") as a text code list of one game.
 #ifndef COMPILER_IMPORT_IMPORT_H_
 #define COMPILER_IMPORT_IMPORT_H_
 
-// Reads the cheat file File1 in either layout and writes File2, a text
-// code list that the compile of RomType (1 or 2) accepts as it stands.
+#include "compiler/run_settings.h"
+
+// Reads the cheat file run.source in either layout and writes
+// run.destination, a text code list that the compile of run.rom_type (1 or
+// 2) accepts as it stands.
 // Prints the converters' opening lines, the counts and what was left out.
-// Returns 0 when File2 was written; 1, with File2 untouched, for a file
+// Returns 0 when File2 was written; 1, with the destination untouched, for a file
 // that is no cheat file, holds no code that can be kept or cannot be read,
 // or a destination that cannot be written.
-int Import_Cht_To_Txt(int RomType);
+int Import_Cht_To_Txt(const RunSettings& run);
 
 #endif  // COMPILER_IMPORT_IMPORT_H_

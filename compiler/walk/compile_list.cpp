@@ -1,16 +1,69 @@
 #include "compiler/walk/compile_list.h"
 
-#include "compiler/globals.h"
+#include <iostream>
+
+#include "compiler/console/messages.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/line_reader.h"
-#include "compiler/console/messages.h"
 
-int CompileList(const char* source, const char* destination, bool case_sensitive, bool check,
-                const ListFormat& format) {
-  PrintOpening(check ? "Checking" : "Converting", source, check ? nullptr : destination);
+namespace {
+
+// Ends a compile of `source` into `out`: a source that could not be read,
+// a refused line, or a list longer than format.limit bytes is reported and
+// the destination abandoned, so that it keeps its old bytes. A destination
+// written in place has no length to hold. Otherwise the destination is put
+// in place. Returns 0 when it holds the whole list, else 1.
+int EndCompile(const WalkResult& result, const char* source, Destination& out,
+               const ListFormat& format) {
+  if (result.read_failed || !result.refusals.empty() || result.size > format.limit) {
+    // Before the report, whose pause may be where the user presses
+    // Control+C.
+    out.Abandon();
+    if (result.read_failed) return FileError("Cannot Read", source);
+    if (!result.refusals.empty()) {
+      DisplayErrors(result.refusals);
+      return 1;
+    }
+    std::cout << "Error: File Hax Exceeded Max Size!!\n"
+              << "       Delete Some Codes And Try Again!";
+    if (format.show_length) {
+      std::cout << "\nFile Generated is " << result.size << ".  Should Be Less Than "
+                << format.limit;
+    }
+    std::cout << "\n";
+    return 1;
+  }
+  return out.Commit();
+}
+
+// Ends a check of `source`: every refused line, then the bytes the list
+// takes against `limit`, and over it the last game that still fits.
+// Returns 0 when the list would compile whole within the limit, else 1.
+int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
+  if (result.read_failed) return FileError("Cannot Read", source);
+  DisplayErrors(result.refusals);
+  std::cout << result.size << " Of " << limit << " Bytes Used\n";
+  if (result.size > limit) {
+    if (result.fit_line == 0) {
+      std::cout << "Not Even The First Game Fits\n";
+    } else {
+      std::cout << "The Last Game That Fits Is \"" << result.fit_name << "\" At Line "
+                << result.fit_line << "\n";
+    }
+  }
+  return result.refusals.empty() && result.size <= limit ? 0 : 1;
+}
+
+}  // namespace
+
+int CompileList(const RunSettings& run, const ListFormat& format) {
+  const char* source = run.source.c_str();
+  const bool check = run.check_only;
+  PrintOpening(check ? "Checking" : "Converting", source,
+               check ? nullptr : run.destination.c_str());
   LineReader in;
   if (!in.Open(source)) return FileError("Cannot Read", source);
-  WalkSettings settings{case_sensitive, check, format.before.size(), format.after.size(),
+  WalkSettings settings{run.case_sensitive, check, format.before.size(), format.after.size(),
                         format.limit};
   if (check) {
     WalkResult result = WalkList(in, settings, format.rules, format.writer, nullptr);
@@ -20,11 +73,11 @@ int CompileList(const char* source, const char* destination, bool case_sensitive
   Destination out;
   // A device or a pipe gets the list only once it is whole and within the
   // limit, and a count of games ahead of them is filled in at the end.
-  if (out.Open(destination, /*hold=*/true)) return 1;
+  if (out.Open(run.destination.c_str(), /*hold=*/true)) return 1;
   out.Write(format.before);
   WalkResult result = WalkList(in, settings, format.rules, format.writer, &out);
   // A list cut by a syntax error or a read error gets no end.
-  if (Error == 0 && !result.read_failed) {
+  if (result.refusals.empty() && !result.read_failed) {
     if (format.count_games != nullptr) {
       std::string counted = format.before;
       format.count_games(result.games, counted);
@@ -32,9 +85,7 @@ int CompileList(const char* source, const char* destination, bool case_sensitive
     }
     out.Write(format.after);
   }
-  if (EndCompile(result.read_failed, source, out, result.size, format.limit, format.show_length)) {
-    return 1;
-  }
+  if (EndCompile(result, source, out, format)) return 1;
   PrintTotals(result.games, result.codes);
   return 0;
 }

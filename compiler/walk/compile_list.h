@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "compiler/run_settings.h"
 #include "compiler/walk/game_walk.h"
 
 // What a ROM type's binary list is made of, around the walk.
@@ -21,12 +22,13 @@ struct ListFormat {
   bool show_length;     // the size report gives the list's length and the limit
 };
 
-// Compiles the text list `source` into `destination`, or with `check` only
-// checks it: every refused line is reported, then the size of the list
-// against the limit, and nothing is written. Prints the opening lines, the
-// errors or the totals of the compile (no line end after them). Returns 0
-// when the list compiled (or would compile) whole within the limit, else 1.
-int CompileList(const char* source, const char* destination, bool case_sensitive, bool check,
-                const ListFormat& format);
+// Compiles the text list run.source into run.destination, descriptions as
+// typed with run.case_sensitive; with run.check_only only checks it: every
+// refused line is reported, then the size of the list against the limit,
+// and nothing is written. Prints the opening lines, the errors or the
+// totals of the compile (no line end after them). Returns 0 when the list
+// compiled (or would compile) whole within the limit, else 1; the
+// destination then keeps its old bytes.
+int CompileList(const RunSettings& run, const ListFormat& format);
 
 #endif  // COMPILER_WALK_COMPILE_LIST_H_

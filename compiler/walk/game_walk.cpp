@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "compiler/globals.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
@@ -24,15 +23,18 @@ bool IsEndLine(const char* line) { return line[0] == '.'; }
 // its own text next; a game's count of codes and its master code's count
 // of lines are known at its end but belong to its game line, a code's
 // count of lines to its description, an empty master code to its heading.
+// The most refusals that a check lists.
+constexpr size_t kMaxListed = 51;
+
 enum CheckOrder { kZeroByte, kOwnText, kGameCount, kMasterCount, kCodeCount, kEmptyMaster };
 
-struct Refusal {
+struct Found {
   uint64_t line;
   int order;
-  char code;
+  LineError error;
 };
 
-bool Before(const Refusal& a, const Refusal& b) {
+bool Before(const Found& a, const Found& b) {
   return a.line != b.line ? a.line < b.line : a.order < b.order;
 }
 
@@ -55,13 +57,12 @@ class GameWalk {
       // The first refusal is known once no count that is still open can
       // put one before it: those of the game, which belong to its game line.
       if (!settings_.check && !found_.empty() &&
-          (state_ == kBetween || Before(found_[0], Refusal{game_line_, kGameCount, 0}))) {
+          (state_ == kBetween || Before(found_[0], Found{game_line_, kGameCount, kNoError}))) {
         break;
       }
     }
-    for (const Refusal& r : found_) {
-      LineNum = r.line;
-      RecordError(r.code);
+    for (const Found& f : found_) {
+      result_.refusals.push_back(Refusal{f.line, f.error});
       if (!settings_.check) break;
     }
     result_.read_failed = in.Failed();
@@ -79,7 +80,7 @@ class GameWalk {
   };
 
   void Line(char* data, bool nul) {
-    LineNum = ++line_;
+    ++line_;
     if (nul) Refuse(line_, kZeroByte, kErrZeroByte);
     bool skipped = IsSkipped(data);
     bool quoted = IsQuoted(data);
@@ -106,8 +107,8 @@ class GameWalk {
           // pass unseen: a code line under a game without description, a
           // description indented by a blank.
           if (!nul && !game_refused_) {
-            char code = CheckForQuotes(data);
-            Refuse(line_, kOwnText, code != 0 ? code : kErrNotDescription);
+            LineError error = CheckForQuotes(data);
+            Refuse(line_, kOwnText, error != kNoError ? error : kErrNotDescription);
           }
           state_ = kCode;
           code_open_ = false;
@@ -152,14 +153,14 @@ class GameWalk {
 
   // Records a refusal at its place in the order of the text: with check
   // one a line, the first in the order of its checks.
-  void Refuse(uint64_t line, int order, char code) {
-    Refusal r{line, order, code};
+  void Refuse(uint64_t line, int order, LineError error) {
+    Found r{line, order, error};
     auto at = std::upper_bound(found_.begin(), found_.end(), r, Before);
     if (settings_.check) {
       if (at != found_.begin() && at[-1].line == line) return;
       if (at != found_.end() && at->line == line) *at = r;  // a later check of the line
       else found_.insert(at, r);
-      if (found_.size() > static_cast<size_t>(kMaxErrors)) found_.pop_back();
+      if (found_.size() > kMaxListed) found_.pop_back();
     } else {
       found_.insert(at, r);
     }
@@ -190,18 +191,18 @@ class GameWalk {
     const char* name = data + 1;
     size_t length = std::strcspn(name, "\"");
     if (!nul) {
-      char code = CheckForQuotes(data);
-      if (code != 0) {
+      LineError error = CheckForQuotes(data);
+      if (error != kNoError) {
       } else if (!IsQuoted(data)) {
-        code = kErrGameNotQuoted;
+        error = kErrGameNotQuoted;
       } else if (length == 0) {
         // An empty name would end every reading of the list.
-        code = kErrEmptyName;
+        error = kErrEmptyName;
       } else if (rules_.master_code && static_cast<uint8_t>(name[0]) == 0xFF) {
-        code = kErrNameEndMarker;  // read as the end marker
+        error = kErrNameEndMarker;  // read as the end marker
       }
-      if (code != 0) {
-        Refuse(line_, kOwnText, code);
+      if (error != kNoError) {
+        Refuse(line_, kOwnText, error);
         game_refused_ = true;
       }
     }
@@ -246,9 +247,9 @@ class GameWalk {
     code_off_ = false;
     if (Codes() > rules_.max_codes) game_.Drop();
     if (!nul) {
-      char code = CheckForQuotes(data);
-      if (code == 0) code = CheckNoTokens(data, rules_.first_token);
-      if (code != 0) Refuse(line_, kOwnText, code);
+      LineError error = CheckForQuotes(data);
+      if (error == kNoError) error = CheckNoTokens(data, rules_.first_token);
+      if (error != kNoError) Refuse(line_, kOwnText, error);
       if (!settings_.case_sensitive) rules_.compress(data);
       code_off_ = Find_In_String(data) == 1;
     }
@@ -269,9 +270,9 @@ class GameWalk {
   // keeps its place as a line of zeros, for the size of the list.
   void CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
     if (nul) return;
-    char code = ReadCodeLine(data, address, value);
-    if (code != 0) {
-      Refuse(line_, kOwnText, code);
+    LineError error = ReadCodeLine(data, address, value);
+    if (error != kNoError) {
+      Refuse(line_, kOwnText, error);
       address = 0;
       value = 0;
     }
@@ -320,7 +321,7 @@ class GameWalk {
   bool writing_;         // the list may still be whole: its bytes go to out_
   uint64_t total_;       // bytes of the list before the game being compiled
   WalkResult result_;
-  std::vector<Refusal> found_;  // in the order of the text
+  std::vector<Found> found_;  // in the order of the text
 
   State state_ = kBetween;
   uint64_t line_ = 0;

@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "compiler/line/refusal.h"
+#include "compiler/walk/game_bytes.h"
 
 class Destination;
 class LineReader;
@@ -27,52 +31,6 @@ struct RomRules {
   void (*compress)(char* line);  // title case and word tokens of a description
 };
 
-// The bytes of the game being compiled, held until the game is whole. Once
-// the list is sure to be refused they are only counted.
-class GameBytes {
- public:
-  void Put(uint8_t byte) {
-    if (keep_) bytes_.push_back(static_cast<char>(byte));
-    ++size_;
-  }
-  void Write(const char* bytes, size_t count) {
-    if (keep_) bytes_.append(bytes, count);
-    size_ += count;
-  }
-  // Rewrites the byte at `offset`, a value Offset() gave.
-  void Set(size_t offset, uint8_t byte) {
-    if (keep_) bytes_[offset] = static_cast<char>(byte);
-  }
-  // The place of the next byte in the game's record.
-  size_t Offset() const { return static_cast<size_t>(size_); }
-  // The place of the next byte in the file.
-  uint64_t Position() const { return start_ + size_; }
-
-  // Starts the record of a game at file position `start`; its bytes are
-  // held with `keep`, else only counted.
-  void Begin(uint64_t start, bool keep) {
-    bytes_.clear();
-    start_ = start;
-    size_ = 0;
-    keep_ = keep;
-  }
-  // From here on the bytes are only counted.
-  void Drop() {
-    keep_ = false;
-    bytes_.clear();
-    bytes_.shrink_to_fit();
-  }
-  bool Kept() const { return keep_; }
-  const std::string& Bytes() const { return bytes_; }
-  uint64_t Size() const { return size_; }
-
- private:
-  std::string bytes_;
-  uint64_t start_ = 0;  // file position of the record's first byte
-  uint64_t size_ = 0;
-  bool keep_ = true;
-};
-
 // The record layout of a ROM type. The walk calls it in the order of the
 // text; counts come at the end of what they count.
 class ListWriter {
@@ -88,6 +46,9 @@ class ListWriter {
 
 // What a walk found.
 struct WalkResult {
+  // The refused lines, in the order of the text: the first of them, or in a
+  // check every one, one a line, as many as the error report lists.
+  std::vector<Refusal> refusals;
   bool read_failed = false;
   uint64_t games = 0;  // games compiled
   uint64_t codes = 0;  // codes compiled
@@ -107,11 +68,9 @@ struct WalkSettings {
 
 // Compiles the text list that `in` has opened into `out` (null with
 // settings.check), after the `before` bytes that the caller has written.
-// Records the refused lines in the error table (compiler/globals.h): the
-// first of them, or with settings.check every one, one entry a line, in
-// the order of the text. Writing stops once the list is sure to be refused
-// (an error, or more than settings.limit bytes in a destination that is
-// not written in place).
+// Writing stops once the list is sure to be refused (a refused line, or
+// more than settings.limit bytes in a destination that is not written in
+// place).
 WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
                     ListWriter& writer, Destination* out);
 

@@ -1,0 +1,22 @@
+#include "compiler/files/file_checks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int FileExists(const char* fname) {
+  // Opening a pipe would let the program that waits to write into it go
+  // on, and find no reader once it is closed again.
+  struct stat info;
+  if (stat(fname, &info) == 0 && S_ISFIFO(info.st_mode)) return access(fname, R_OK) == 0 ? 1 : 0;
+  int handle = open(fname, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return 0;
+  close(handle);
+  return 1;
+}
+
+bool SameFile(const char* a, const char* b) {
+  struct stat first, second;
+  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}

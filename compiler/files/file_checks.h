@@ -1,0 +1,14 @@
+// compiler/files/file_checks.h - what the entry of tallix2 asks of the two
+// files before a conversion starts.
+#ifndef COMPILER_FILES_FILE_CHECKS_H_
+#define COMPILER_FILES_FILE_CHECKS_H_
+
+// 1 when the named file can be opened for reading, else 0. A named pipe
+// is not opened, only its permission looked at.
+int FileExists(const char* fname);
+
+// True when both names are one file (the same device and inode: a hard
+// link, or a symbolic link to the other).
+bool SameFile(const char* a, const char* b);
+
+#endif  // COMPILER_FILES_FILE_CHECKS_H_

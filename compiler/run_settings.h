@@ -1,0 +1,25 @@
+// compiler/run_settings.h - what one run of tallix2 was asked to do: the files, the
+// ROM type, the direction and the switches, as the command line gives them.
+#ifndef COMPILER_RUN_SETTINGS_H_
+#define COMPILER_RUN_SETTINGS_H_
+
+#include <string>
+
+// The direction of a conversion, from the names of the two files.
+enum class Direction {
+  kNone,      // the names give none
+  kTxtToBin,  // a compile
+  kBinToTxt,  // a conversion to text
+  kChtToTxt,  // an import of a cheat file
+};
+
+struct RunSettings {
+  std::string source;       // the source file's name, as typed; empty when none was given
+  std::string destination;  // the destination file's name, likewise
+  int rom_type = 0;         // the ROM type argument's character minus "0"; 0 when none
+  Direction direction = Direction::kNone;
+  bool case_sensitive = false;  // /CASE: descriptions are compiled exactly as typed
+  bool check_only = false;      // /CHECK: a compile only checks the list, writes nothing
+};
+
+#endif  // COMPILER_RUN_SETTINGS_H_
