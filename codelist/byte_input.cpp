@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 int OpenSource(const char* name) {
   int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -19,49 +20,115 @@ ssize_t ReadSource(int fd, unsigned char* buffer, size_t size) {
   return n;
 }
 
-SourceFile::SourceFile() : buffer_(new unsigned char[kBufferSize]) {}
+ByteInput::ByteInput() : buffer_(new uint8_t[kBufferSize]), window_(buffer_.get()) {}
 
-SourceFile::~SourceFile() { Close(); }
+ByteInput::~ByteInput() {
+  if (fd_ >= 0) close(fd_);
+}
 
-bool SourceFile::Open(const char* name) {
-  Close();
+bool ByteInput::Open(const char* name) {
+  if (fd_ >= 0) close(fd_);
   fd_ = OpenSource(name);
+  window_ = buffer_.get();
   window_start_ = 0;
-  length_ = 0;
-  pos_ = 0;
+  length_ = pos_ = 0;
   failed_ = false;
   return fd_ >= 0;
 }
 
-void SourceFile::Close() {
+void ByteInput::OpenBytes(const uint8_t* bytes, size_t size) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
+  window_ = bytes;
+  window_start_ = 0;
+  length_ = size;
+  pos_ = 0;
+  failed_ = false;
 }
 
-int SourceFile::Refill() {
-  if (fd_ < 0 || failed_) return -1;
+int ByteInput::Refill() {
+  if (fd_ < 0 || failed_) return kEnd;
   window_start_ += length_;
   length_ = 0;
   pos_ = 0;
   ssize_t n = ReadSource(fd_, buffer_.get(), kBufferSize);
   if (n < 0) {
     failed_ = true;
-    return -1;
+    return kEnd;
   }
   length_ = static_cast<size_t>(n);
-  return length_ > 0 ? buffer_[pos_++] : -1;
+  return length_ > 0 ? window_[pos_++] : kEnd;
 }
 
-void SourceFile::Seek(uint64_t place) {
-  if (place >= window_start_ && place <= window_start_ + length_) {
-    pos_ = static_cast<size_t>(place - window_start_);
-    return;
+const uint8_t* ByteInput::ReadAcross(size_t size, size_t& got) {
+  for (got = 0; got < size && got < kMaxRecord; ++got) {
+    int c = Get();
+    if (c == kEnd) break;
+    record_[got] = static_cast<uint8_t>(c);
   }
-  if (fd_ < 0 || lseek(fd_, static_cast<off_t>(place), SEEK_SET) < 0) {
-    failed_ = true;
-    return;
+  return record_;
+}
+
+bool ByteInput::ReadString(int first, size_t then_got, const uint8_t*& bytes, size_t& length) {
+  length = 0;
+  if (first == kEnd) {
+    bytes = record_;
+    return false;
   }
-  window_start_ = place;
-  length_ = 0;
-  pos_ = 0;
+  if (first == 0) {
+    bytes = record_;
+    return true;
+  }
+  // Mostly the whole string stands in the buffer, after its first byte,
+  // with the bytes read after it.
+  const uint8_t* start = Next() - 1;
+  const void* end = std::memchr(Next(), 0, Buffered());
+  if (end != nullptr) {
+    length = static_cast<size_t>(static_cast<const uint8_t*>(end) - start);
+    Skip(length);  // the string's bytes after the first, and its 0x00
+    bytes = start;
+    if (Buffered() >= then_got) return true;
+  }
+  // Else it is kept apart, gathered from one buffer after the other.
+  size_t used = 0;
+  auto append = [this, &used](const uint8_t* from, size_t n) {
+    if (used + n > string_capacity_) {
+      size_t capacity = string_capacity_ == 0 ? 256 : string_capacity_;
+      while (capacity < used + n) capacity *= 2;
+      std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity]);
+      if (used > 0) std::memcpy(bigger.get(), string_.get(), used);
+      string_ = std::move(bigger);
+      string_capacity_ = capacity;
+    }
+    std::memcpy(string_.get() + used, from, n);
+    used += n;
+  };
+  if (end != nullptr) {
+    append(start, length);
+    bytes = string_.get();
+    return true;
+  }
+  append(start, 1 + Buffered());
+  Skip(Buffered());
+  bool whole = false;
+  for (int c = Get(); c != kEnd; c = Get()) {
+    if (c == 0) {
+      whole = true;
+      break;
+    }
+    const uint8_t* from = Next() - 1;
+    end = std::memchr(Next(), 0, Buffered());
+    const size_t n = end != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(end) - from)
+                                    : 1 + Buffered();
+    append(from, n);
+    Skip(n - 1);
+    if (end != nullptr) {
+      Skip(1);
+      whole = true;
+      break;
+    }
+  }
+  bytes = string_.get();
+  length = used;
+  return whole;
 }

@@ -1,7 +1,6 @@
-// codelist/byte_input.h - opens and reads the source of a conversion;
-// SourceFile reads it byte by byte through one buffer, and goes back to a
-// place read before without asking the operating system again while that
-// place is still in the buffer.
+// codelist/byte_input.h - reads the source of a conversion, a file or bytes
+// in memory, front to back through one buffer: byte by byte, a record or a
+// string at a time.
 #ifndef CODELIST_BYTE_INPUT_H_
 #define CODELIST_BYTE_INPUT_H_
 
@@ -19,55 +18,78 @@ int OpenSource(const char* name);
 // read() of at most `size` bytes, again when a signal cut it short.
 ssize_t ReadSource(int fd, unsigned char* buffer, size_t size);
 
-class SourceFile {
+class ByteInput {
  public:
-  SourceFile();
-  ~SourceFile();
-  SourceFile(const SourceFile&) = delete;
-  SourceFile& operator=(const SourceFile&) = delete;
+  static constexpr int kEnd = -1;  // what Get gives at the end of the input
+
+  ByteInput();
+  ~ByteInput();
+  ByteInput(const ByteInput&) = delete;
+  ByteInput& operator=(const ByteInput&) = delete;
 
   // Opens the named file for reading, closing any file opened before.
   // Returns false when it cannot be opened.
   bool Open(const char* name);
-  void Close();
+  // Reads the `size` bytes at `bytes` instead, which must outlive the reads.
+  void OpenBytes(const uint8_t* bytes, size_t size);
 
-  // The next byte (0 to 255), or -1 at the end of the file or after a read
-  // error (Failed() then tells which).
-  int Get() { return pos_ < length_ ? buffer_[pos_++] : Refill(); }
-
-  // Steps back over the byte that the last Get() returned.
-  void Unget() { --pos_; }
+  // The next byte (0 to 255), or kEnd at the end of the input or after a
+  // read error (Failed() then tells which).
+  int Get() { return pos_ < length_ ? window_[pos_++] : Refill(); }
 
   // The bytes from the next one on that the buffer already holds: Buffered()
-  // of them at Next(), valid until the next Get(). Skip(n) passes over n of
-  // them, n at most Buffered(). None are held before the first Get() and
+  // of them at Next(), valid until the next read. Skip(n) passes over n of
+  // them, n at most Buffered(). None may be held before the first Get() and
   // after the last byte of each buffer: Get() reads the next piece.
-  const unsigned char* Next() const { return buffer_.get() + pos_; }
+  const uint8_t* Next() const { return window_ + pos_; }
   size_t Buffered() const { return length_ - pos_; }
   void Skip(size_t n) { pos_ += n; }
+
+  // Reads a record of `size` bytes (at most kMaxRecord). Returns them, valid
+  // until the next read, and sets `got` to `size`, or to the bytes there
+  // were when the input ends inside the record.
+  static constexpr size_t kMaxRecord = 32;
+  const uint8_t* Read(size_t size, size_t& got) {
+    if (Buffered() >= size) {
+      const uint8_t* bytes = Next();
+      Skip(size);
+      got = size;
+      return bytes;
+    }
+    return ReadAcross(size, got);
+  }
+
+  // Reads a stored string whose first byte, `first`, the last Get() gave, up
+  // to its end byte 0x00, which is passed over. Gives its bytes (0x00 not
+  // included), valid until a read other than the next `then_got` Get()s.
+  // Returns false when the input ends first; the bytes are then those there
+  // were.
+  bool ReadString(int first, size_t then_got, const uint8_t*& bytes, size_t& length);
 
   // The number of bytes read so far: the place of the next byte.
   uint64_t Tell() const { return window_start_ + pos_; }
 
-  // Makes `place`, a value Tell() gave, the place of the next byte.
-  void Seek(uint64_t place);
-
-  // True once reading or repositioning the file has failed.
+  // True once reading the file has failed.
   bool Failed() const { return failed_; }
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
 
   // Reads the next piece of the file into the buffer and returns its first
-  // byte, or -1.
+  // byte, or kEnd.
   int Refill();
+  const uint8_t* ReadAcross(size_t size, size_t& got);
 
   int fd_ = -1;
-  std::unique_ptr<unsigned char[]> buffer_;
-  uint64_t window_start_ = 0;  // file offset of buffer_[0]
-  size_t length_ = 0;          // bytes held in buffer_
-  size_t pos_ = 0;             // index of the next byte in buffer_
+  std::unique_ptr<uint8_t[]> buffer_;
+  const uint8_t* window_;      // buffer_, or the bytes of OpenBytes
+  uint64_t window_start_ = 0;  // input offset of window_[0]
+  size_t length_ = 0;          // bytes held at window_
+  size_t pos_ = 0;             // index of the next byte at window_
   bool failed_ = false;
+  uint8_t record_[kMaxRecord];  // a record that a refill splits
+  std::unique_ptr<uint8_t[]> string_;  // a string that a refill splits
+  size_t string_capacity_ = 0;
 };
 
 #endif  // CODELIST_BYTE_INPUT_H_

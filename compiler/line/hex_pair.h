@@ -1,10 +1,10 @@
-// compiler/line/hex_pair.h - writes one byte of a code line as two
-// upper-case hexadecimal digits, the way every text code list shows them.
+// compiler/line/hex_pair.h - one byte of a code line as two upper-case
+// hexadecimal digits, the way every text code list shows them.
 #ifndef COMPILER_LINE_HEX_PAIR_H_
 #define COMPILER_LINE_HEX_PAIR_H_
 
 #include <cstdint>
-#include <ostream>
+#include <cstring>
 
 // The two digits of every byte value: kHexPairs.pair[ch] holds the digit of
 // the high four bits of ch, then that of the low four bits ("0"-"9", "A"-"F").
@@ -21,8 +21,8 @@ struct HexPairs {
 };
 inline constexpr HexPairs kHexPairs;
 
-// Writes exactly two characters to Put, kHexPairs.pair[ch]. A failed write
-// leaves Put's bad state set and says nothing.
-void MakeUpper(std::ostream& Put, uint8_t ch);
+// Writes exactly two characters at Put, kHexPairs.pair[ch]: no prefix, no
+// separator, no NUL.
+inline void MakeUpper(char* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
 
 #endif  // COMPILER_LINE_HEX_PAIR_H_

@@ -3,30 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
+#include <string>
 
 namespace {
 
-struct PairCase {
-  uint8_t byte;
-  const char* want;
-};
-const PairCase kPairs[] = {{0x00, "00"}, {0x0A, "0A"}, {0x9F, "9F"}, {0xFF, "FF"}, {0x3C, "3C"}};
-
-TEST(MakeUpper, WritesTwoUpperCaseDigits) {
-  for (const PairCase& c : kPairs) {
-    SCOPED_TRACE(c.want);
-    std::ostringstream out;
-    MakeUpper(out, c.byte);
-    EXPECT_EQ(c.want, out.str());
-  }
-}
-
-TEST(MakeUpper, TheTableHoldsTheDigitsOfEveryByte) {
+TEST(MakeUpper, WritesTwoUpperCaseDigitsOfEveryByteAndNothingElse) {
   for (int ch = 0; ch < 256; ++ch) {
-    char want[3];
-    std::snprintf(want, sizeof want, "%02X", ch);
-    EXPECT_EQ(std::string(want), std::string(kHexPairs.pair[ch], 2));
+    char want[5];
+    std::snprintf(want, sizeof want, "%02X--", ch);
+    char got[] = "----";
+    MakeUpper(got, static_cast<uint8_t>(ch));
+    EXPECT_EQ(std::string(want), std::string(got));
   }
 }
 

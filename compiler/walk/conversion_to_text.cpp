@@ -1,8 +1,69 @@
 #include "compiler/walk/conversion_to_text.h"
 
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "compiler/console/messages.h"
+#include "compiler/files/destination.h"
+#include "compiler/line/hex_pair.h"
+
+namespace {
+
+// Writes the records that a reader hands on as the lines of a text list.
+class TextWriter : public ListVisitor {
+ public:
+  TextWriter(Destination& out, const Spelling& words) : out_(out), words_(words) {}
+
+  void Game(const uint8_t* name, size_t length) override {
+    line_.assign(1, '"');
+    line_.append(reinterpret_cast<const char*>(name), length);
+    line_ += "\"\r\n";
+    out_.Write(line_);
+  }
+  void MasterCode() override { out_.Write("\"MASTER CODE\"\r\n", 15); }
+  void Code(const uint8_t* description, size_t length, bool off) override {
+    // Each byte copies a whole slot and keeps the length of its word: room
+    // for a slot past the last one.
+    const size_t slot = sizeof words_.text[0];
+    line_.resize(1 + length * slot + slot + 8);
+    char* to = &line_[0];
+    *to++ = '"';
+    for (size_t i = 0; i < length; ++i) {
+      std::memcpy(to, words_.text[description[i]], slot);
+      to += words_.length[description[i]];
+    }
+    *to++ = '"';
+    if (off) {
+      std::memcpy(to, " .off", 5);
+      to += 5;
+    }
+    *to++ = '\r';
+    *to++ = '\n';
+    out_.Write(line_.data(), static_cast<size_t>(to - line_.data()));
+  }
+  void CodeLine(uint32_t address, uint16_t value) override {
+    char line[15];
+    MakeUpper(line, static_cast<uint8_t>(address >> 24));
+    MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
+    MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
+    MakeUpper(line + 6, static_cast<uint8_t>(address));
+    line[8] = ' ';
+    MakeUpper(line + 9, static_cast<uint8_t>(value >> 8));
+    MakeUpper(line + 11, static_cast<uint8_t>(value));
+    line[13] = '\r';
+    line[14] = '\n';
+    out_.Write(line, sizeof line);
+  }
+  void EndGame() override { out_.Write(".end\r\n\r\n", 8); }
+
+ private:
+  Destination& out_;
+  const Spelling& words_;
+  std::string line_;  // the line being built
+};
+
+}  // namespace
 
 Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length() {
   for (int c = 0; c < 256; ++c) {
@@ -20,87 +81,20 @@ Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length() {
   }
 }
 
-ConversionToText::ConversionToText() { Grow(256); }
+int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words) {
+  const char* from = run.source.c_str();
+  PrintOpening("Converting", from, run.destination.c_str());
+  ByteInput in;
+  if (!in.Open(from)) return FileError("Cannot Read", from);
+  Destination out;
+  if (out.Open(run.destination.c_str())) return 1;
 
-int ConversionToText::Damaged(const char* what, uint64_t offset) {
-  return InFile.Failed() ? 1 : DamageError(what, offset);
-}
-
-void ConversionToText::Grow(size_t capacity) {
-  if (capacity < 2 * line_capacity_) capacity = 2 * line_capacity_;
-  std::unique_ptr<char[]> bigger(new char[capacity]);
-  if (line_size_ > 0) std::memcpy(bigger.get(), line_.get(), line_size_);
-  line_ = std::move(bigger);
-  line_capacity_ = capacity;
-}
-
-void ConversionToText::Add(const unsigned char* bytes, size_t count, const Spelling* words) {
-  if (words == nullptr) {
-    Reserve(count);
-    std::memcpy(line_.get() + line_size_, bytes, count);
-    line_size_ += count;
-    return;
-  }
-  // Each byte copies a whole slot and keeps the length of its word: room
-  // for a slot past the last one.
-  Reserve(count * sizeof words->text[0] + sizeof words->text[0]);
-  char* out = line_.get() + line_size_;
-  for (size_t i = 0; i < count; ++i) {
-    std::memcpy(out, words->text[bytes[i]], sizeof words->text[0]);
-    out += words->length[bytes[i]];
-  }
-  line_size_ = static_cast<size_t>(out - line_.get());
-}
-
-bool ConversionToText::ReadQuoted(int ch, const Spelling* words) {
-  line_size_ = 0;
-  Reserve(1);
-  line_[line_size_++] = '"';
-  for (; ch != kEnd; ch = InFile.Get()) {
-    if (ch == 0) return true;
-    const unsigned char first = static_cast<unsigned char>(ch);
-    Add(&first, 1, words);
-    // The rest of the string, as far as the buffer holds it.
-    const unsigned char* bytes = InFile.Next();
-    const size_t count = InFile.Buffered();
-    const void* end = count > 0 ? std::memchr(bytes, 0, count) : nullptr;
-    const size_t n = end != nullptr
-                         ? static_cast<size_t>(static_cast<const unsigned char*>(end) - bytes)
-                         : count;
-    Add(bytes, n, words);
-    if (end != nullptr) {
-      InFile.Skip(n + 1);
-      return true;
-    }
-    InFile.Skip(n);
-  }
-  return false;
-}
-
-void ConversionToText::WriteQuoted(bool off) {
-  Reserve(8);
-  char* out = line_.get() + line_size_;
-  *out++ = '"';
-  if (off) {
-    std::memcpy(out, " .off", 5);
-    out += 5;
-  }
-  *out++ = '\r';
-  *out++ = '\n';
-  line_size_ = static_cast<size_t>(out - line_.get());
-  OutFile.Write(line_.get(), line_size_);
-}
-
-int ConvertToText(const char* from, const char* to, int (*convert)(ConversionToText&)) {
-  PrintOpening("Converting", from, to);
-  ConversionToText text;
-  if (!text.InFile.Open(from)) return FileError("Cannot Read", from);
-  if (text.OutFile.Open(to)) return 1;
-
-  int damaged = convert(text);
-  if (text.InFile.Failed()) return FileError("Cannot Read", from);
+  TextWriter writer(out, words);
+  const ListDamage damage = read(in, writer);
+  if (in.Failed()) return FileError("Cannot Read", from);
   // What was read whole is kept, also from a damaged list.
-  if (text.OutFile.Commit() || damaged) return 1;
+  if (damage.what != nullptr) DamageError(damage.what, damage.offset);
+  if (out.Commit() || damage.what != nullptr) return 1;
   std::cout << "Done Converting to Text.";
   return 0;
 }

@@ -1,0 +1,109 @@
+#include "codelist/byte_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The buffer of a file holds 64 KiB: the reads that cross its refill.
+constexpr size_t kBuffer = 64 * 1024;
+
+class ByteInputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = testing::TempDir() + "byte_input_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+
+  std::string path_;
+};
+
+std::string Bytes(const uint8_t* bytes, size_t length) {
+  return std::string(reinterpret_cast<const char*>(bytes), length);
+}
+
+// A string, the two bytes read after it, then a record of 6 bytes, read
+// from a file (wherever the refill falls among them) and from memory.
+TEST_F(ByteInputTest, StringsAndRecordsSplitByTheRefillReadWhole) {
+  const std::string item = std::string("AB\xF6\x42\0\x7A\x7B\x80\x01\x23\x45\xFF\xFE", 13);
+  for (size_t prefix = kBuffer - item.size() - 2; prefix <= kBuffer + 1; ++prefix) {
+    SCOPED_TRACE(prefix);
+    const std::string file = std::string(prefix, 'p') + item;
+    Write(file);
+    ByteInput from_file;
+    ASSERT_TRUE(from_file.Open(path_.c_str()));
+    ByteInput from_memory;
+    from_memory.OpenBytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    for (ByteInput* in : {&from_file, &from_memory}) {
+      size_t got = 0;
+      for (size_t skipped = 0; skipped < prefix; skipped += got) {
+        in->Read(prefix - skipped < ByteInput::kMaxRecord ? prefix - skipped : ByteInput::kMaxRecord,
+                 got);
+        ASSERT_GT(got, 0u);
+      }
+      const uint8_t* bytes = nullptr;
+      size_t length = 0;
+      ASSERT_TRUE(in->ReadString(in->Get(), 2, bytes, length));
+      const int count = in->Get();
+      const int on_off = in->Get();
+      // The string stays valid over the two bytes read after it.
+      EXPECT_EQ("AB\xF6\x42", Bytes(bytes, length));
+      EXPECT_EQ(0x7A, count);
+      EXPECT_EQ(0x7B, on_off);
+      EXPECT_EQ("\x80\x01\x23\x45\xFF\xFE", Bytes(in->Read(6, got), 6));
+      EXPECT_EQ(6u, got);
+      EXPECT_EQ(prefix + item.size(), in->Tell());
+      EXPECT_EQ(ByteInput::kEnd, in->Get());
+      EXPECT_FALSE(in->Failed());
+    }
+  }
+}
+
+TEST_F(ByteInputTest, ARecordOrStringCutByTheEndGivesWhatThereWas) {
+  const std::string item = std::string("D\0\x80\x01\x23\x45\xFF\xFE", 8);
+  for (size_t cut = 1; cut < item.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    const size_t prefix = kBuffer - 5;  // the item starts 5 bytes before the refill
+    Write(std::string(prefix, 'p') + item.substr(0, cut));
+    ByteInput in;
+    ASSERT_TRUE(in.Open(path_.c_str()));
+    size_t got = 0;
+    for (size_t skipped = 0; skipped < prefix; skipped += got) in.Read(1, got);
+    const uint8_t* bytes = nullptr;
+    size_t length = 0;
+    EXPECT_EQ(cut > 1, in.ReadString(in.Get(), 0, bytes, length));
+    EXPECT_EQ("D", Bytes(bytes, length));
+    if (cut > 2) {
+      in.Read(6, got);
+      EXPECT_EQ(cut - 2, got);
+    }
+    EXPECT_EQ(prefix + cut, in.Tell());
+  }
+}
+
+TEST_F(ByteInputTest, AStringLongerThanTheBufferIsGatheredWhole) {
+  const std::string text(3 * kBuffer + 17, 's');
+  Write(text + std::string(1, '\0') + "t");
+  ByteInput in;
+  ASSERT_TRUE(in.Open(path_.c_str()));
+  const uint8_t* bytes = nullptr;
+  size_t length = 0;
+  ASSERT_TRUE(in.ReadString(in.Get(), 1, bytes, length));
+  EXPECT_EQ(text, Bytes(bytes, length));
+  EXPECT_EQ('t', in.Get());
+}
+
+TEST_F(ByteInputTest, AFolderCannotBeReadAndSaysSo) {
+  ByteInput in;
+  ASSERT_TRUE(in.Open(testing::TempDir().c_str()));
+  EXPECT_EQ(ByteInput::kEnd, in.Get());
+  EXPECT_TRUE(in.Failed());
+}
+
+}  // namespace

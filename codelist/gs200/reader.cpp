@@ -1,0 +1,68 @@
+#include "codelist/gs200/reader.h"
+
+#include "codelist/gs200/format.h"
+
+namespace {
+
+constexpr int kEnd = ByteInput::kEnd;
+
+ListDamage Damage(const char* what, uint64_t offset) { return ListDamage{what, offset}; }
+
+}  // namespace
+
+ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
+  size_t got = 0;
+  const uint8_t* header = in.Read(gs200::kHeaderSize, got);
+  if (got < gs200::kHeaderSize) return Damage("File Ends Inside The Header", 0);
+  uint32_t NumGames = 0;
+  for (int i = 0; i < gs200::kHeaderSize; ++i) NumGames = NumGames << 8 | header[i];
+  uint32_t NumGamesLeft = NumGames;
+
+  const uint8_t* bytes = nullptr;
+  size_t length = 0;
+  int ch = in.Get();
+  for (;;) {
+    if (ch == kEnd) {
+      return NumGames == 0 ? ListDamage{}
+                           : Damage("File Ends Before The Last Game Of The List", in.Tell());
+    }
+    if (ch == 0) {
+      return NumGames == 0 ? ListDamage{} : Damage("Game With An Empty Name", in.Tell() - 1);
+    }
+    uint64_t start = in.Tell() - 1;
+    if (!in.ReadString(ch, 0, bytes, length)) return Damage("File Ends Inside A Game Name", start);
+    visitor.Game(bytes, length);
+    int NumCodes = in.Get();
+    if (NumCodes == kEnd) return Damage("File Ends Before The Code Count Of A Game", in.Tell());
+
+    ch = in.Get();
+    for (; NumCodes > 0; --NumCodes) {
+      if (ch == kEnd) return Damage("File Ends Before The Last Code Of A Game", in.Tell());
+      start = in.Tell() - 1;
+      if (!in.ReadString(ch, 1, bytes, length)) {
+        return Damage("File Ends Inside A Description", start);
+      }
+      int NumAdd = in.Get();
+      if (NumAdd == kEnd) return Damage("File Ends Before The Line Count Of A Code", in.Tell());
+      bool off = NumAdd <= gs200::kOnBit;
+      if (!off) NumAdd -= gs200::kOnBit;
+      visitor.Code(bytes, length, off);
+
+      for (; NumAdd > 0; --NumAdd) {
+        start = in.Tell();
+        const uint8_t* record = in.Read(gs200::kCodeLineSize, got);
+        if (got < gs200::kCodeLineSize) {
+          return Damage(got == 0 ? "File Ends Before The Last Code Line Of A Code"
+                                 : "File Ends Inside A Code Line",
+                        start);
+        }
+        visitor.CodeLine(static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
+                             record[2] << 8 | record[3],
+                         static_cast<uint16_t>(record[4] << 8 | record[5]));
+      }
+      ch = in.Get();
+    }
+    visitor.EndGame();
+    if (--NumGamesLeft == 0) return ListDamage{};
+  }
+}

@@ -1,0 +1,45 @@
+// codelist/list_reader.h - what the readers of a binary code list hand on,
+// record by record as they read it, and what they found at its end.
+#ifndef CODELIST_LIST_READER_H_
+#define CODELIST_LIST_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+
+// Receives a list's records in the order of the file. Each call comes once
+// every byte it gives has been read, so that a list cut short hands on no
+// part of a record. The bytes are valid only during the call.
+class ListVisitor {
+ public:
+  virtual ~ListVisitor() = default;
+  // A game record's name, as stored.
+  virtual void Game(const uint8_t* name, size_t length) = 0;
+  // ROM type 1: the game has a master code; its lines follow.
+  virtual void MasterCode() {}
+  virtual void MasterLine(uint32_t address, uint16_t value) { CodeLine(address, value); }
+  // A code record's description, as stored (word tokens and all).
+  virtual void Code(const uint8_t* description, size_t length, bool off) = 0;
+  virtual void CodeLine(uint32_t address, uint16_t value) = 0;
+  // After the game's last code.
+  virtual void EndGame() = 0;
+};
+
+// A visitor that keeps nothing: a list is only read through.
+class SkipVisitor : public ListVisitor {
+ public:
+  void Game(const uint8_t*, size_t) override {}
+  void Code(const uint8_t*, size_t, bool) override {}
+  void CodeLine(uint32_t, uint16_t) override {}
+  void EndGame() override {}
+};
+
+// Where a reader stopped, when it did not reach the list's end: `what`
+// names the damage, in the words of the messages ("File Ends Inside A Code
+// Line"), at byte `offset` of the file. A read error of the input also
+// stops it; the input's Failed() then tells so.
+struct ListDamage {
+  const char* what = nullptr;  // null: the list was read whole
+  uint64_t offset = 0;
+};
+
+#endif  // CODELIST_LIST_READER_H_
