@@ -1,22 +1,11 @@
 #include "compiler/line/line_reader.h"
 
-#include <unistd.h>
-
 #include <cstring>
-
-#include "codelist/byte_input.h"
 
 namespace {
 
 constexpr unsigned char kCtrlZ = 0x1A;
 constexpr size_t kPiece = kMaxLineLength;  // the most characters one read gives
-
-// The bytes that need more than a copy: LF, CR, Ctrl-Z and NUL.
-struct Specials {
-  bool is[256] = {};
-  constexpr Specials() : is() { is['\n'] = is['\r'] = is[kCtrlZ] = is[0] = true; }
-};
-constexpr Specials kSpecial;
 
 // The place (0 to 7) of the first special byte among the 8 at p, or 8 when
 // none of them is. A byte that is zero after the xor with a repeated special
@@ -38,35 +27,25 @@ size_t FirstSpecial(const unsigned char* p) {
 
 }  // namespace
 
-LineReader::LineReader() : buffer_(new unsigned char[kBufferSize]) {}
-
-LineReader::~LineReader() {
-  if (fd_ >= 0) close(fd_);
-}
-
 bool LineReader::Open(const char* name) {
-  if (fd_ >= 0) close(fd_);
-  fd_ = OpenSource(name);
-  length_ = pos_ = 0;
-  text_over_ = ended_ = nul_ = failed_ = false;
-  return fd_ >= 0;
+  Reset();
+  return in_.Open(name);
 }
 
-bool LineReader::Refill() {
-  ssize_t n = ReadSource(fd_, buffer_.get(), kBufferSize);
-  if (n < 0) failed_ = true;
-  length_ = n > 0 ? static_cast<size_t>(n) : 0;
-  pos_ = 0;
-  return length_ > 0;
+void LineReader::OpenBytes(const char* text, size_t size) {
+  Reset();
+  in_.OpenBytes(reinterpret_cast<const uint8_t*>(text), size);
 }
+
+void LineReader::Reset() { text_over_ = ended_ = nul_ = false; }
 
 void LineReader::ReadLine(char* data) {
   nul_ = false;
   // Most lines are plain, with at most a CR before their LF, and stand whole
   // in the buffer: copied 8 bytes at a time up to the first special byte.
   // Reads at most kLineSize bytes, and writes no more into data.
-  if (!text_over_ && length_ - pos_ >= kLineSize) {
-    const unsigned char* p = buffer_.get() + pos_;
+  if (!text_over_ && in_.Buffered() >= kLineSize) {
+    const unsigned char* p = in_.Next();
     size_t end = kPiece;  // where the piece ends, if no special byte comes first
     bool plain = true;
     for (size_t n = 0; n < kPiece; n += 8) {
@@ -82,44 +61,23 @@ void LineReader::ReadLine(char* data) {
     if (plain) {
       data[end] = '\0';
       // A piece of 79 leaves the rest of its line, LF included, to the next read.
-      pos_ += end == kPiece ? end : end + (p[end] == '\n' ? 1 : 2);
+      in_.Skip(end == kPiece ? end : end + (p[end] == '\n' ? 1 : 2));
       return;
     }
   }
   int n = 0;
   bool found = false;  // a byte of a line was found, if only its LF
   while (!text_over_ && n < kMaxLineLength) {
-    if (pos_ == length_ && !Refill()) {
-      text_over_ = true;
+    int c = in_.Get();
+    if (c == ByteInput::kEnd || c == kCtrlZ) {
+      text_over_ = true;  // and for every later read
       break;
     }
-    const unsigned char* p = buffer_.get() + pos_;
-    const unsigned char* end = buffer_.get() + length_;
-    bool line_done = false;
-    while (p < end && n < kMaxLineLength) {
-      unsigned char c = *p;
-      if (!kSpecial.is[c]) {
-        data[n++] = static_cast<char>(c);
-        ++p;
-        continue;
-      }
-      if (c == kCtrlZ) {
-        text_over_ = true;  // and for every later read
-        line_done = true;
-        break;
-      }
-      ++p;
-      if (c == '\r') continue;
-      found = true;
-      if (c == '\n') {
-        line_done = true;
-        break;
-      }
-      nul_ = true;
-      data[n++] = '\0';
-    }
-    pos_ = static_cast<size_t>(p - buffer_.get());
-    if (line_done) break;
+    if (c == '\r') continue;
+    found = true;
+    if (c == '\n') break;
+    if (c == 0) nul_ = true;
+    data[n++] = static_cast<char>(c);
   }
   data[n] = '\0';
   if (n > 0) found = true;

@@ -7,22 +7,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+
+#include "codelist/byte_input.h"
 
 constexpr int kLineSize = 80;                   // a line buffer: 79 characters and a NUL
 constexpr int kMaxLineLength = kLineSize - 1;
 
 class LineReader {
  public:
-  LineReader();
-  ~LineReader();
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-
   // Opens the named file from its start. Returns false when it cannot be
   // opened. A named pipe is read as it comes: the file is read once, front
   // to back.
   bool Open(const char* name);
+  // Reads the `size` bytes at `text` instead, which must outlive the reads.
+  void OpenBytes(const char* text, size_t size);
 
   // Reads the next line into data (kLineSize characters) without its LF,
   // NUL-terminated. A line longer than 79 characters leaves its rest to the
@@ -37,23 +35,15 @@ class LineReader {
   bool HadNul() const { return nul_; }
 
   // True once the file could not be read; the text then looks ended.
-  bool Failed() const { return failed_; }
+  bool Failed() const { return in_.Failed(); }
 
  private:
-  static constexpr size_t kBufferSize = 64 * 1024;
+  void Reset();
 
-  // Reads the next piece of the file. Returns false at its end or after a
-  // read error.
-  bool Refill();
-
-  int fd_ = -1;
-  std::unique_ptr<unsigned char[]> buffer_;
-  size_t length_ = 0;        // bytes held in buffer_
-  size_t pos_ = 0;           // index of the next byte in buffer_
-  bool text_over_ = false;   // the file or a Ctrl-Z has ended the text
+  ByteInput in_;
+  bool text_over_ = false;  // the file or a Ctrl-Z has ended the text
   bool ended_ = false;
   bool nul_ = false;
-  bool failed_ = false;
 };
 
 #endif  // COMPILER_LINE_LINE_READER_H_

@@ -17,11 +17,19 @@ class LineReaderTest : public testing::Test {
   }
   void TearDown() override { std::remove(path_.c_str()); }
 
-  // Reads the whole of `bytes`, one entry per line read.
+  // Reads the whole of `bytes`, one entry per line read, from a file; the
+  // same bytes read from memory must give the same lines.
   std::vector<std::string> Read(const std::string& bytes) {
     std::ofstream(path_, std::ios::binary) << bytes;
     LineReader reader;
     EXPECT_TRUE(reader.Open(path_.c_str()));
+    std::vector<std::string> lines = ReadAll(reader);
+    reader.OpenBytes(bytes.data(), bytes.size());
+    EXPECT_EQ(lines, ReadAll(reader)) << "read from memory";
+    return lines;
+  }
+
+  static std::vector<std::string> ReadAll(LineReader& reader) {
     std::vector<std::string> lines;
     char data[kLineSize];
     for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data)) lines.push_back(data);
