@@ -1,4 +1,5 @@
-#include "codelist/words.h"
+#include "codelist/gs199/words.h"
+#include "codelist/gs200/words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "compiler/gs199/bin_to_txt.h"
 
 #include "codelist/gs199/reader.h"
-#include "codelist/words.h"
+#include "codelist/gs199/words.h"
 #include "compiler/walk/conversion_to_text.h"
 
 namespace {

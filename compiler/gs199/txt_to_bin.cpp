@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "codelist/gs199/format.h"
+#include "codelist/gs199/words.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
-#include "codelist/words.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "compiler/gs200/bin_to_txt.h"
 
 #include "codelist/gs200/reader.h"
-#include "codelist/words.h"
+#include "codelist/gs200/words.h"
 #include "compiler/walk/conversion_to_text.h"
 
 namespace {

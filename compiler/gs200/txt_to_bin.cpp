@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "codelist/gs200/format.h"
+#include "codelist/gs200/words.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
-#include "codelist/words.h"
 
 namespace {
 

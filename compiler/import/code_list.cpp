@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "codelist/gs199/format.h"
+#include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/code_pieces.h"
-#include "codelist/words.h"
 
 namespace {
 

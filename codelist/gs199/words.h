@@ -1,0 +1,21 @@
+// codelist/gs199/words.h - the word tokens of a GS 1.99 binary code list
+// (0xF9 to 0xFF), in both directions.
+#ifndef CODELIST_GS199_WORDS_H_
+#define CODELIST_GS199_WORDS_H_
+
+#include <cstdint>
+
+#include "codelist/word_tokens.h"
+
+
+// Rewrites the NUL-terminated line in place for a GS 1.99 list: title case,
+// then each word of the GS 1.99 table replaced by its token byte
+// (CompressWords).
+void Compress_String_199(char* string);
+
+// The word, in capitals, that byte c of a stored GS 1.99 description is
+// written back as: the tokens 0xF9 to 0xFF and the characters $ % & * > ^.
+// Null for every other byte.
+const char* Word_199(uint8_t c);
+
+#endif  // CODELIST_GS199_WORDS_H_

@@ -1,0 +1,57 @@
+// codelist/word_tokens.h - word tokens, the bytes that stand for whole
+// words in the descriptions of a binary code list, and how a compile puts
+// them into a description. Each ROM type has its own table (gs200/words.h,
+// gs199/words.h).
+#ifndef CODELIST_WORD_TOKENS_H_
+#define CODELIST_WORD_TOKENS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+struct WordToken {
+  uint8_t byte;
+  const char* word;  // as searched on compile, in title case; a trailing blank belongs to it
+};
+
+// A ROM type's words, in the order the compile searches them, with an index
+// by their first two letters. After title case a word can only begin where
+// a capital follows no letter or digit, and goes on in small letters; no two
+// words of a table begin with the same two letters. So replacing each
+// occurrence in one pass from the left gives what searching the words one
+// after the other gives.
+class WordTable {
+ public:
+  template <size_t N>
+  constexpr explicit WordTable(const WordToken (&words)[N]) : words_(words), count_(N), index_() {
+    for (size_t i = 0; i < N; ++i) {
+      index_[words[i].word[0] - 'A'][words[i].word[1] - 'a'] = static_cast<uint8_t>(i + 1);
+    }
+  }
+
+  // The word that begins with the letters `first` (a capital) and `second`
+  // (a small letter), or null.
+  const WordToken* Starting(unsigned char first, unsigned char second) const {
+    unsigned f = first - 'A', s = second - 'a';
+    if (f >= 26 || s >= 26 || index_[f][s] == 0) return nullptr;
+    return &words_[index_[f][s] - 1];
+  }
+  const WordToken* begin() const { return words_; }
+  const WordToken* end() const { return words_ + count_; }
+
+ private:
+  const WordToken* words_;
+  size_t count_;
+  uint8_t index_[26][26];  // 1 + the word's place in words_, or 0
+};
+
+// Rewrites the NUL-terminated line in place: title case (a letter after a
+// letter or digit is made lower case, any other letter upper case; only the
+// ASCII letters change, and bytes from 0x80 are neither letters nor digits),
+// then each word of `table` replaced by its token byte. Works on the whole
+// line, quotes and any off marker included; the line can only get shorter.
+void CompressWords(char* line, const WordTable& table);
+
+// The word that byte c stands for in `table`, or null.
+const char* WordOf(const WordTable& table, uint8_t c);
+
+#endif  // CODELIST_WORD_TOKENS_H_
