@@ -1,24 +1,14 @@
 #include "compiler/console/key.h"
 
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <iostream>
 
+#include "compiler/console/interrupt.h"
+
 namespace {
-
-termios g_saved_mode;  // the terminal's mode while a key is awaited
-const int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-
-// A signal during the wait: put the terminal back, then let the signal do
-// what it would have done.
-void RestoreAndRaise(int sig) {
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
 
 int ReadByte() {
   unsigned char c;
@@ -33,16 +23,11 @@ int ReadByte() {
 
 int ReadKey() {
   std::cout.flush();
-  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_mode) != 0) return ReadByte();
+  termios saved;
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return ReadByte();
 
-  struct sigaction restore = {};
-  restore.sa_handler = RestoreAndRaise;
-  struct sigaction previous[sizeof kSignals / sizeof kSignals[0]];
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    sigaction(kSignals[i], &restore, &previous[i]);
-  }
-
-  termios raw = g_saved_mode;
+  GuardTerminal(saved);
+  termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
@@ -51,10 +36,7 @@ int ReadKey() {
   // A function or arrow key sends several bytes: only the first is the
   // answer, the rest must not reach the shell afterwards.
   tcflush(STDIN_FILENO, TCIFLUSH);
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
-
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    sigaction(kSignals[i], &previous[i], nullptr);
-  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  UnguardTerminal();
   return key;
 }

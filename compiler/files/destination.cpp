@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,39 +9,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
 
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-
-// The temporary file of the run, for the signal handler: a program ended by
-// Control+C leaves no half-written file behind.
-char g_temp[PATH_MAX + 1];
-const int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-struct sigaction g_previous[sizeof kSignals / sizeof kSignals[0]];
-
-void RemoveTempAndRaise(int sig) {
-  unlink(g_temp);
-  signal(sig, SIG_DFL);
-  raise(sig);
-}
-
-void GuardTemp(const std::string& path) {
-  std::strncpy(g_temp, path.c_str(), PATH_MAX);
-  struct sigaction remove = {};
-  remove.sa_handler = RemoveTempAndRaise;
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    sigaction(kSignals[i], &remove, &g_previous[i]);
-  }
-}
-
-void UnguardTemp() {
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
-    sigaction(kSignals[i], &g_previous[i], nullptr);
-  }
-  g_temp[0] = '\0';
-}
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   while (count > 0) {
@@ -95,7 +67,8 @@ int Destination::Open(const char* name, bool hold) {
     temp_.clear();
     return FileError("Cannot Create", name);
   }
-  GuardTemp(temp_);
+  // A program ended by Control+C leaves no half-written file behind.
+  GuardFile(temp_.c_str());
   // The mode the destination has, or would get as a new file. Its owner is
   // kept where the system lets us (root replacing another user's file).
   mode_t mode;
@@ -163,7 +136,7 @@ int Destination::Commit() {
   }
   if (!temp_.empty()) {
     temp_.clear();
-    UnguardTemp();
+    UnguardFile();
   }
   return 0;
 }
@@ -174,6 +147,6 @@ void Destination::Abandon() {
   if (!temp_.empty()) {
     unlink(temp_.c_str());
     temp_.clear();
-    UnguardTemp();
+    UnguardFile();
   }
 }

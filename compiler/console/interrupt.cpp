@@ -1,0 +1,70 @@
+#include "compiler/console/interrupt.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+const int kSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
+
+// What the handler undoes; set only by the functions below, read by the
+// handler. A signal can come at any time: each is armed only once set.
+termios g_mode;
+volatile sig_atomic_t g_terminal_armed = 0;
+char g_path[PATH_MAX + 1];
+volatile sig_atomic_t g_file_armed = 0;
+
+struct sigaction g_previous[kSignalCount];
+bool g_installed = false;
+
+void UndoAndRaise(int sig) {
+  if (g_terminal_armed) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
+  if (g_file_armed) unlink(g_path);
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// The handler stands while anything is guarded.
+void Update() {
+  const bool wanted = g_terminal_armed || g_file_armed;
+  if (wanted == g_installed) return;
+  if (wanted) {
+    struct sigaction undo = {};
+    undo.sa_handler = UndoAndRaise;
+    for (size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &undo, &g_previous[i]);
+  } else {
+    for (size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
+  }
+  g_installed = wanted;
+}
+
+}  // namespace
+
+void GuardTerminal(const termios& mode) {
+  g_terminal_armed = 0;
+  g_mode = mode;
+  g_terminal_armed = 1;
+  Update();
+}
+
+void UnguardTerminal() {
+  g_terminal_armed = 0;
+  Update();
+}
+
+void GuardFile(const char* path) {
+  g_file_armed = 0;
+  std::strncpy(g_path, path, PATH_MAX);
+  g_path[PATH_MAX] = '\0';
+  g_file_armed = 1;
+  Update();
+}
+
+void UnguardFile() {
+  g_file_armed = 0;
+  Update();
+}

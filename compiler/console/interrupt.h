@@ -1,0 +1,19 @@
+// compiler/console/interrupt.h - what a signal that ends tallix2 (Control+C,
+// a hang-up, a kill) undoes first: the terminal's mode while a key is
+// awaited, and the temporary file of a destination not yet in place.
+#ifndef COMPILER_CONSOLE_INTERRUPT_H_
+#define COMPILER_CONSOLE_INTERRUPT_H_
+
+#include <termios.h>
+
+// While guarded, such a signal puts the terminal of standard input back in
+// `mode` before the program ends as the signal would have ended it.
+void GuardTerminal(const termios& mode);
+void UnguardTerminal();
+
+// While guarded, such a signal removes the file `path` (at most PATH_MAX
+// bytes are kept) before the program ends.
+void GuardFile(const char* path);
+void UnguardFile();
+
+#endif  // COMPILER_CONSOLE_INTERRUPT_H_
