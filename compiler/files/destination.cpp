@@ -40,7 +40,7 @@ Destination::Destination() : buffer_(new uint8_t[kBufferSize]), capacity_(kBuffe
 
 Destination::~Destination() { Abandon(); }
 
-int Destination::Open(const char* name, bool hold) {
+int Destination::Open(const char* name) {
   name_ = name;
   target_ = name;
   struct stat info;
@@ -49,7 +49,6 @@ int Destination::Open(const char* name, bool hold) {
     if (S_ISDIR(info.st_mode)) return FileError("Cannot Create", name);
     // A device or a pipe: written in place. A pipe that nobody reads would
     // make the open wait for ever.
-    hold_ = hold;
     fd_ = open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0 && errno == ENXIO) return FileError("Nothing Reads From", name);
     if (fd_ < 0) return FileError("Cannot Create", name);
@@ -84,18 +83,7 @@ int Destination::Open(const char* name, bool hold) {
   return 0;
 }
 
-void Destination::Grow() {
-  std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity_ * 2]);
-  std::memcpy(bigger.get(), buffer_.get(), used_);
-  buffer_ = std::move(bigger);
-  capacity_ *= 2;
-}
-
 void Destination::Flush() {
-  if (hold_) {
-    Grow();
-    return;
-  }
   if (!failed_ && fd_ >= 0 && !WriteAll(fd_, buffer_.get(), used_)) failed_ = true;
   flushed_ += used_;
   used_ = 0;
@@ -113,18 +101,7 @@ void Destination::WriteOver(const void* bytes, size_t count) {
   }
 }
 
-void Destination::Patch(uint64_t offset, const uint8_t* bytes, size_t count) {
-  for (size_t i = 0; i < count; ++i, ++offset) {
-    if (offset >= flushed_) {
-      buffer_[offset - flushed_] = bytes[i];
-    } else if (!failed_ && pwrite(fd_, &bytes[i], 1, static_cast<off_t>(offset)) != 1) {
-      failed_ = true;
-    }
-  }
-}
-
 int Destination::Commit() {
-  hold_ = false;
   Flush();
   bool ok = !failed_ && fd_ >= 0;
   if (fd_ >= 0 && close(fd_) != 0) ok = false;

@@ -22,11 +22,9 @@ class Destination {
   Destination(const Destination&) = delete;
   Destination& operator=(const Destination&) = delete;
 
-  // Opens the destination `name`. With `hold`, a destination written in
-  // place keeps every byte in memory until Commit, so that Patch can still
-  // reach them and Abandon leaves the device or pipe without any. Returns 0,
-  // or reports why it cannot be written and returns 1.
-  int Open(const char* name, bool hold = false);
+  // Opens the destination `name`. Returns 0, or reports why it cannot be
+  // written and returns 1.
+  int Open(const char* name);
 
   void Put(uint8_t byte) {
     if (used_ == capacity_) Flush();
@@ -45,9 +43,6 @@ class Destination {
   // Bytes written so far.
   uint64_t Size() const { return flushed_ + used_; }
 
-  // Rewrites `count` bytes written before, from `offset` on.
-  void Patch(uint64_t offset, const uint8_t* bytes, size_t count);
-
   // Writes what is left, closes the file and puts it in place. Returns 0
   // when every byte has reached the destination, else reports the failed
   // write and returns 1 (the old destination is then left as it was).
@@ -58,7 +53,6 @@ class Destination {
 
  private:
   void Flush();
-  void Grow();
   // Write of more bytes than the buffer has room for: fills it, flushes it
   // and goes on.
   void WriteOver(const void* bytes, size_t count);
@@ -67,7 +61,6 @@ class Destination {
   std::string target_;  // the file that Commit replaces
   std::string temp_;    // the temporary file beside it, or empty
   int fd_ = -1;
-  bool hold_ = false;
   bool failed_ = false;  // a write has failed
   std::unique_ptr<uint8_t[]> buffer_;
   size_t capacity_ = 0;

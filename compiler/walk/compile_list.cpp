@@ -10,11 +10,11 @@ namespace {
 
 // Ends a compile of `source` into `out`: a source that could not be read,
 // a refused line, or a list longer than format.limit bytes is reported and
-// the destination abandoned, so that it keeps its old bytes. A destination
-// written in place has no length to hold. Otherwise the destination is put
-// in place. Returns 0 when it holds the whole list, else 1.
-int EndCompile(const WalkResult& result, const char* source, Destination& out,
-               const ListFormat& format) {
+// the destination abandoned, so that it keeps its old bytes. Otherwise the
+// destination gets the list and is put in place. Returns 0 when it holds
+// the whole list, else 1.
+int EndCompile(const WalkResult& result, const char* source, const std::string& list,
+               Destination& out, const ListFormat& format) {
   if (result.read_failed || !result.refusals.empty() || result.size > format.limit) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
@@ -33,6 +33,7 @@ int EndCompile(const WalkResult& result, const char* source, Destination& out,
     std::cout << "\n";
     return 1;
   }
+  out.Write(list);
   return out.Commit();
 }
 
@@ -70,22 +71,17 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
     return EndCheck(result, source, format.limit);
   }
 
+  // The list is held until it is whole and within the limit, so that even a
+  // device or a pipe gets nothing of a list that is refused.
   Destination out;
-  // A device or a pipe gets the list only once it is whole and within the
-  // limit, and a count of games ahead of them is filled in at the end.
-  if (out.Open(run.destination.c_str(), /*hold=*/true)) return 1;
-  out.Write(format.before);
-  WalkResult result = WalkList(in, settings, format.rules, format.writer, &out);
-  // A list cut by a syntax error or a read error gets no end.
+  if (out.Open(run.destination.c_str())) return 1;
+  std::string list = format.before;
+  WalkResult result = WalkList(in, settings, format.rules, format.writer, &list);
   if (result.refusals.empty() && !result.read_failed) {
-    if (format.count_games != nullptr) {
-      std::string counted = format.before;
-      format.count_games(result.games, counted);
-      out.Patch(0, reinterpret_cast<const uint8_t*>(counted.data()), counted.size());
-    }
-    out.Write(format.after);
+    if (format.count_games != nullptr) format.count_games(result.games, list);
+    list += format.after;
   }
-  if (EndCompile(result, source, out, format)) return 1;
+  if (EndCompile(result, source, list, out, format)) return 1;
   PrintTotals(result.games, result.codes);
   return 0;
 }

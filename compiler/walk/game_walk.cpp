@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "compiler/files/destination.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
 #include "compiler/line/off_marker.h"
@@ -41,7 +40,7 @@ bool Before(const Found& a, const Found& b) {
 class GameWalk {
  public:
   GameWalk(const WalkSettings& settings, const RomRules& rules, ListWriter& writer,
-           Destination* out)
+           std::string* out)
       : settings_(settings), rules_(rules), writer_(writer), out_(out),
         writing_(out != nullptr), total_(settings.before) {}
 
@@ -301,7 +300,7 @@ class GameWalk {
       Refuse(game_line_, kGameCount, kErrTooManyCodes);
     }
     writer_.EndGame(game_, Codes(), master_lines_);
-    if (writing_) out_->Write(game_.Bytes().data(), game_.Bytes().size());
+    if (writing_) *out_ += game_.Bytes();
     total_ += game_.Size();
     // Past the limit the list will be refused: no more of it is kept.
     if (writing_ && total_ > settings_.limit) writing_ = false;
@@ -317,7 +316,7 @@ class GameWalk {
   const WalkSettings& settings_;
   const RomRules& rules_;
   ListWriter& writer_;
-  Destination* out_;
+  std::string* out_;
   bool writing_;         // the list may still be whole: its bytes go to out_
   uint64_t total_;       // bytes of the list before the game being compiled
   WalkResult result_;
@@ -346,6 +345,6 @@ class GameWalk {
 }  // namespace
 
 WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
-                    ListWriter& writer, Destination* out) {
+                    ListWriter& writer, std::string* out) {
   return GameWalk(settings, rules, writer, out).Run(in);
 }

@@ -15,7 +15,6 @@
 #include "compiler/line/refusal.h"
 #include "compiler/walk/game_bytes.h"
 
-class Destination;
 class LineReader;
 
 // The text rules that tell the ROM types apart.
@@ -66,12 +65,13 @@ struct WalkSettings {
   uint64_t limit;        // the most bytes that the list may take
 };
 
-// Compiles the text list that `in` has opened into `out` (null with
-// settings.check), after the `before` bytes that the caller has written.
-// Writing stops once the list is sure to be refused (a refused line, or
-// more than settings.limit bytes in a destination that is not written in
-// place).
+// Compiles the text list that `in` has opened, appending each game's
+// records to `out` (null with settings.check) once the game is whole, after
+// the `before` bytes that the caller has put there. Appending stops once
+// the list is sure to be refused (a refused line, or more than
+// settings.limit bytes), so that `out` holds at most one game more than the
+// limit.
 WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
-                    ListWriter& writer, Destination* out);
+                    ListWriter& writer, std::string* out);
 
 #endif  // COMPILER_WALK_GAME_WALK_H_
