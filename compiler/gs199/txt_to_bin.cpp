@@ -81,17 +81,27 @@ std::string NewGameRecord() {
   return record;
 }
 
+// The list's layout, its records written by `writer`.
+ListFormat Format(Gs199Writer& writer) {
+  return ListFormat{kRules,
+                    writer,
+                    NewGameRecord(),
+                    nullptr,
+                    std::string(gs199::kEndMarkerSize, static_cast<char>(gs199::kEndMarkerByte)),
+                    gs199::kMaxListSize,
+                    /*show_length=*/true};
+}
+
 }  // namespace
+
+CompiledList Compile_19_Text(LineReader& in, bool case_sensitive) {
+  Gs199Writer writer;
+  return CompileInMemory(in, case_sensitive, Format(writer));
+}
 
 int Conv_19_Txt_to_Bin(const RunSettings& run) {
   Gs199Writer writer;
-  const ListFormat format{kRules,
-                          writer,
-                          NewGameRecord(),
-                          nullptr,
-                          std::string(gs199::kEndMarkerSize, static_cast<char>(gs199::kEndMarkerByte)),
-                          gs199::kMaxListSize,
-                          /*show_length=*/true};
+  const ListFormat format = Format(writer);
   int status = CompileList(run, format);
   if (status != 0 || run.check_only) return status;
   std::cout << "\nPlease Refer To The Tallix.txt File For Info"

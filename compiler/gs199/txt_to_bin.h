@@ -3,6 +3,7 @@
 #define COMPILER_GS199_TXT_TO_BIN_H_
 
 #include "compiler/run_settings.h"
+#include "compiler/walk/compile_list.h"
 
 // Compiles the text code list run.source into the binary code list
 // run.destination, descriptions as typed with run.case_sensitive; with
@@ -11,5 +12,9 @@
 // syntax errors, a list over the limit, or a file that cannot be read or
 // written, the destination then keeping its old bytes.
 int Conv_19_Txt_to_Bin(const RunSettings& run);
+
+// Compiles the text code list that `in` has opened into memory, as a
+// compile to a file does, printing nothing.
+CompiledList Compile_19_Text(LineReader& in, bool case_sensitive);
 
 #endif  // COMPILER_GS199_TXT_TO_BIN_H_

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compiler/converter_test.h"
+#include "compiler/line/line_reader.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 
@@ -85,6 +86,13 @@ TEST_F(Gs200, CompilesEachFormOfText) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(0, Compile(c.text));
     EXPECT_EQ(c.bin, bin());
+    // The compile in memory gives the same bytes, and prints nothing.
+    LineReader in;
+    in.OpenBytes(c.text.data(), c.text.size());
+    testing::internal::CaptureStdout();
+    CompiledList list = Compile_20_Text(in, /*case_sensitive=*/false);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_EQ(c.bin, list.bytes);
   }
 }
 

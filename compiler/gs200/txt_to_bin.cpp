@@ -64,12 +64,22 @@ void CountGames(uint64_t games, std::string& header) {
   }
 }
 
+// The list's layout, its records written by `writer`.
+ListFormat Format(Gs200Writer& writer) {
+  return ListFormat{kRules, writer, std::string(gs200::kHeaderSize, '\0'), CountGames,
+                    "", gs200::kMaxListSize, /*show_length=*/false};
+}
+
 }  // namespace
+
+CompiledList Compile_20_Text(LineReader& in, bool case_sensitive) {
+  Gs200Writer writer;
+  return CompileInMemory(in, case_sensitive, Format(writer));
+}
 
 int Conv_20_Txt_to_Bin(const RunSettings& run) {
   Gs200Writer writer;
-  const ListFormat format{kRules, writer, std::string(gs200::kHeaderSize, '\0'), CountGames,
-                          "", gs200::kMaxListSize, /*show_length=*/false};
+  const ListFormat format = Format(writer);
   int status = CompileList(run, format);
   if (status != 0 || run.check_only) return status;
   std::cout << "\nType In This Line To Upload This File To The Shark:"

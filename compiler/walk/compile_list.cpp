@@ -13,9 +13,10 @@ namespace {
 // the destination abandoned, so that it keeps its old bytes. Otherwise the
 // destination gets the list and is put in place. Returns 0 when it holds
 // the whole list, else 1.
-int EndCompile(const WalkResult& result, const char* source, const std::string& list,
-               Destination& out, const ListFormat& format) {
-  if (result.read_failed || !result.refusals.empty() || result.size > format.limit) {
+int EndCompile(const CompiledList& list, const char* source, Destination& out,
+               const ListFormat& format) {
+  const WalkResult& result = list.result;
+  if (!list.Whole(format.limit)) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
     out.Abandon();
@@ -33,7 +34,7 @@ int EndCompile(const WalkResult& result, const char* source, const std::string& 
     std::cout << "\n";
     return 1;
   }
-  out.Write(list);
+  out.Write(list.bytes);
   return out.Commit();
 }
 
@@ -57,6 +58,21 @@ int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
 
 }  // namespace
 
+CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format) {
+  WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(),
+                        format.after.size(), format.limit};
+  CompiledList list;
+  list.bytes = format.before;
+  list.result = WalkList(in, settings, format.rules, format.writer, &list.bytes);
+  if (list.Whole(format.limit)) {
+    if (format.count_games != nullptr) format.count_games(list.result.games, list.bytes);
+    list.bytes += format.after;
+  } else {
+    list.bytes.clear();
+  }
+  return list;
+}
+
 int CompileList(const RunSettings& run, const ListFormat& format) {
   const char* source = run.source.c_str();
   const bool check = run.check_only;
@@ -64,9 +80,9 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
                check ? nullptr : run.destination.c_str());
   LineReader in;
   if (!in.Open(source)) return FileError("Cannot Read", source);
-  WalkSettings settings{run.case_sensitive, check, format.before.size(), format.after.size(),
-                        format.limit};
   if (check) {
+    WalkSettings settings{run.case_sensitive, /*check=*/true, format.before.size(),
+                          format.after.size(), format.limit};
     WalkResult result = WalkList(in, settings, format.rules, format.writer, nullptr);
     return EndCheck(result, source, format.limit);
   }
@@ -75,13 +91,8 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
   // device or a pipe gets nothing of a list that is refused.
   Destination out;
   if (out.Open(run.destination.c_str())) return 1;
-  std::string list = format.before;
-  WalkResult result = WalkList(in, settings, format.rules, format.writer, &list);
-  if (result.refusals.empty() && !result.read_failed) {
-    if (format.count_games != nullptr) format.count_games(result.games, list);
-    list += format.after;
-  }
-  if (EndCompile(result, source, list, out, format)) return 1;
-  PrintTotals(result.games, result.codes);
+  CompiledList list = CompileInMemory(in, run.case_sensitive, format);
+  if (EndCompile(list, source, out, format)) return 1;
+  PrintTotals(list.result.games, list.result.codes);
   return 0;
 }

@@ -10,6 +10,8 @@
 #include "compiler/run_settings.h"
 #include "compiler/walk/game_walk.h"
 
+class LineReader;
+
 // What a ROM type's binary list is made of, around the walk.
 struct ListFormat {
   const RomRules& rules;
@@ -22,6 +24,20 @@ struct ListFormat {
   uint64_t limit;       // the most bytes a cartridge loads
   bool show_length;     // the size report gives the list's length and the limit
 };
+
+// A list compiled in memory.
+struct CompiledList {
+  WalkResult result;
+  std::string bytes;  // the whole binary list; empty when it was refused
+  // The list compiled whole within the limit.
+  bool Whole(uint64_t limit) const {
+    return !result.read_failed && result.refusals.empty() && result.size <= limit;
+  }
+};
+
+// Compiles the text list that `in` has opened into memory, descriptions as
+// typed with `case_sensitive`. Prints nothing.
+CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format);
 
 // Compiles the text list run.source into run.destination, descriptions as
 // typed with run.case_sensitive; with run.check_only only checks it: every
