@@ -87,8 +87,8 @@ bool OpenTerminal(int out[2]) {
 
 // The environment of the test, less the variables that `drop` begins and
 // those that `added` sets, then `added`.
-std::vector<std::string> Environment(const std::string& drop,
-                                     const std::vector<std::pair<std::string, std::string>>& added) {
+using Variables = std::vector<std::pair<std::string, std::string>>;
+std::vector<std::string> Environment(const std::string& drop, const Variables& added) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -120,7 +120,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     failure.step = kOutput;
   } else if (*folder != '\0' && chdir(folder) != 0) {
     failure.step = kFolder;
-  } else if (drop_root && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+  } else if (drop_root &&
+             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
     failure.step = kUser;
   } else {
     execve(argv[0], argv, envp);
@@ -167,30 +168,34 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
     return;
   }
   int out[2] = {-1, -1}, err[2] = {-1, -1}, report[2] = {-1, -1};
-  const bool piped = (options.terminal ? OpenTerminal(out) : pipe2(out, O_CLOEXEC) == 0) &&
-                     pipe2(err, O_CLOEXEC) == 0 && pipe2(report, O_CLOEXEC) == 0;
-  const int pipe_error = errno;
-  const pid_t pid = piped ? fork() : -1;
-  if (pid == 0) {
-    BecomeProgram(input, out[1], err[1], report[1], options.folder.c_str(), drop_root, argv.data(),
-                  envp.data());
+  auto close_all = [&] {
+    for (int* fd : {&input, &out[0], &out[1], &err[0], &err[1], &report[0], &report[1]}) {
+      CloseIf(*fd);
+    }
+  };
+  if (!(options.terminal ? OpenTerminal(out) : pipe2(out, O_CLOEXEC) == 0) ||
+      pipe2(err, O_CLOEXEC) != 0 || pipe2(report, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "cannot make the outputs of " << program << ": " << std::strerror(errno);
+    close_all();
+    return;
   }
-  if (pid > 0) setpgid(pid, pid);  // here too, so that no kill can come before it
-  const int fork_error = errno;
-  close(input);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    BecomeProgram(input, out[1], err[1], report[1], options.folder.c_str(), drop_root,
+                  argv.data(), envp.data());
+  }
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot fork to run " << program << ": " << std::strerror(errno);
+    close_all();
+    return;
+  }
+  setpgid(pid, pid);  // here too, so that no kill can come before it
+  CloseIf(input);
   CloseIf(out[1]);
   CloseIf(err[1]);
   CloseIf(report[1]);
   out_ = out[0];
   err_ = err[0];
-  if (pid < 0) {
-    ADD_FAILURE() << "cannot run " << program << ": "
-                  << (piped ? "fork: " : "pipe: ") << std::strerror(piped ? fork_error : pipe_error);
-    CloseIf(out_);
-    CloseIf(err_);
-    CloseIf(report[0]);
-    return;
-  }
 
   // The exec pipe closes at the exec, or brings the reason it failed.
   ChildFailure failure{};
