@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compiler/cli_run.h"
+#include "compiler/tallix2_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "compiler/cli_run.h"
+#include "compiler/tallix2_run.h"
 
 namespace {
 

@@ -5,18 +5,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
-#include "compiler/cli_run.h"
+#include "compiler/tallix2_run.h"
 
 namespace {
 
@@ -229,37 +227,21 @@ class FedPipe {
   int writer_ = -1;
 };
 
-// Runs tallix2 in `dir`, answering "y" to the prompt, and gives its pid;
-// the caller waits for it.
-pid_t Start(const TempDir& dir, const std::string& from, const std::string& to, const char* rom) {
-  const std::string answer = dir.path() + ".answer";
-  std::ofstream(answer) << "y";
-  pid_t pid = fork();
-  if (pid == 0) {
-    int input = open(answer.c_str(), O_RDONLY);
-    int null = open("/dev/null", O_RDWR);
-    if (chdir(dir.path().c_str()) != 0 || input < 0 || null < 0) _exit(120);
-    unlink(answer.c_str());
-    dup2(input, 0);
-    dup2(null, 1);
-    execl(TALLIX2_BIN, TALLIX2_BIN, from.c_str(), to.c_str(), rom, static_cast<char*>(nullptr));
-    _exit(122);
-  }
-  return pid;
+// Starts tallix2 in `dir`, answering "y" to the prompt; the caller
+// finishes it.
+StartedProgram Start(const TempDir& dir, const std::string& from, const std::string& to,
+                     const char* rom) {
+  RunOptions options;
+  options.folder = dir.path();
+  options.input = "y";
+  options.deadline = std::chrono::seconds(10);
+  return StartedProgram(TALLIX2_BIN, {from, to, rom}, options);
 }
 
 // Waits for the program, at most ten seconds; -1 when it would not end.
-int Finish(pid_t pid) {
-  for (int i = 0; i < 1000; ++i) {
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -1;
+int Finish(StartedProgram& tallix2) {
+  const RunResult run = tallix2.Finish();
+  return run.hung ? -1 : run.status;
 }
 
 TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
@@ -276,10 +258,10 @@ TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
 
     // A source pipe with a writer is read like a file.
     FedPipe source(dir, "pipe.txt");
-    pid_t pid = Start(dir, "pipe.txt", "out.bin", rom.type);
+    StartedProgram tallix2 = Start(dir, "pipe.txt", "out.bin", rom.type);
     EXPECT_TRUE(source.Write(rom.text));
     source.Close();
-    EXPECT_EQ(0, Finish(pid));
+    EXPECT_EQ(0, Finish(tallix2));
     EXPECT_EQ(rom.bin, dir.Read("out.bin"));
 
     // A cheat file pipe that nothing writes reads as empty: no cheat file.
@@ -319,15 +301,15 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
       TempDir dir;
       dir.Write("codes.bin", "old bytes");
       FedPipe source(dir, "pipe.txt");
-      pid_t pid = Start(dir, "pipe.txt", "codes.bin", rom.type);
+      StartedProgram tallix2 = Start(dir, "pipe.txt", "codes.bin", rom.type);
       EXPECT_TRUE(source.Write("\"Qu"));
       // The temporary file appears once the program is reading.
       for (int i = 0; i < 500 && Leftovers(dir, {"codes.bin", "pipe.txt"}).empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
       EXPECT_NE("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
-      kill(pid, sig);
-      EXPECT_EQ(128 + sig, Finish(pid));
+      tallix2.Signal(sig);
+      EXPECT_EQ(128 + sig, Finish(tallix2));
       source.Close();
       EXPECT_EQ("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
       EXPECT_EQ("old bytes", dir.Read("codes.bin"));

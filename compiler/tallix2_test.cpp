@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/cli_run.h"
+#include "compiler/tallix2_run.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "test_support/temp_dir.h"
 #include "uploader/globals.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/port_sim.h"
-#include "uploader/test_files.h"
 
 namespace {
 
@@ -25,15 +25,13 @@ class Upload : public ::testing::Test {
   void SetUp() override {
     reset_state();
     SimStart(SimSettings{});
-    dir_ = MakeTempDir();
-    ASSERT_FALSE(dir_.empty());
+    dir_ = temp_.path();
     File1 = dir_ + "/codes.bin";
     saved_ = std::cout.rdbuf(out_.rdbuf());
   }
   void TearDown() override {
     std::cout.rdbuf(saved_);
     reset_state();
-    RemoveTree(dir_);
   }
   std::string Progress(const char* address) const {
     return "Uploading New Codes in " + File1 + " to " + address +
@@ -49,14 +47,15 @@ class Upload : public ::testing::Test {
     return bytes.substr(bytes.compare(0, 3, "iin") == 0 ? 3 : 0);
   }
 
-  std::string dir_;
+  TempDir temp_;
+  std::string dir_;  // temp_'s path
   std::ostringstream out_;
   std::streambuf* saved_ = nullptr;
 };
 
 // The three bytes 12 34 56 to 80070000: every access of the whole upload.
 TEST_F(Upload, SendsTheThreeByteExampleExactly) {
-  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
   EXPECT_EQ(0, Gs_Upload_200(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   const Lines want = {
@@ -84,7 +83,7 @@ TEST_F(Upload, SendsEveryByteValueUnchanged) {
   for (int i = 0; i < 512; ++i) bytes += static_cast<char>((i * 7) & 0xFF);
   bytes += "\r\n\x1a\r";
   File1 = dir_ + "/codes.txt";
-  ASSERT_EQ(0, WriteBytes(File1, bytes));
+  ASSERT_TRUE(WriteFile(File1, bytes));
   EXPECT_EQ(0, Gs_Upload_200(0x80070000));
   const std::string length("\x00\x00\x02\x04", 4);
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
@@ -97,10 +96,10 @@ TEST_F(Upload, SendsEveryByteValueUnchanged) {
 // empty list, or (4 GiB + 10) as its last 10 bytes.
 TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
   ASSERT_EQ(0, mkfifo((dir_ + "/fifo").c_str(), 0600));
-  ASSERT_EQ(0, WriteBytes(dir_ + "/empty.bin", ""));
-  ASSERT_EQ(0, WriteBytes(dir_ + "/huge.bin", ""));
+  ASSERT_TRUE(WriteFile(dir_ + "/empty.bin", ""));
+  ASSERT_TRUE(WriteFile(dir_ + "/huge.bin", ""));
   ASSERT_EQ(0, truncate((dir_ + "/huge.bin").c_str(), (int64_t{1} << 32) + 10));
-  ASSERT_EQ(0, WriteBytes(dir_ + "/4gib.bin", ""));
+  ASSERT_TRUE(WriteFile(dir_ + "/4gib.bin", ""));
   ASSERT_EQ(0, truncate((dir_ + "/4gib.bin").c_str(), int64_t{1} << 32));
   struct Case {
     std::string name;
@@ -130,7 +129,7 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
 
 // One byte is the shortest list that goes out.
 TEST_F(Upload, SendsAOneByteFile) {
-  ASSERT_EQ(0, WriteBytes(File1, "\x5a"));
+  ASSERT_TRUE(WriteFile(File1, "\x5a"));
   EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
   EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x01\x00\x5aiin\x0d", 15),
@@ -143,7 +142,7 @@ TEST_F(Upload, SendsAOneByteFile) {
 TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   const char kFailed[] =
       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
-  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
   const std::string sent("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12\x34\x56", 13);
   for (int64_t answered : {0, 1, 5, 9, 10, 12}) {
     SCOPED_TRACE(answered);
@@ -166,7 +165,7 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
 // The file loses bytes while the upload is under way: only bytes still in
 // the file are sent, and the upload stops with a message.
 TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
-  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
   SimSettings card;
   const std::string name = File1;
   card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
@@ -207,7 +206,7 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
     File1 = dir_ + "/codes.bin";
     OnTerminal = 1;
     out_.str("");
-    ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+    ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
     SimSettings card;
     card.drop_after = c.drop_after;
     const std::string name = File1;
@@ -221,7 +220,7 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
 // A time-out in the header comes before the data phase: no progress shown.
 TEST_F(Upload, ShowsNoProgressBeforeTheData) {
   OnTerminal = 1;
-  ASSERT_EQ(0, WriteBytes(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
   SimSettings card;
   card.drop_after = 9;
   SimStart(card);
@@ -233,7 +232,7 @@ TEST_F(Upload, ShowsNoProgressBeforeTheData) {
 
 // The handshake opens the ports at the base of DATA_REG, after the file test.
 TEST_F(Upload, OpensThePortsAtDataReg) {
-  ASSERT_EQ(0, WriteBytes(File1, "\x12"));
+  ASSERT_TRUE(WriteFile(File1, "\x12"));
   DATA_REG = 0x320;
   STATUS_REG = 0x322;
   SimSettings card;

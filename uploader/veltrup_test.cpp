@@ -1,31 +1,23 @@
 // The built programs, run as a user runs them: veltrup-sim on its simulated
 // card in a fresh folder per case, and the real veltrup only for refusals
 // that end before the upload, so that no real port is ever touched.
-#include <fcntl.h>
-#include <grp.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "uploader/test_files.h"
-
-extern char** environ;
+#include "test_support/run_program.h"
+#include "test_support/temp_dir.h"
 
 namespace {
 
@@ -48,116 +40,24 @@ const char kSent[] = "\nFile Sent.. GS Codes Updated!!";
 const char kFailed[] =
     "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
 
-struct Options {
-  Env env;                           // added to the environment, less any VELTRUP_*
-  std::string input = "/dev/null";   // standard input
-  const char* stop_text = nullptr;   // end the program by SIGKILL once its
-  int stop_count = 0;                // output holds stop_text this many times
-  bool as_user = false;              // run as an unprivileged user (when root)
-  bool terminal = false;             // standard output a pseudo-terminal
-};
+// The runs of these tests: the test support library's, by these names.
+using Options = RunOptions;
+using Result = RunResult;
 
-struct Result {
-  std::string out, err;
-  int status = -1;      // exit status, or 128 + the signal that ended it
-  bool hung = false;    // still running after a minute: killed
-};
-
-size_t Count(const std::string& text, const char* what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
-// Runs bin with args in dir, its standard output and error captured.
-Result RunIn(const std::string& dir, const char* bin, const std::vector<std::string>& args,
-             const Options& options = Options{}) {
-  std::vector<std::string> env_text;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "VELTRUP_", 8) != 0) env_text.push_back(*e);
-  }
-  for (const auto& [name, value] : options.env) env_text.push_back(name + "=" + value);
-  std::vector<char*> envp, argv;
-  for (std::string& e : env_text) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> arg_text = {bin};
-  arg_text.insert(arg_text.end(), args.begin(), args.end());
-  for (std::string& a : arg_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  // Standard output into a pipe, or a pseudo-terminal that passes every byte
-  // as written (no CR added before LF).
-  int out_pipe[2], err_pipe[2];
-  Result result;
-  if (options.terminal) {
-    termios raw{};
-    if (openpty(&out_pipe[0], &out_pipe[1], nullptr, nullptr, nullptr) != 0 ||
-        tcgetattr(out_pipe[1], &raw) != 0) {
-      return result;
-    }
-    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    if (tcsetattr(out_pipe[1], TCSANOW, &raw) != 0) return result;
-  } else if (pipe(out_pipe) != 0) {
-    return result;
-  }
-  if (pipe(err_pipe) != 0) return result;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int input = open(options.input.c_str(), O_RDONLY);
-    if (chdir(dir.c_str()) != 0 || input < 0) _exit(120);
-    dup2(input, 0);
-    dup2(out_pipe[1], 1);
-    dup2(err_pipe[1], 2);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[0]);
-    if (options.as_user && geteuid() == 0) {
-      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(121);
-    }
-    execve(bin, argv.data(), envp.data());
-    _exit(122);
-  }
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
-  int open_pipes = 2;
-  bool killed = false;
-  while (open_pipes > 0) {
-    if (!killed && std::chrono::steady_clock::now() > deadline) {
-      result.hung = true;
-      kill(pid, SIGKILL);
-      killed = true;
-    }
-    if (poll(fds, 2, 100) < 0) break;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP)) == 0) continue;
-      char buffer[4096];
-      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_pipes;
-      } else {
-        sinks[i]->append(buffer, static_cast<size_t>(n));
-      }
-    }
-    if (!killed && options.stop_text != nullptr &&
-        Count(result.out, options.stop_text) >= static_cast<size_t>(options.stop_count)) {
-      kill(pid, SIGKILL);
-      killed = true;
-    }
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return result;
+// Runs bin with args in dir, its standard output and error captured, its
+// standard input /dev/null, its environment the test's less any VELTRUP_*,
+// with options.env added.
+Result RunIn(const TempDir& dir, const std::string& bin, const std::vector<std::string>& args,
+             Options options = Options{}) {
+  options.folder = dir.path();
+  options.input_file = "/dev/null";
+  options.env_drop_prefix = "VELTRUP_";
+  return RunProgram(bin, args, options);
 }
 
 Lines ReadLines(const std::string& path) {
   Lines lines;
-  std::istringstream in(ReadBytes(path));
+  std::istringstream in(ReadFile(path));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
@@ -209,26 +109,19 @@ std::string Header(uint32_t address, uint32_t length) {
 
 class VeltrupSim : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = MakeTempDir();
-    ASSERT_FALSE(dir_.empty());
-  }
-  void TearDown() override { RemoveTree(dir_); }
+  void SetUp() override { dir_.emplace(); }
+  void TearDown() override { dir_.reset(); }
   // A fresh folder for the next case of a table.
-  void Renew() {
-    RemoveTree(dir_);
-    dir_ = MakeTempDir();
-    ASSERT_FALSE(dir_.empty());
-  }
+  void Renew() { dir_.emplace(); }
   Result Sim(const std::vector<std::string>& args, Env env = {}, Options options = {}) {
     env.push_back({"VELTRUP_SIM_TRACE", "trace.txt"});
     options.env = env;
-    return RunIn(dir_, VELTRUP_SIM_BIN, args, options);
+    return RunIn(*dir_, VELTRUP_SIM_BIN, args, options);
   }
-  Lines Trace() const { return ReadLines(dir_ + "/trace.txt"); }
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
+  Lines Trace() const { return ReadLines(Path("trace.txt")); }
+  std::string Path(const char* name) const { return dir_->File(name); }
 
-  std::string dir_;
+  std::optional<TempDir> dir_;
 };
 
 // Whether args could take the real veltrup as far as the upload (and its
@@ -290,16 +183,16 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
     for (const std::string& a : c.args) name += "[" + a + "]";
     SCOPED_TRACE(name);
     Renew();
-    ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+    ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
     const Result sim = Sim(c.args);
     EXPECT_EQ(std::string(kBanner) + c.out, sim.out);
     EXPECT_EQ(c.status, sim.status);
     EXPECT_EQ("", sim.err);
-    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    EXPECT_EQ("", ReadFile(Path("trace.txt")));
     // The real program gives the same, for the cases that end before the
     // upload and so can never reach a port.
     if (!ReachesTheUpload(c.args)) {
-      const Result real = RunIn(dir_, VELTRUP_BIN, c.args);
+      const Result real = RunIn(*dir_, VELTRUP_BIN, c.args);
       EXPECT_EQ(sim.out, real.out);
       EXPECT_EQ(c.status, real.status);
     }
@@ -331,9 +224,9 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
     EXPECT_EQ(c.out, sim.out);
     EXPECT_EQ(c.status, sim.status);
     EXPECT_EQ("", sim.err);
-    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    EXPECT_EQ("", ReadFile(Path("trace.txt")));
     // The real program, which these never take near a port, names itself.
-    const Result real = RunIn(dir_, VELTRUP_BIN, c.args);
+    const Result real = RunIn(*dir_, VELTRUP_BIN, c.args);
     std::string want = c.out;
     if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION "\n";
     EXPECT_EQ(want, real.out);
@@ -359,14 +252,14 @@ TEST_F(VeltrupSim, RefusesAFileThatCannotBeSent) {
     SCOPED_TRACE(c.name);
     Renew();
     ASSERT_EQ(0, mkfifo(Path("fifo").c_str(), 0600));
-    ASSERT_EQ(0, WriteBytes(Path("empty.bin"), ""));
-    ASSERT_EQ(0, WriteBytes(Path("huge.bin"), ""));
+    ASSERT_TRUE(WriteFile(Path("empty.bin"), ""));
+    ASSERT_TRUE(WriteFile(Path("huge.bin"), ""));
     ASSERT_EQ(0, truncate(Path("huge.bin").c_str(), (int64_t{1} << 32) + 10));
     const Result r = Sim({c.name, "80070000", "2", "300"});
     EXPECT_FALSE(r.hung);
     EXPECT_EQ(std::string(kBanner) + "File " + c.name + c.said, r.out);
     EXPECT_EQ(1, r.status);
-    EXPECT_EQ("", ReadBytes(Path("trace.txt")));
+    EXPECT_EQ("", ReadFile(Path("trace.txt")));
   }
 }
 
@@ -393,7 +286,7 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.address) + " " + c.rom + " " + c.port);
     Renew();
-    ASSERT_EQ(0, WriteBytes(Path("codes.txt"), bytes));
+    ASSERT_TRUE(WriteFile(Path("codes.txt"), bytes));
     Env env;
     if (c.base != nullptr) env.push_back({"VELTRUP_SIM_BASE", c.base});
     const Result r = Sim({"codes.txt", c.address, c.rom, c.port}, env);
@@ -435,7 +328,7 @@ std::string Screen(const std::string& out) {
 TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
   std::string list;
   for (int i = 0; i < 4096; ++i) list += static_cast<char>(i * 13);
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), list));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), list));
   Options options;
   options.terminal = true;
   const Result r = Sim({"codes.bin", "80070000", "2", "310"}, {{"VELTRUP_SIM_BASE", "310"}},
@@ -453,7 +346,7 @@ TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
 
 // The example of three bytes: the trace file holds every access.
 TEST_F(VeltrupSim, TracesTheThreeByteExampleLineByLine) {
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"});
   EXPECT_EQ(0, r.status);
   const Lines want = {
@@ -485,7 +378,7 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Renew();
-    ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+    ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
     Options stop;
     stop.stop_text = kTimeOut;
     stop.stop_count = 2;
@@ -502,7 +395,7 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
 }
 
 TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "wrong=3"}});
   EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
             r.out);
@@ -517,7 +410,7 @@ TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
 // The cartridge stops answering after N exchanges: a failed transfer,
 // status 1, and no wait in the closing handshake.
 TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
   for (int answered : {0, 10, 12}) {
     SCOPED_TRACE(answered);
     const Env env = {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}};
@@ -539,12 +432,12 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
       {{"VELTRUP_SIM_BASE", "0x300"}},   {{"VELTRUP_SIM_TRACE", "no/such/folder/trace.txt"}},
       {{"VELTRUP_SIM_TRACE", ""}},
   };
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
   for (const Env& env : kCases) {
     SCOPED_TRACE(env[0].first + "=" + env[0].second);
     Options options;
     options.env = env;
-    const Result r = RunIn(dir_, VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
+    const Result r = RunIn(*dir_, VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
     EXPECT_EQ(2, r.status);
     EXPECT_EQ("", r.out);
     EXPECT_NE(std::string::npos, r.err.find(env[0].first + "=")) << r.err;
@@ -555,18 +448,16 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
 // the program runs as an unprivileged user (nobody, 65534), from a copy in a
 // folder under /tmp that such a user can reach.
 TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
-  RemoveTree(dir_);
-  dir_ = MakeTempDir("/tmp");
-  ASSERT_FALSE(dir_.empty());
-  ASSERT_EQ(0, chmod(dir_.c_str(), 0777));
-  ASSERT_EQ(0, WriteBytes(Path("veltrup-sim"), ReadBytes(VELTRUP_SIM_BIN)));
+  dir_.emplace("/tmp");
+  ASSERT_EQ(0, chmod(dir_->path().c_str(), 0777));
+  ASSERT_TRUE(WriteFile(Path("veltrup-sim"), ReadFile(VELTRUP_SIM_BIN)));
   ASSERT_EQ(0, chmod(Path("veltrup-sim").c_str(), 0755));
-  ASSERT_EQ(0, WriteBytes(Path("codes.bin"), "\x12\x34"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34"));
   ASSERT_EQ(0, chmod(Path("codes.bin").c_str(), 0444));
   Options options;
   options.as_user = true;
   options.env = {{"VELTRUP_SIM_TRACE", "trace.txt"}};
-  const Result r = RunIn(dir_, Path("veltrup-sim").c_str(), {"codes.bin", "80070000", "2", "300"},
+  const Result r = RunIn(*dir_, Path("veltrup-sim"), {"codes.bin", "80070000", "2", "300"},
                          options);
   EXPECT_EQ(0, r.status) << r.out;
   EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
@@ -585,9 +476,9 @@ TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
 //     "Full Ammo" 00, 81                 on, one line
 //       80 1C 22 00 00 63
 TEST_F(VeltrupSim, UploadsAHandMadeList) {
-  const std::string list = ReadBytes(UPLOADER_TESTDATA "/two_games.bin");
+  const std::string list = ReadFile(UPLOADER_TESTDATA "/two_games.bin");
   ASSERT_EQ(93u, list.size());
-  ASSERT_EQ(0, WriteBytes(Path("two_games.bin"), list));
+  ASSERT_TRUE(WriteFile(Path("two_games.bin"), list));
   const Result r = Sim({"two_games.bin", "80070000", "2", "320"}, {{"VELTRUP_SIM_BASE", "320"}});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(OkTrace(Header(0x80070000, 93) + list), Trace());
@@ -614,9 +505,9 @@ TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
       "\"Infinite Health\"\r\n"
       "801C2200 0063\r\n"
       ".end\r\n";
-  ASSERT_EQ(0, WriteBytes(Path("list.txt"), kText));
-  const Result compiled = RunIn(dir_, TALLIX2_BIN, {"list.txt", "list.bin", "2"});
-  const std::string list = ReadBytes(Path("list.bin"));
+  ASSERT_TRUE(WriteFile(Path("list.txt"), kText));
+  const Result compiled = RunIn(*dir_, TALLIX2_BIN, {"list.txt", "list.bin", "2"});
+  const std::string list = ReadFile(Path("list.bin"));
   ASSERT_GT(list.size(), 4u) << compiled.out;
   EXPECT_EQ(std::string("\0\0\0\x02Moss Valley Racer\0", 22), list.substr(0, 22));
 

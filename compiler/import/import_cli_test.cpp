@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "compiler/cli_run.h"
+#include "compiler/tallix2_run.h"
 
 namespace {
 
