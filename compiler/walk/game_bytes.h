@@ -42,7 +42,6 @@ class GameBytes {
     bytes_.clear();
     bytes_.shrink_to_fit();
   }
-  bool Kept() const { return keep_; }
   const std::string& Bytes() const { return bytes_; }
   uint64_t Size() const { return size_; }
 
