@@ -3,8 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, into fuzz/out/. Apart from
 # the CMake build: it compiles the compiler's sources itself (every .cpp of
 # compiler/ and codelist/ but the entry, the tests and the tests' runner of the
-# built program), so a new source file needs no
-# change here.
+# built program), so a new source file needs no change here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
