@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "uploader/globals.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/ports.h"
 
@@ -29,7 +28,7 @@ int Say(const std::string& text, int status) {
 // 32-bit length can give. Sets *LoadFile to the stream that the upload reads,
 // on the very file that was tested, and *Length to its size. Writes one
 // message and returns 1 when the test fails.
-int FileExists(std::FILE** LoadFile, uint32_t* Length) {
+int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length) {
   const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
   if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
@@ -81,9 +80,17 @@ void ShowProgress(std::string* shown, const std::string& text) {
   if (!out.empty()) Say(out, 0);
 }
 
+// A number as the uploader shows addresses and ports: lowercase hexadecimal
+// without a prefix.
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(value));
+  return text;
+}
+
 const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
 
-int ReadFailed(std::FILE* LoadFile) {
+int ReadFailed(const std::string& File1, std::FILE* LoadFile) {
   if (std::feof(LoadFile)) {
     return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated, 1);
   }
@@ -97,54 +104,51 @@ int TransferFailed() {
 
 }  // namespace
 
-int Gs_Upload_200(uint32_t address) {
+int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, bool OnTerminal) {
   std::FILE* file = nullptr;
   uint32_t Length = 0;
-  if (FileExists(&file, &Length) != 0) return 1;
+  if (FileExists(File1, &file, &Length) != 0) return 1;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> LoadFile(file, std::fclose);
 
-  std::cout << std::hex << std::nouppercase << std::noshowbase;
-  std::cout << "Uploading New Codes in " << File1 << " to " << address << "\n" << std::flush;
-  std::cout << "Through Io Port " << DATA_REG << ". Please Wait!!" << std::flush;
-  if (OpenPorts(static_cast<uint16_t>(DATA_REG)) != 0) return 1;
+  Say("Uploading New Codes in " + File1 + " to " + Hex(address) + "\n", 0);
+  Say("Through Io Port " + Hex(base) + ". Please Wait!!", 0);
+  if (OpenPorts(base) != 0) return 1;
 
-  DoHead();
-  ExcByte(0x09);
-  SendLong(address);
-  SendLong(Length);
-  ExcByte(0x00);
-  // A time-out leaves TimeOut at the limit, and every later ExcByte would be
-  // skipped: the transfer has failed, and a closing handshake, which waits
-  // without limit, could only hang.
-  if (TimeOut == kPollLimit) return TransferFailed();
+  Link link;
+  link.DATA_REG = base;
+  DoHead(&link);
+  // The first exchange that gets no answer ends the transfer: the exchanges
+  // after it would be skipped, and a closing handshake, which waits without
+  // limit, could only hang.
+  if (!ExcByte(&link, 0x09) || !SendLong(&link, address) || !SendLong(&link, Length) ||
+      !ExcByte(&link, 0x00)) {
+    return TransferFailed();
+  }
 
-  const uint32_t total = Length;
   std::string shown;  // the progress on screen, cleared before every message
   auto shown_at = std::chrono::steady_clock::now();
-  if (OnTerminal != 0) ShowProgress(&shown, ProgressText(0, total));
-  for (; Length > 0; --Length) {
+  if (OnTerminal) ShowProgress(&shown, ProgressText(0, Length));
+  for (uint32_t sent = 0; sent < Length; ++sent) {
     const int ch = std::getc(LoadFile.get());
     if (ch == EOF) {
       ShowProgress(&shown, "");
-      return ReadFailed(LoadFile.get());
+      return ReadFailed(File1, LoadFile.get());
     }
-    ExcByte(static_cast<uint8_t>(ch));
-    if (TimeOut == kPollLimit) {
+    if (!ExcByte(&link, static_cast<uint8_t>(ch))) {
       ShowProgress(&shown, "");
       return TransferFailed();
     }
-    const uint32_t sent = total - Length + 1;
-    if (OnTerminal != 0 && sent % kProgressStep == 0) {
+    if (OnTerminal && (sent + 1) % kProgressStep == 0) {
       const auto now = std::chrono::steady_clock::now();
       if (now - shown_at >= kProgressPause) {
-        ShowProgress(&shown, ProgressText(sent, total));
+        ShowProgress(&shown, ProgressText(sent + 1, Length));
         shown_at = now;
       }
     }
   }
 
-  AtEnd = 1;
-  RelPsxComms();
+  link.AtEnd = true;
+  RelPsxComms(&link);
   ShowProgress(&shown, "");
   return Say("\nFile Sent.. GS Codes Updated!!", 0);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "test_support/temp_dir.h"
-#include "uploader/globals.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/port_sim.h"
 
@@ -23,15 +22,15 @@ using Lines = std::vector<std::string>;
 class Upload : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_state();
     SimStart(SimSettings{});
     dir_ = temp_.path();
     File1 = dir_ + "/codes.bin";
     saved_ = std::cout.rdbuf(out_.rdbuf());
   }
-  void TearDown() override {
-    std::cout.rdbuf(saved_);
-    reset_state();
+  void TearDown() override { std::cout.rdbuf(saved_); }
+  // The upload of File1 through the card at 0x300, off a terminal.
+  int Send(uint32_t address, bool on_terminal = false) {
+    return Gs_Upload_200(File1, address, 0x300, on_terminal);
   }
   std::string Progress(const char* address) const {
     return "Uploading New Codes in " + File1 + " to " + address +
@@ -48,7 +47,8 @@ class Upload : public ::testing::Test {
   }
 
   TempDir temp_;
-  std::string dir_;  // temp_'s path
+  std::string dir_;   // temp_'s path
+  std::string File1;  // the file each case sends
   std::ostringstream out_;
   std::streambuf* saved_ = nullptr;
 };
@@ -56,7 +56,7 @@ class Upload : public ::testing::Test {
 // The three bytes 12 34 56 to 80070000: every access of the whole upload.
 TEST_F(Upload, SendsTheThreeByteExampleExactly) {
   ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(0, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   const Lines want = {
       "W 69",                                   // plain "i"
@@ -74,7 +74,6 @@ TEST_F(Upload, SendsTheThreeByteExampleExactly) {
       "W 0d", "S 2", "R 0d",                    // last byte
   };
   EXPECT_EQ(want, SimTraceLines());
-  EXPECT_EQ(1, AtEnd);
 }
 
 // Every byte passes unchanged and in order, line ends and Ctrl-Z included.
@@ -84,7 +83,7 @@ TEST_F(Upload, SendsEveryByteValueUnchanged) {
   bytes += "\r\n\x1a\r";
   File1 = dir_ + "/codes.txt";
   ASSERT_TRUE(WriteFile(File1, bytes));
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(0, Send(0x80070000));
   const std::string length("\x00\x00\x02\x04", 4);
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
                 "iin\x0d",
@@ -120,7 +119,7 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
     out_.str("");
     SimStart(SimSettings{});
     File1 = c.name;
-    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+    EXPECT_EQ(1, Send(0x80070000));
     EXPECT_EQ("File " + c.name + c.said, out_.str());
     EXPECT_TRUE(SimTrace().empty());
     EXPECT_EQ(-1, SimOpenedBase());
@@ -130,7 +129,7 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
 // One byte is the shortest list that goes out.
 TEST_F(Upload, SendsAOneByteFile) {
   ASSERT_TRUE(WriteFile(File1, "\x5a"));
-  EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
+  EXPECT_EQ(0, Send(0x8007ABCD));
   EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x01\x00\x5aiin\x0d", 15),
             WrittenAfterHandshake());
@@ -146,19 +145,16 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   const std::string sent("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12\x34\x56", 13);
   for (int64_t answered : {0, 1, 5, 9, 10, 12}) {
     SCOPED_TRACE(answered);
-    reset_state();
-    File1 = dir_ + "/codes.bin";
     out_.str("");
     SimSettings card;
     card.drop_after = answered;
     SimStart(card);
-    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+    EXPECT_EQ(1, Send(0x80070000));
     EXPECT_EQ(Progress("80070000") + kFailed, out_.str());
     // The exchanges answered, then the one that timed out, then nothing.
     EXPECT_EQ(sent.substr(0, answered + 1), WrittenAfterHandshake());
     // 0x09 goes on counting from the 2 status reads of the last "n".
     EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", SimTraceLines().back());
-    EXPECT_EQ(0, AtEnd);
   }
 }
 
@@ -170,7 +166,7 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
   const std::string name = File1;
   card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
   SimStart(card);
-  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(1, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
                 " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!",
             out_.str());
@@ -202,9 +198,6 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   ASSERT_EQ(kShown.size(), 23u);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    reset_state();
-    File1 = dir_ + "/codes.bin";
-    OnTerminal = 1;
     out_.str("");
     ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
     SimSettings card;
@@ -212,36 +205,37 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
     const std::string name = File1;
     if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
     SimStart(card);
-    Gs_Upload_200(0x80070000);
+    Send(0x80070000, true);
     EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());
   }
 }
 
 // A time-out in the header comes before the data phase: no progress shown.
 TEST_F(Upload, ShowsNoProgressBeforeTheData) {
-  OnTerminal = 1;
   ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
   SimSettings card;
   card.drop_after = 9;
   SimStart(card);
-  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(1, Send(0x80070000, true));
   EXPECT_EQ(Progress("80070000") +
                 "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
             out_.str());
 }
 
-// The handshake opens the ports at the base of DATA_REG, after the file test.
-TEST_F(Upload, OpensThePortsAtDataReg) {
+// The handshake opens the ports at the base it is given, after the file
+// test, and standard output keeps its decimal numbers.
+TEST_F(Upload, OpensThePortsAtTheBaseGiven) {
   ASSERT_TRUE(WriteFile(File1, "\x12"));
-  DATA_REG = 0x320;
-  STATUS_REG = 0x322;
   SimSettings card;
   card.base = 0x320;
   SimStart(card);
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(0, Gs_Upload_200(File1, 0x80070000, 0x320, false));
   EXPECT_EQ(0x320, SimOpenedBase());
   for (const SimAccess& access : SimTrace()) EXPECT_TRUE(access.known) << SimLine(access);
   EXPECT_NE(std::string::npos, out_.str().find("Through Io Port 320. Please Wait!!"));
+  out_.str("");
+  std::cout << 255;
+  EXPECT_EQ("255", out_.str());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "uploader/address.h"
-#include "uploader/globals.h"
 #include "uploader/link/ports.h"
 #include "uploader/upload.h"
 
@@ -51,11 +50,8 @@ int Veltrup(int arg, char** pass) {
   for (int16_t i = 0; i < 4; ++i) {
     if (std::strcmp(pass[4], kIoPorts[i]) == 0) IoPort = i;
   }
-  File1 = pass[1];
-
   if (IoPort < 0) return Say("Unspecified Io Port!! Exiting", 1);
-  DATA_REG = static_cast<int16_t>(DATA_REG + 0x10 * IoPort);
-  STATUS_REG = static_cast<int16_t>(STATUS_REG + 0x10 * IoPort);
+  const uint16_t base = static_cast<uint16_t>(0x300 + 0x10 * IoPort);
 
   switch (RomType) {
     case 1:
@@ -69,8 +65,7 @@ int Veltrup(int arg, char** pass) {
                        ": Give 1 To 8 Hex Digits!! Exiting",
                    1);
       }
-      OnTerminal = isatty(STDOUT_FILENO) ? 1 : 0;
-      return Gs_Upload_200(address);
+      return Gs_Upload_200(pass[1], address, base, isatty(STDOUT_FILENO) != 0);
     }
     case 3:
       return Say("Caetla not supported yet!! Exiting", 1);
