@@ -15,6 +15,10 @@
 
 namespace {
 
+// The uploader's own version: the banner shows it, and --version beside the
+// project's version.
+constexpr char kUploaderVersion[] = "1.10";
+
 int Say(const std::string& text, int status) {
   std::cout << text << std::flush;
   return status;
@@ -26,10 +30,13 @@ bool OnlyArgument(int arg, char** pass, const char* text) {
 
 int Veltrup(int arg, char** pass) {
   if (OnlyArgument(arg, pass, "--version")) {
-    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + "\n", 0);
+    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + " (Uploader " +
+                   kUploaderVersion + ")\n",
+               0);
   }
-  Say(" <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
-      " By Wren Hollowell - wren.hollowell@example.org\n\n",
+  Say(std::string(" <KALDRI Psx Uploader ") + kUploaderVersion +
+          "-To Accompany TALLIX2>\n"
+          " By Wren Hollowell - wren.hollowell@example.org\n\n",
       0);
   if (arg != 5) {
     const bool help = OnlyArgument(arg, pass, "--help") || OnlyArgument(arg, pass, "-h");

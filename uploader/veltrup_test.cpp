@@ -211,7 +211,8 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
   const Case kCases[] = {
       {{"--help"}, kUsageText, 0},
       {{"-h"}, kUsageText, 0},
-      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION "\n", 0},
+      // The project's version, then the one the banner shows.
+      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION " (Uploader 1.10)\n", 0},
       {{"--help", "x"}, kUsageText, 1},
       {{"--version", "--help"}, kUsageText, 1},
       {{"-help"}, kUsageText, 1},
@@ -228,7 +229,7 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
     // The real program, which these never take near a port, names itself.
     const Result real = RunIn(*dir_, VELTRUP_BIN, c.args);
     std::string want = c.out;
-    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION "\n";
+    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION " (Uploader 1.10)\n";
     EXPECT_EQ(want, real.out);
     EXPECT_EQ(c.status, real.status);
   }
