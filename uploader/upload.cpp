@@ -1,18 +1,23 @@
 #include "uploader/upload.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "codelist/gs200/format.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/ports.h"
+#include "uploader/list_check.h"
 
 namespace {
 
@@ -22,17 +27,52 @@ int Say(const std::string& text, int status) {
   return status;
 }
 
+// Reads the first `held` bytes of the file at handle into *bytes, without
+// moving its position. false on a read error or when the file is shorter.
+bool ReadStart(int handle, size_t held, std::vector<uint8_t>* bytes) {
+  bytes->resize(held);
+  size_t got = 0;
+  while (got < held) {
+    const ssize_t n = pread(handle, bytes->data() + got, held - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The refusal of a file that is not a whole ROM type 2 list the cartridge
+// can take, or empty.
+std::string ListRefusal(const ListCheck& check) {
+  switch (check.found) {
+    case ListFound::kWhole:
+      break;
+    case ListFound::kText:
+      return " Looks Like A Text Code List: Compile It First!! Exiting";
+    case ListFound::kRomType1:
+      return " Is A ROM Type 1 List!! Exiting";
+    case ListFound::kTooLarge:
+      return " Is Larger Than The Cartridge Holds (" + std::to_string(gs200::kMaxListSize) +
+             " Bytes)!! Exiting";
+    case ListFound::kDamaged:
+      return " Is Damaged At Byte " + std::to_string(check.offset) + ": " + check.what +
+             "!! Exiting";
+  }
+  return "";
+}
+
 // The file test, before any port: File1 opens for reading (a read-only file
 // can be sent) without waiting (a FIFO with no writer would block a plain
-// open), and is a regular file of 1 byte to 4 GiB less one, the most the
-// 32-bit length can give. Sets *LoadFile to the stream that the upload reads,
-// on the very file that was tested, and *Length to its size. Writes one
-// message and returns 1 when the test fails.
+// open), is a regular file of 1 byte to 4 GiB less one, the most the 32-bit
+// length can give, and holds a whole ROM type 2 list that the cartridge can
+// take. Sets *LoadFile to the stream that the upload reads, on the very file
+// that was tested, and *Length to its size. Writes one message and returns 1
+// when the test fails.
 int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length) {
   const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
   if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
-  const char* refusal = nullptr;
+  std::string refusal;
   if (fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
     refusal = " Does Not Exist!! Exiting";
   } else if (!S_ISREG(info.st_mode)) {
@@ -42,9 +82,21 @@ int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length)
   } else if (static_cast<uint64_t>(info.st_size) > UINT32_MAX) {
     refusal = " Is Too Large To Send (4 GiB Or More)!! Exiting";
   }
-  if (refusal == nullptr) *LoadFile = fdopen(handle, "rb");
-  if (refusal == nullptr && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
-  if (refusal != nullptr) {
+  if (refusal.empty()) {
+    // The whole file when it may be a list, else only what tells what it is.
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    const size_t held = static_cast<size_t>(
+        size <= gs200::kMaxListSize ? size : std::min<uint64_t>(size, kListSample));
+    std::vector<uint8_t> bytes;
+    if (!ReadStart(handle, held, &bytes)) {
+      refusal = " Cannot Be Read!! Exiting";
+    } else {
+      refusal = ListRefusal(CheckList_200(bytes.data(), held, size));
+    }
+  }
+  if (refusal.empty()) *LoadFile = fdopen(handle, "rb");
+  if (refusal.empty() && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
+  if (!refusal.empty()) {
     close(handle);
     return Say("File " + File1 + refusal, 1);
   }

@@ -12,6 +12,7 @@
 #include "test_support/temp_dir.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/port_sim.h"
+#include "uploader/test_lists.h"
 
 namespace {
 
@@ -53,9 +54,10 @@ class Upload : public ::testing::Test {
   std::streambuf* saved_ = nullptr;
 };
 
-// The three bytes 12 34 56 to 80070000: every access of the whole upload.
-TEST_F(Upload, SendsTheThreeByteExampleExactly) {
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+// The smallest list with a game, to 80070000: every access of the whole
+// upload.
+TEST_F(Upload, SendsASmallListExactly) {
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   EXPECT_EQ(0, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   const Lines want = {
@@ -65,10 +67,13 @@ TEST_F(Upload, SendsTheThreeByteExampleExactly) {
       "W 09", "S 2", "R 09",                    // the command byte
       "W 80", "S 2", "R 80", "W 07", "S 2", "R 07",  // load address
       "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  //
-      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // length 3
-      "W 00", "S 2", "R 00", "W 03", "S 2", "R 03",  //
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // length 7
+      "W 00", "S 2", "R 00", "W 07", "S 2", "R 07",  //
       "W 00", "S 2", "R 00",                    // 0x00
-      "W 12", "S 2", "R 12", "W 34", "S 2", "R 34", "W 56", "S 2", "R 56",  // data
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // the list: one game
+      "W 00", "S 2", "R 00", "W 01", "S 2", "R 01",  //
+      "W 47", "S 2", "R 47", "W 00", "S 2", "R 00",  // "G"
+      "W 00", "S 2", "R 00",                    // no codes
       "W 69",                                   // closing handshake
       "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",  //
       "W 0d", "S 2", "R 0d",                    // last byte
@@ -78,13 +83,12 @@ TEST_F(Upload, SendsTheThreeByteExampleExactly) {
 
 // Every byte passes unchanged and in order, line ends and Ctrl-Z included.
 TEST_F(Upload, SendsEveryByteValueUnchanged) {
-  std::string bytes;
-  for (int i = 0; i < 512; ++i) bytes += static_cast<char>((i * 7) & 0xFF);
-  bytes += "\r\n\x1a\r";
+  const std::string bytes = EveryByteList();
   File1 = dir_ + "/codes.txt";
   ASSERT_TRUE(WriteFile(File1, bytes));
   EXPECT_EQ(0, Send(0x80070000));
-  const std::string length("\x00\x00\x02\x04", 4);
+  const std::string length("\x00\x00\x01\x11", 4);
+  ASSERT_EQ(0x111u, bytes.size());
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
                 "iin\x0d",
             WrittenAfterHandshake());
@@ -126,24 +130,16 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
   }
 }
 
-// One byte is the shortest list that goes out.
-TEST_F(Upload, SendsAOneByteFile) {
-  ASSERT_TRUE(WriteFile(File1, "\x5a"));
-  EXPECT_EQ(0, Send(0x8007ABCD));
-  EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x01\x00\x5aiin\x0d", 15),
-            WrittenAfterHandshake());
-}
-
 // The cartridge stops answering somewhere in the header or the data: the
 // upload reports a failed transfer, sends nothing more and does not wait in
 // the closing handshake.
 TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   const char kFailed[] =
       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
-  const std::string sent("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12\x34\x56", 13);
-  for (int64_t answered : {0, 1, 5, 9, 10, 12}) {
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
+  const std::string sent = std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) +
+                           OneGameList();
+  for (int64_t answered : {0, 1, 5, 9, 10, 12, 16}) {
     SCOPED_TRACE(answered);
     out_.str("");
     SimSettings card;
@@ -161,7 +157,7 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
 // The file loses bytes while the upload is under way: only bytes still in
 // the file are sent, and the upload stops with a message.
 TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   const std::string name = File1;
   card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
@@ -170,7 +166,7 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
   EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
                 " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!",
             out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12", 11),
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00\x00", 11),
             WrittenAfterHandshake());
 }
 
@@ -178,7 +174,7 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
 // and blanks it, in place, before whatever comes next: the completion, a
 // cartridge that stops answering in the data, a file cut short.
 TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
-  const std::string kShown = " Sent 0 Of 3 Bytes (0%)";
+  const std::string kShown = " Sent 0 Of 7 Bytes (0%)";
   const std::string kCleared =
       std::string(23, '\b') + std::string(23, ' ') + std::string(23, '\b');
   struct Case {
@@ -199,7 +195,7 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     out_.str("");
-    ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+    ASSERT_TRUE(WriteFile(File1, OneGameList()));
     SimSettings card;
     card.drop_after = c.drop_after;
     const std::string name = File1;
@@ -212,7 +208,7 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
 
 // A time-out in the header comes before the data phase: no progress shown.
 TEST_F(Upload, ShowsNoProgressBeforeTheData) {
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.drop_after = 9;
   SimStart(card);
@@ -225,7 +221,7 @@ TEST_F(Upload, ShowsNoProgressBeforeTheData) {
 // The handshake opens the ports at the base it is given, after the file
 // test, and standard output keeps its decimal numbers.
 TEST_F(Upload, OpensThePortsAtTheBaseGiven) {
-  ASSERT_TRUE(WriteFile(File1, "\x12"));
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.base = 0x320;
   SimStart(card);
