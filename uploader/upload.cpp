@@ -142,15 +142,25 @@ std::string Hex(uint32_t value) {
 
 const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
 
-int ReadFailed(const std::string& File1, std::FILE* LoadFile) {
-  if (std::feof(LoadFile)) {
-    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated, 1);
-  }
-  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated, 1);
+// The line after a failure: how many of the file's bytes the cartridge had
+// answered when the upload stopped.
+std::string Sent(uint32_t sent, uint32_t total) {
+  return "\nSent " + std::to_string(sent) + " Of " + std::to_string(total) +
+         " Bytes Before It Stopped!!";
 }
 
-int TransferFailed() {
-  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+int ReadFailed(const std::string& File1, std::FILE* LoadFile, uint32_t sent, uint32_t total) {
+  if (std::feof(LoadFile)) {
+    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated +
+                   Sent(sent, total),
+               1);
+  }
+  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated + Sent(sent, total), 1);
+}
+
+int TransferFailed(uint32_t sent, uint32_t total) {
+  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!" +
+                 Sent(sent, total),
              1);
 }
 
@@ -174,7 +184,7 @@ int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, boo
   // limit, could only hang.
   if (!ExcByte(&link, 0x09) || !SendLong(&link, address) || !SendLong(&link, Length) ||
       !ExcByte(&link, 0x00)) {
-    return TransferFailed();
+    return TransferFailed(0, Length);
   }
 
   std::string shown;  // the progress on screen, cleared before every message
@@ -184,11 +194,11 @@ int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, boo
     const int ch = std::getc(LoadFile.get());
     if (ch == EOF) {
       ShowProgress(&shown, "");
-      return ReadFailed(File1, LoadFile.get());
+      return ReadFailed(File1, LoadFile.get(), sent, Length);
     }
     if (!ExcByte(&link, static_cast<uint8_t>(ch))) {
       ShowProgress(&shown, "");
-      return TransferFailed();
+      return TransferFailed(sent, Length);
     }
     if (OnTerminal && (sent + 1) % kProgressStep == 0) {
       const auto now = std::chrono::steady_clock::now();

@@ -146,7 +146,11 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
     card.drop_after = answered;
     SimStart(card);
     EXPECT_EQ(1, Send(0x80070000));
-    EXPECT_EQ(Progress("80070000") + kFailed, out_.str());
+    // The header's 10 exchanges come before the file's bytes.
+    const int64_t data = answered > 10 ? answered - 10 : 0;
+    EXPECT_EQ(Progress("80070000") + kFailed + "\nSent " + std::to_string(data) +
+                  " Of 7 Bytes Before It Stopped!!",
+              out_.str());
     // The exchanges answered, then the one that timed out, then nothing.
     EXPECT_EQ(sent.substr(0, answered + 1), WrittenAfterHandshake());
     // 0x09 goes on counting from the 2 status reads of the last "n".
@@ -164,7 +168,8 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
   SimStart(card);
   EXPECT_EQ(1, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
-                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!",
+                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
+                "\nSent 1 Of 7 Bytes Before It Stopped!!",
             out_.str());
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00\x00", 11),
             WrittenAfterHandshake());
@@ -186,10 +191,12 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   const Case kCases[] = {
       {"completed", kSimNever, false, "\nFile Sent.. GS Codes Updated!!"},
       {"cartridge gone in the data", 11, false,
-       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"},
+       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
+       "\nSent 1 Of 7 Bytes Before It Stopped!!"},
       {"file cut short", kSimNever, true,
        "\nFile " + File1 +
-           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"},
+           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
+           "\nSent 1 Of 7 Bytes Before It Stopped!!"},
   };
   ASSERT_EQ(kShown.size(), 23u);
   for (const Case& c : kCases) {
@@ -214,7 +221,8 @@ TEST_F(Upload, ShowsNoProgressBeforeTheData) {
   SimStart(card);
   EXPECT_EQ(1, Send(0x80070000, true));
   EXPECT_EQ(Progress("80070000") +
-                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
+                "\nSent 0 Of 7 Bytes Before It Stopped!!",
             out_.str());
 }
 

@@ -461,11 +461,17 @@ TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
 // status 1, and no wait in the closing handshake.
 TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
   ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
-  for (int answered : {0, 10, 12}) {
+  struct Case {
+    int answered;      // exchanges, the header's 10 first
+    const char* sent;  // how many of the list's bytes the message says
+  };
+  for (const Case& c : {Case{0, "0"}, Case{10, "0"}, Case{12, "2"}, Case{16, "6"}}) {
+    const int answered = c.answered;
     SCOPED_TRACE(answered);
     const Env env = {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}};
     const Result r = Sim({"codes.bin", "80070000", "2", "300"}, env);
-    EXPECT_EQ(Started("codes.bin", "80070000", "300") + kFailed,
+    EXPECT_EQ(Started("codes.bin", "80070000", "300") + kFailed + "\nSent " + c.sent +
+                  " Of 7 Bytes Before It Stopped!!",
               r.out);
     EXPECT_EQ(1, r.status);
     const Lines trace = Trace();
