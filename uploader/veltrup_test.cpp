@@ -114,8 +114,13 @@ class VeltrupSim : public ::testing::Test {
   void TearDown() override { dir_.reset(); }
   // A fresh folder for the next case of a table.
   void Renew() { dir_.emplace(); }
+  // veltrup-sim with its trace in trace.txt, and at full speed unless env
+  // gives the time of a port access: the tests look at the trace, not at the
+  // time it takes.
   Result Sim(const std::vector<std::string>& args, Env env = {}, Options options = {}) {
     env.push_back({"VELTRUP_SIM_TRACE", "trace.txt"});
+    const auto paced = [](const Env::value_type& v) { return v.first == "VELTRUP_SIM_PORT_NS"; };
+    if (std::none_of(env.begin(), env.end(), paced)) env.push_back({"VELTRUP_SIM_PORT_NS", "0"});
     options.env = env;
     return RunIn(*dir_, VELTRUP_SIM_BIN, args, options);
   }
@@ -486,7 +491,8 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
       {{"VELTRUP_SIM", "loud"}},         {{"VELTRUP_SIM", "wrong="}},
       {{"VELTRUP_SIM", "drop=-1"}},      {{"VELTRUP_SIM_BASE", "340"}},
       {{"VELTRUP_SIM_BASE", "0x300"}},   {{"VELTRUP_SIM_TRACE", "no/such/folder/trace.txt"}},
-      {{"VELTRUP_SIM_TRACE", ""}},
+      {{"VELTRUP_SIM_TRACE", ""}},       {{"VELTRUP_SIM_PORT_NS", "1us"}},
+      {{"VELTRUP_SIM_PORT_NS", "-5"}},
   };
   ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   for (const Env& env : kCases) {

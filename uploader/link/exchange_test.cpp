@@ -112,6 +112,32 @@ TEST_F(Exchange, HeadByteTimesOutAtTheLimitWithoutReadingData) {
   }
 }
 
+// The simulated card keeps the bus's time: a time-out, one write and
+// 1,048,575 status reads, takes about a second of it, as on the hardware.
+TEST_F(Exchange, ATimeOutTakesASecondOfTheCardsClock) {
+  struct Case {
+    uint32_t port_ns;
+    uint64_t clock_ns;
+  };
+  for (const Case& c : {Case{1000, 1048576000}, Case{250, 262144000}, Case{0, 0}}) {
+    SCOPED_TRACE(c.port_ns);
+    SimSettings card = Silent();
+    card.port_ns = c.port_ns;
+    Start(card);
+    EXPECT_FALSE(HeadByte(&link_, 'i'));
+    EXPECT_EQ((Lines{"W 69", "S 1048575"}), SimTraceLines());
+    EXPECT_EQ(c.clock_ns, SimClockNs());
+  }
+}
+
+// An answered exchange: a write, two status reads and a data read.
+TEST_F(Exchange, EachPortAccessAdvancesTheClockOnce) {
+  EXPECT_EQ(0u, SimClockNs());
+  EXPECT_TRUE(ExcByte(&link_, 0x09));
+  EXPECT_EQ((Lines{"W 09", "S 2", "R 09"}), SimTraceLines());
+  EXPECT_EQ(4000u, SimClockNs());
+}
+
 TEST_F(Exchange, ExcByteClearsTheCountAfterAnAnswer) {
   Start(Card(2));
   link_.TimeOut = 7;
