@@ -19,7 +19,7 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
       {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz"},             // beyond Latin-1
       {"\xEF\xBB\xBFTrophy\xE2\x84\xA2 \xE2\x98\x85", "Trophy "},  // mark, signs
       {"2\xD7" "3 \xF7 x", "23  x"},                       // Latin-1 signs
-      {"\xC3\xA9\xE9", "Ae"},       // not UTF-8 as a whole: every byte Latin-1
+      {"\xE9\xC3 \xC3\xA9", "eA e"},  // not UTF-8 as a whole: every byte Latin-1
       {"\xC0\xAF", "A"},            // an overlong form is not UTF-8
       {"\xED\xA0\x80", "i"},        // nor a surrogate
       {"Tab\tCR\r\x1A\x7F", "Tab\tCR\r\x1A\x7F"},  // ASCII passes unchanged
