@@ -30,6 +30,23 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
   }
 }
 
+// UTF-8 read one byte a character and saved again as UTF-8.
+TEST(FoldToAscii, PutsBackLettersOfUtf8ReadAsSingleBytes) {
+  const TextCase kCases[] = {
+      {"Unzerst\xC3\x83\xC2\xB6rbar", "Unzerstorbar"},              // once
+      {"Unzerst\xC3\x83\xC2\x83\xC3\x82\xC2\xB6rbar", "Unzerstorbar"},  // twice
+      {"Gro\xC3\x83\xC5\xB8" "e", "Grosse"},  // read as code page 1252: 0x9F
+      {"Don\xC3\xA2\xE2\x82\xAC\xE2\x84\xA2t", "Dont"},  // a sign, then dropped
+      {"Unzerst\xC3\xB6rbar \xC3\x83\xC2\xB6", "Unzerstorbar o"},  // right and wrong
+      {"Caf\xE9 \xC3\xA9", "Cafe e"},  // not UTF-8: every byte Latin-1, then put back
+      {"\xC3\x83 \xC2\xB6 \xC3\x83\xC2\x41", "A  AAA"},  // no sequence: as they are
+  };
+  for (const TextCase& c : kCases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(c.want, FoldToAscii(c.in));
+  }
+}
+
 TEST(CleanText, DropsQuotesAndControlsAndRunsBlanksTogether) {
   EXPECT_EQ("Infinite Ammo x2", CleanText("  Infinite\t\"Ammo\"\x01\x1A\x7F   x2 \r\n"));
   EXPECT_EQ("", CleanText(" \"\" \t "));

@@ -260,7 +260,11 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
     }
     used.insert(LowerCase(d.name()));
   }
-  for (size_t i = 0; i < descriptions.size(); ++i) names.push_back(distinct[of[i]].name());
+  // One that fits keeps its own letter case.
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    const Distinct& d = distinct[of[i]];
+    names.push_back(d.fits ? descriptions[i] : d.name());
+  }
   return names;
 }
 

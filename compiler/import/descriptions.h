@@ -34,8 +34,9 @@ bool NamesMasterCode(const std::string& description);
 // word, with a trailing group, the text after the last "-" or the last
 // word kept where that tells it apart from another; what is still shared
 // is numbered (" 2", " 3", ...). Descriptions that differ only in case are
-// one description and get one name; two that differ in more never share
-// one, compared without regard to case. A description given with several
+// one description and get one name (each in its own case when it fits);
+// two that differ in more never share one, compared without regard to
+// case. A description given with several
 // widths is fitted to the narrowest.
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
                                          const std::vector<size_t>& widths);
