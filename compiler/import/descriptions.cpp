@@ -109,18 +109,20 @@ std::string Shorten(const std::string& text, size_t width) {
   return s;
 }
 
-// `head` cut to leave room for `joint` and `tail`, then both; empty when
-// the head would be empty or the tail takes the whole width.
+// `head` cut at a word to leave room for `joint` and `tail`, then both;
+// empty when not even the head's first word would be left.
 std::string WithTail(const std::string& head, const std::string& joint, const std::string& tail,
                      size_t width) {
-  if (tail.empty() || tail.size() + joint.size() >= width) return "";
-  std::string cut = CutAtWord(CleanText(head), width - tail.size() - joint.size());
-  return cut.empty() ? "" : cut + joint + tail;
+  std::string clean = CleanText(head);
+  size_t first_word = std::min(clean.find(' '), clean.size());
+  if (tail.empty() || first_word == 0 || first_word + joint.size() + tail.size() > width) return "";
+  return CutAtWord(clean, width - tail.size() - joint.size()) + joint + tail;
 }
 
 // The names that a description too long for `width` may take, the best
 // first: shortened, then with its trailing group kept, then cut at a word,
-// then with the text after its last dash or its last word kept.
+// then with the text after its last dash kept, or its last word, its last
+// two words, and so on.
 std::vector<std::string> Candidates(const std::string& text, size_t width) {
   std::string s = Shorten(text, width);
   if (s.size() <= width) return {s};
@@ -137,9 +139,12 @@ std::vector<std::string> Candidates(const std::string& text, size_t width) {
   if (dash != std::string::npos && dash > 0) {
     all.push_back(WithTail(s.substr(0, dash), "-", CleanText(s.substr(dash + 1)), width));
   }
-  size_t blank = s.rfind(' ');
-  if (blank != std::string::npos) {
-    all.push_back(WithTail(s.substr(0, blank), " ", s.substr(blank + 1), width));
+  // The last word, then the last two, ... while some head is left.
+  for (size_t blank = s.rfind(' '); blank != std::string::npos && blank > 0;
+       blank = s.rfind(' ', blank - 1)) {
+    std::string tail = s.substr(blank + 1);
+    if (tail.size() + 2 > width) break;
+    all.push_back(WithTail(s.substr(0, blank), " ", tail, width));
   }
   std::vector<std::string> names;
   for (const std::string& name : all) {
@@ -237,9 +242,15 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
     }
   }
 
-  // What is still shared is numbered: a description that fits keeps its
-  // name, and of the others the first in the file.
+  // What is still shared is numbered from its first choice: a description
+  // that fits keeps its name, and of the others the first in the file.
+  std::map<std::string, size_t> sharing;
+  for (const Distinct& d : distinct) ++sharing[LowerCase(d.name())];
+  for (Distinct& d : distinct) {
+    if (sharing[LowerCase(d.name())] > 1) d.pick = 0;
+  }
   std::set<std::string> taken, used;
+  std::map<std::string, unsigned> next_number;  // of a name in small letters
   for (const Distinct& d : distinct) {
     taken.insert(LowerCase(d.name()));
     if (d.fits) used.insert(LowerCase(d.name()));
@@ -249,11 +260,13 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
     if (d.fits) continue;
     if (used.count(LowerCase(d.name()))) {
       std::string base = d.name();
+      unsigned& n = next_number.emplace(LowerCase(base), 2).first->second;
       std::string numbered;
-      for (unsigned n = 2;; ++n) {
+      for (;; ++n) {
         numbered = Numbered(base, d.width, n);
         if (!taken.count(LowerCase(numbered))) break;
       }
+      ++n;
       d.names = {numbered};
       d.pick = 0;
       taken.insert(LowerCase(numbered));

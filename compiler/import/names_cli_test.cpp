@@ -51,7 +51,8 @@ std::vector<std::string> DescriptionsOf(const std::string& text) {
 }
 
 // Codes whose descriptions are longer than a line and alike up to where a
-// plain cut would part them; the last two share theirs in the file.
+// plain cut would part them, two of them alike at both ends; the last two
+// share theirs in the file.
 const std::string kAlikeFile =
     "cheats = 8\n"
     "cheat0_desc = \"Have All Weapons And Items - Sheila\"\n"
@@ -62,9 +63,9 @@ const std::string kAlikeFile =
     "cheat2_code = \"80010004 0001\"\n"
     "cheat3_desc = \"Infinite Health And Ammo For Everyone (P2 - VS Mode)\"\n"
     "cheat3_code = \"80010006 0001\"\n"
-    "cheat4_desc = \"Infinite Lives And Energy In The First World\"\n"
+    "cheat4_desc = \"Infinite Lives And Energy In The First Of All The Worlds Of The Game\"\n"
     "cheat4_code = \"80010008 0001\"\n"
-    "cheat5_desc = \"Infinite Lives And Energy In The Second World\"\n"
+    "cheat5_desc = \"Infinite Lives And Energy In The Second Of All The Worlds Of The Game\"\n"
     "cheat5_code = \"8001000A 0001\"\n"
     "cheat6_desc = \"Moon Jump\"\n"
     "cheat6_code = \"8001000C 0001\"\n"
@@ -80,17 +81,17 @@ const std::string kAlikeText =
     "#   - VS Mode)\"\r\n"
     "# \"Inf Health And (P2-VS Mode)\" Was \"Infinite Health And Ammo For Everyone (P2\r\n"
     "#   - VS Mode)\"\r\n"
-    "# \"Inf Lives And Energy In World\" Was \"Infinite Lives And Energy In The First\r\n"
-    "#   World\"\r\n"
-    "# \"Inf Lives And Energy In 2\" Was \"Infinite Lives And Energy In The Second\r\n"
-    "#   World\"\r\n"
+    "# \"Inf Lives And Energy In The\" Was \"Infinite Lives And Energy In The First Of\r\n"
+    "#   All The Worlds Of The Game\"\r\n"
+    "# \"Inf Lives And Energy In The 2\" Was \"Infinite Lives And Energy In The Second\r\n"
+    "#   Of All The Worlds Of The Game\"\r\n"
     "\"alike\"\r\n"
     "\"Have All Weapons And-Sheila\"\r\n80010000 0001\r\n"
     "\"Have All Weapons And-Marcus\"\r\n80010002 0001\r\n"
     "\"Inf Health And (P1-VS Mode)\"\r\n80010004 0001\r\n"
     "\"Inf Health And (P2-VS Mode)\"\r\n80010006 0001\r\n"
-    "\"Inf Lives And Energy In World\"\r\n80010008 0001\r\n"
-    "\"Inf Lives And Energy In 2\"\r\n8001000A 0001\r\n"
+    "\"Inf Lives And Energy In The\"\r\n80010008 0001\r\n"
+    "\"Inf Lives And Energy In The 2\"\r\n8001000A 0001\r\n"
     "\"Moon Jump\"\r\n8001000C 0001\r\n"
     "\"Moon Jump\"\r\n8001000E 0001\r\n"
     ".end\r\n\r\n";
