@@ -20,18 +20,21 @@ struct ImportedList {
   uint64_t games = 0;       // games written: more than 1 when the codes were split
 };
 
-// Writes `entries` for RomType (1 or 2) under the game name `game` (the
-// cheat file's name without folder and extension, fitted here) with a
-// comment naming `source`. An entry without a description is "Code K", K
-// its number. An entry with no code, or with a piece that is not part of
-// an 8+4 digit code line, is left out with a comment line, and
-// so are the last codes when the compiled list would be longer than the ROM
-// type's limit (descriptions counted as typed, so the list fits with /CASE
-// too). For ROM type 1 the first code kept, when its description holds
-// "Master Code" as the compile reads it, is the game's master code, written
-// under the heading "Master Code" at the top of every game. No game is
-// written when no code is kept.
+// Writes `entries` for RomType (1 or 2) under the game name `game` (fitted
+// here) with a comment naming `source`, followed by one comment line for
+// each of `notes`. An entry without a description is "Code K", K its
+// number. An entry with no code, or with a piece that is not part of an
+// 8+4 digit code line, is left out with a comment line, and so are the
+// last codes when the compiled list would be longer than the ROM type's
+// limit (descriptions counted as typed, so the list fits with /CASE too).
+// Descriptions are fitted to their line and kept apart (FitDescriptions),
+// and each one changed beyond case and blanks is given in full in the
+// comment. For ROM type 1 the first code, when its description names a
+// master code (NamesMasterCode), is the game's master code, written under
+// the heading "Master Code" at the top of every game. No game is written
+// when no code is kept.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType);
+                           const std::vector<CheatEntry>& entries, int RomType,
+                           const std::vector<std::string>& notes = {});
 
 #endif  // COMPILER_IMPORT_CODE_LIST_H_
