@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -341,6 +342,115 @@ TEST(Export, CheckWritesNothing) {
             AfterOpening(bin));
   EXPECT_EQ(0, bin.status);
   EXPECT_EQ(before, Files(dir));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of a code: `count` code lines from `first` on.
+std::string CodeLines(int count, unsigned first = 0x80010000) {
+  std::string lines;
+  char line[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(line, sizeof line, "%08x %04X\r\n", first + 2 * i, (i * 37) & 0xFFFF);
+    lines += line;
+  }
+  return lines;
+}
+
+std::string Game(const std::string& name, const std::string& codes) {
+  return "\"" + name + "\"\r\n" + codes + ".end\r\n\r\n";
+}
+
+std::string Code(const std::string& description, int lines, bool off = false) {
+  return "\"" + description + "\"" + (off ? " .off" : "") + "\r\n" + CodeLines(lines);
+}
+
+std::string ManyCodes(int count, int lines) {
+  std::string codes;
+  for (int c = 0; c < count; ++c) codes += Code("Code No " + std::to_string(c), lines, c % 3 == 0);
+  return codes;
+}
+
+std::string ManyGames(int count) {
+  std::string text;
+  for (int g = 0; g < count; ++g) text += Game("Game No " + std::to_string(g), Code("Go", 1 + g % 4));
+  return text;
+}
+
+// The files an export wrote, in the order of its "Writing" lines.
+std::vector<std::string> Written(const std::string& out, const std::string& folder) {
+  std::vector<std::string> files;
+  const std::string mark = "Writing " + folder;
+  for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
+    size_t end = out.find('\n', at);
+    files.push_back(out.substr(at + mark.size(), end - at - mark.size()));
+  }
+  return files;
+}
+
+// The way to an emulator and back: the list compiled, exported from its
+// text and from its binary (the same files), each file imported in turn
+// and the imports compiled one after the other give the list's own binary.
+TEST(Export, ImportingTheFilesGivesTheListBack) {
+  const std::string thirty = "A Game Name Thirty Chars Long!";
+  const struct {
+    const char* shape;
+    std::string text;
+    std::vector<const char*> roms;
+  } kShapes[] = {
+      {"one code of one line", Game("Solo Run", Code("Fly", 1)), {"1", "2"}},
+      {"codes on and off, names of 30 characters",
+       "# a comment\r\n" +
+           Game(thirty, Code("go fast", 3) + Code("Slow Down", 1, true) +
+                            Code("A Description Of 30 Chars Ok!!", 2)) +
+           Game("Second Game", Code("Jump", 2, true) + Code("Stay On Top, Forever", 4)),
+       {"1", "2"}},
+      {"the word tokens", Game("Star Courier", Code("infinite lives", 1) +
+                                                   Code("Unlimited Energy", 1, true) +
+                                                   Code("Player Has Key", 2) +
+                                                   Code("Always Activate Health", 1)),
+       {"2"}},
+      {"a master code", Game("Harbor Quest", Code("Master Code", 2) + Code("Open Doors", 1)) +
+                            Game("No Master", Code("Walk", 1)),
+       {"1"}},
+      {"the most lines a code holds",
+       Game("Long Codes", Code("On", 127) + Code("Off", 128, true)), {"2"}},
+      {"the most lines a code holds", Game("Long Codes", Code("On", 207) + Code("Off", 207, true)),
+       {"1"}},
+      {"the most codes a game holds", Game("Full Game", ManyCodes(255, 1)), {"2"}},
+      {"the most codes a game holds", Game("Full Game", ManyCodes(207, 1)), {"1"}},
+      {"many games", ManyGames(40), {"1", "2"}},
+  };
+  for (const auto& s : kShapes) {
+    for (const char* RomType : s.roms) {
+      for (std::string flags : {"", " /CASE"}) {
+        SCOPED_TRACE(std::string(s.shape) + ", ROM type " + RomType + flags);
+        TempDir dir;
+        dir.Write("list.txt", s.text);
+        CompileList(dir, RomType, flags);
+        RunResult text = RunTallix2(dir, std::string("list.txt text/ ") + RomType + flags);
+        ASSERT_EQ(0, text.status) << text.out;
+        RunResult bin = RunTallix2(dir, std::string("list.bin bin/ ") + RomType);
+        ASSERT_EQ(0, bin.status) << bin.out;
+        const std::vector<std::string> files = Written(text.out, "text/");
+        EXPECT_EQ(files, Written(bin.out, "bin/"));
+        std::string joined;
+        for (size_t k = 0; k < files.size(); ++k) {
+          EXPECT_EQ(dir.Read("text/" + files[k]), dir.Read("bin/" + files[k]));
+          const std::string imported = "import" + std::to_string(k) + ".txt";
+          RunResult run = RunTallix2(dir, {"text/" + files[k], imported, RomType});
+          ASSERT_EQ(0, run.status) << run.out;
+          joined += dir.Read(imported);
+        }
+        dir.Write("joined.txt", joined);
+        RunResult back = RunTallix2(dir, std::string("joined.txt back.bin ") + RomType + flags);
+        ASSERT_EQ(0, back.status) << back.out;
+        EXPECT_EQ(dir.Read("list.bin"), dir.Read("back.bin"));
+      }
+    }
+  }
 }
 
 }  // namespace
