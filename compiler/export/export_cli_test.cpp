@@ -298,7 +298,8 @@ TEST(Export, AFileThatCannotBeWrittenStopsTheExportThere) {
     dir.Write("list.txt", kList);
     dir.Write("out", "a file");
     RunResult run = RunTallix2(dir, "list.txt out/games/ 2");
-    EXPECT_EQ(kNotes + std::string("Error: Cannot Create Folder out/games/!!\n"), AfterOpening(run));
+    EXPECT_EQ(kNotes + std::string("Error: Cannot Create Folder out/games/!!\n"),
+              AfterOpening(run));
     EXPECT_EQ(1, run.status);
     EXPECT_EQ((std::map<std::string, std::string>{{"list.txt", kList}, {"out", "a file"}}),
               Files(dir));
@@ -375,7 +376,9 @@ std::string ManyCodes(int count, int lines) {
 
 std::string ManyGames(int count) {
   std::string text;
-  for (int g = 0; g < count; ++g) text += Game("Game No " + std::to_string(g), Code("Go", 1 + g % 4));
+  for (int g = 0; g < count; ++g) {
+    text += Game("Game No " + std::to_string(g), Code("Go", 1 + g % 4));
+  }
   return text;
 }
 
