@@ -66,6 +66,12 @@ class ByteInput {
   // were.
   bool ReadString(int first, size_t then_got, const uint8_t*& bytes, size_t& length);
 
+  // The `size` bytes from the next one on (at most kMaxRecord), without
+  // reading them: the next reads give them again. Sets `got` to `size`, or
+  // to the bytes there are when the input ends first. Valid until the next
+  // read.
+  const uint8_t* Peek(size_t size, size_t& got);
+
   // The number of bytes read so far: the place of the next byte.
   uint64_t Tell() const { return window_start_ + pos_; }
 
