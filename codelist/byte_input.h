@@ -10,9 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-// Opens the named file for reading. A named pipe that no program writes to
-// would make a plain open wait for ever; opened this way it reads as an
-// empty file. Returns the descriptor, or -1.
+// Opens the named file for reading. A named pipe is opened as cat opens
+// one: the open waits until a program opens it for writing (Control+C ends
+// the wait), and the pipe then reads up to the end of what its writers
+// write. Returns the descriptor, or -1.
 int OpenSource(const char* name);
 
 // read() of at most `size` bytes, again when a signal cut it short.
