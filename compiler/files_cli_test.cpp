@@ -565,6 +565,48 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
   }
 }
 
+// A binary that holds more than one whole list, or is cut inside the ROM
+// type 1 end marker, is damaged like one cut inside a record: the text read
+// whole, the byte, status 1. A list of the other ROM type is named so.
+TEST(Tallix2Files, ABinaryThatIsNotOneWholeListIsReportedAtItsByte) {
+  const std::string text = "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n\r\n";
+  const std::string& bin2 = kRoms[0].bin;
+  const std::string& bin1 = kRoms[1].bin;
+  struct Case {
+    const char* name;
+    const char* type;
+    std::string bin;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"more games than the header counts", "2", bin2 + "Moon Base\0\0"s, text,
+       "Error: More Games Than The Header Counts At Byte 33!!\n"},
+      {"bytes after the last game", "2", bin2 + "\xEE\xEE", text,
+       "Error: Bytes After The Last Game At Byte 33!!\n"},
+      {"bytes after the end marker", "1", bin1 + "x", text,
+       "Error: Bytes After The End Marker At Byte " + std::to_string(bin1.size()) + "!!\n"},
+      {"cut inside the end marker", "1", bin1.substr(0, bin1.size() - 5), text,
+       "Error: File Ends Inside The End Marker At Byte " + std::to_string(bin1.size() - 14) +
+           "!!\n"},
+      {"a ROM type 1 list as ROM type 2", "2", bin1,
+       "\"New Game ---\"\r\n\"0Quiz Rally\" .off\r\n304D6178 2043\r\n6F696E73 0031\r\n"
+       "31452301 80FF\r\nFF0000FF FFFF\r\nFFFFFFFF FFFF\r\n",
+       "Error: File Ends Inside A Code Line At Byte 61!!\nThis Looks Like A ROM Type 1 List\n"},
+      {"a ROM type 2 list as ROM type 1", "1", bin2, "\" Coins\"\r\n\"MASTER CODE\"\r\n",
+       "Error: File Ends Inside A Code Line At Byte 28!!\nThis Looks Like A ROM Type 2 List\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("codes.bin", c.bin);
+    RunResult run = RunTallix2(dir, std::string("codes.bin codes.txt ") + c.type);
+    EXPECT_EQ(kBanner + Opening("codes.bin", "codes.txt") + c.message, run.out);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(c.text, dir.Read("codes.txt"));
+  }
+}
+
 // A list that compiles and converts back keeps doing so; what used to pass
 // unseen is refused at its line.
 TEST(Tallix2Files, MalformedListsAreRefusedAtTheirLine) {
