@@ -39,7 +39,8 @@ class SkipVisitor : public ListVisitor {
 // stops it; the input's Failed() then tells so.
 // `other_rom_type`, when not 0, is the ROM type whose list the file looks
 // like (1: it begins with the New Game record that a ROM type 2 list
-// lacks; 2: it lacks the record that begins every ROM type 1 list).
+// lacks; 2: it begins with the two bytes 0x00 of a ROM type 2 list's game
+// count, not with the record that begins every ROM type 1 list).
 struct ListDamage {
   const char* what = nullptr;  // null: the list was read whole
   uint64_t offset = 0;

@@ -1,7 +1,5 @@
 #include "codelist/gs199/reader.h"
 
-#include <cstring>
-
 #include "codelist/gs199/format.h"
 
 namespace {
@@ -160,8 +158,9 @@ ListDamage Reader::ReadGames() {
 ListDamage ReadList_199(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
   const uint8_t* first = in.Read(gs199::kNewGameSize, got);
-  // A file that is not the record or a piece of it lacks the record.
-  const bool other = got > 0 && std::memcmp(first, gs199::kNewGame, got) != 0;
+  // Where the record stands, a ROM type 2 list has its game count, whose
+  // first two bytes are 0x00 for every count up to 65535.
+  const bool other = got >= 2 && first[0] == 0 && first[1] == 0;
   ListDamage damage = got < gs199::kNewGameSize
                           ? ListDamage{"File Ends Inside The New Game Record", 0}
                           : Reader(in, visitor).ReadGames();

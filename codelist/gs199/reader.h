@@ -10,9 +10,9 @@
 // not handed on. Returns no damage when the list ends with its whole end
 // marker, else where the file ends inside a record, before the marker or
 // inside it, a count byte below 0x30, a marker byte other than 0xFF, or
-// the first byte after the marker. The damage of a file that neither begins
-// with the New Game record nor is cut inside it names ROM type 2 as the one
-// it looks like.
+// the first byte after the marker. The damage of a file that begins, in
+// place of the New Game record, with two bytes 0x00, as the game count of a
+// ROM type 2 list does, names ROM type 2 as the one it looks like.
 ListDamage ReadList_199(ByteInput& in, ListVisitor& visitor);
 
 #endif  // CODELIST_GS199_READER_H_

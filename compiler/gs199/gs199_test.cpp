@@ -355,9 +355,8 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
   }
 }
 
-// A file without the New Game record, such as a ROM type 2 list, is named
-// in the report as the list it looks like; a file cut inside the record is
-// not.
+// A file that begins with a ROM type 2 game count in place of the New Game
+// record is named in the report as the list it looks like.
 TEST_F(Gs199, TheReportNamesTheRomTypeOfAFileWithoutTheNewGameRecord) {
   const std::string rom2 = "\0\0\0\1Quiz Rally\0\1Max Coins\0\x81\x80\x01\x23\x45\xFF\xFF"s;
   EXPECT_EQ(1, ToText(rom2));
@@ -371,8 +370,11 @@ TEST_F(Gs199, TheReportNamesTheRomTypeOfAFileWithoutTheNewGameRecord) {
                 "Error: File Ends Inside The New Game Record At Byte 0!!\n"
                 "This Looks Like A ROM Type 2 List\n",
             out_);
+  // Neither a cut record nor one damaged at its first byte is of ROM type 2.
   EXPECT_EQ(1, ToText(kNewGame.substr(0, 18)));
   EXPECT_EQ(Opening() + "Error: File Ends Inside The New Game Record At Byte 0!!\n", out_);
+  EXPECT_EQ(1, ToText(SetByte(kTest, 0, '\0').substr(0, 40)));
+  EXPECT_EQ(Opening() + "Error: File Ends Before The On/Off Byte Of A Code At Byte 40!!\n", out_);
 }
 
 TEST_F(Gs199, EveryCutInsideAGameIsReportedAndWritesOnlyWholeLines) {
