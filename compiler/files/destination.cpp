@@ -27,9 +27,10 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   return true;
 }
 
-// The name of the temporary file beside the file `name`: hidden, within
-// the 255 bytes that a name may have, and not yet taken in `folder`.
-// Returns its descriptor, or -1.
+// Creates the temporary file beside the file `name` in `folder`, its name
+// in `temp`: hidden, new, and within the 255 bytes that a name may have, so
+// that a long destination name is cut short in it. Returns its descriptor,
+// or -1.
 int CreateTemporary(int folder, const std::string& name, std::string& temp) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kMaxName = 255;
