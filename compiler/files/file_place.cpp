@@ -21,10 +21,10 @@ int OpenFolder(int at, const std::string& path) {
   while (folder >= 0 && from < path.size()) {
     size_t slash = path.find('/', from);
     if (slash == std::string::npos) slash = path.size();
-    const std::string part = path.substr(from, slash - from);
+    const std::string step = path.substr(from, slash - from);
     from = slash + 1;
-    if (part.empty() || part == ".") continue;
-    const int inner = openat(folder, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (step.empty() || step == ".") continue;
+    const int inner = openat(folder, step.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const int error = errno;
     close(folder);
     errno = error;
