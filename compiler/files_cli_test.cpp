@@ -150,6 +150,7 @@ TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
         options.input = answer;
         options.as_user = true;
         RunResult run = RunProgram(TALLIX2_BIN, {"codes.txt", "codes.bin", rom.type}, options);
+        EXPECT_EQ("", run.err);
         if (answer[0] == 'n') {
           EXPECT_EQ(kBanner + "Second Filename Exists Already, Overwrite? (y/n) "
                               "\n'y' Key Not Pressed... ABORTING!!\n"s,
@@ -287,6 +288,7 @@ TEST(Tallix2Files, ALinkBeyondPathMaxStaysALink) {
     RunOptions options;
     options.folder = dir.File(start);
     RunResult run = RunProgram(TALLIX2_BIN, {"codes.txt", name, rom.type}, options);
+    EXPECT_EQ("", run.err);
     EXPECT_EQ(0, run.status) << run.out;
     struct stat info;
     EXPECT_EQ(0, fstatat(deep, "link.bin", &info, AT_SYMLINK_NOFOLLOW));
