@@ -458,11 +458,17 @@ TEST(Tallix2Files, ADestinationPipeThatNobodyReadsIsRefusedAtOnce) {
   }
 }
 
-// Opens the writing end of the named pipe `path` once tallix2 waits for a
-// writer; -1 when nobody has it open for reading.
+// Opens the writing end of the named pipe `path` a moment late, once
+// tallix2 waits for a writer: after 300 ms, and on a slow machine as soon
+// as the program has the pipe open for reading, for 5 seconds more; -1 when
+// nobody opened it for reading.
 int LateWriter(const std::string& path) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = -1;
+  for (int i = 0; i < 500 && fd < 0; ++i) {
+    fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
