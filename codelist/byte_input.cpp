@@ -7,8 +7,10 @@
 #include <cstring>
 
 int OpenSource(const char* name) {
-  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  int fd;
+  do {
+    fd = open(name, O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
   return fd;
 }
 
@@ -58,6 +60,27 @@ int ByteInput::Refill() {
   }
   length_ = static_cast<size_t>(n);
   return length_ > 0 ? window_[pos_++] : kEnd;
+}
+
+const uint8_t* ByteInput::Peek(size_t size, size_t& got) {
+  if (size > kMaxRecord) size = kMaxRecord;
+  if (Buffered() < size && fd_ >= 0 && !failed_) {
+    // The bytes held move to the front of the buffer, and the next pieces
+    // of the file join them (a pipe may give a few bytes at a time).
+    const size_t held = Buffered();
+    std::memmove(buffer_.get(), window_ + pos_, held);
+    window_start_ += pos_;
+    pos_ = 0;
+    length_ = held;
+    while (length_ < size) {
+      ssize_t n = ReadSource(fd_, buffer_.get() + length_, kBufferSize - length_);
+      if (n < 0) failed_ = true;
+      if (n <= 0) break;
+      length_ += static_cast<size_t>(n);
+    }
+  }
+  got = Buffered() < size ? Buffered() : size;
+  return Next();
 }
 
 const uint8_t* ByteInput::ReadAcross(size_t size, size_t& got) {

@@ -10,9 +10,10 @@
 #include <cstdint>
 #include <memory>
 
-// Opens the named file for reading. A named pipe that no program writes to
-// would make a plain open wait for ever; opened this way it reads as an
-// empty file. Returns the descriptor, or -1.
+// Opens the named file for reading. A named pipe is opened as cat opens
+// one: the open waits until a program opens it for writing (Control+C ends
+// the wait), and the pipe then reads up to the end of what its writers
+// write. Returns the descriptor, or -1.
 int OpenSource(const char* name);
 
 // read() of at most `size` bytes, again when a signal cut it short.
@@ -65,6 +66,12 @@ class ByteInput {
   // Returns false when the input ends first; the bytes are then those there
   // were.
   bool ReadString(int first, size_t then_got, const uint8_t*& bytes, size_t& length);
+
+  // The `size` bytes from the next one on (at most kMaxRecord), without
+  // reading them: the next reads give them again. Sets `got` to `size`, or
+  // to the bytes there are when the input ends first. Valid until the next
+  // read.
+  const uint8_t* Peek(size_t size, size_t& got);
 
   // The number of bytes read so far: the place of the next byte.
   uint64_t Tell() const { return window_start_ + pos_; }

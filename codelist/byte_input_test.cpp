@@ -99,6 +99,31 @@ TEST_F(ByteInputTest, AStringLongerThanTheBufferIsGatheredWhole) {
   EXPECT_EQ('t', in.Get());
 }
 
+// Peek gives the next bytes, from the start or across a refill, and the
+// reads after it give them again; at the end it gives what there is.
+TEST_F(ByteInputTest, PeekedBytesAreReadAgain) {
+  for (size_t prefix : {size_t{0}, kBuffer - 7}) {
+    SCOPED_TRACE(prefix);
+    Write(std::string(prefix, 'p') + "0123456789abcdefghij");
+    ByteInput in;
+    ASSERT_TRUE(in.Open(path_.c_str()));
+    size_t got = 0;
+    for (size_t skipped = 0; skipped < prefix; skipped += got) in.Read(1, got);
+    auto peek = [&in](size_t size) {
+      size_t got = 0;
+      const uint8_t* bytes = in.Peek(size, got);
+      return Bytes(bytes, got);
+    };
+    EXPECT_EQ("0123456789abcdefghi", peek(19));
+    EXPECT_EQ(prefix, in.Tell());
+    const uint8_t* read = in.Read(10, got);
+    EXPECT_EQ("0123456789", Bytes(read, got));
+    EXPECT_EQ("abcdefghij", peek(19));
+    EXPECT_EQ('a', in.Get());
+    EXPECT_EQ(prefix + 11, in.Tell());
+  }
+}
+
 TEST_F(ByteInputTest, AFolderCannotBeReadAndSaysSo) {
   ByteInput in;
   ASSERT_TRUE(in.Open(testing::TempDir().c_str()));

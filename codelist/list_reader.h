@@ -37,9 +37,14 @@ class SkipVisitor : public ListVisitor {
 // names the damage, in the words of the messages ("File Ends Inside A Code
 // Line"), at byte `offset` of the file. A read error of the input also
 // stops it; the input's Failed() then tells so.
+// `other_rom_type`, when not 0, is the ROM type whose list the file looks
+// like (1: it begins with the New Game record that a ROM type 2 list
+// lacks; 2: it begins with the two bytes 0x00 of a ROM type 2 list's game
+// count, not with the record that begins every ROM type 1 list).
 struct ListDamage {
   const char* what = nullptr;  // null: the list was read whole
   uint64_t offset = 0;
+  int other_rom_type = 0;
 };
 
 #endif  // CODELIST_LIST_READER_H_

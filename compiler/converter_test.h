@@ -43,10 +43,11 @@ class ConverterTest : public testing::Test {
     Write(txt_, text);
     return Convert(TxtToBin, txt_, bin_, case_sens);
   }
-  // Converts `bytes` to text; the text written is in txt(), the console in
-  // out_.
+  // Converts `bytes` to text, into a new file: the text written is in
+  // txt(), the console in out_.
   int ToText(const std::string& bytes) {
     Write(bin_, bytes);
+    std::remove(txt_.c_str());
     return Convert(BinToTxt, bin_, txt_);
   }
   std::string bin() const { return Read(bin_); }

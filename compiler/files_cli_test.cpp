@@ -3,6 +3,7 @@
 // is never destroyed, and links, pipes and absolute paths work as a Linux
 // user expects. Each behaviour is one table with a ROM type column.
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +12,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "compiler/tallix2_run.h"
 
@@ -82,16 +86,89 @@ TEST(Tallix2Files, AFailedRunKeepsTheOldDestination) {
   }
 }
 
-TEST(Tallix2Files, ADamagedBinaryStillGivesTheTextReadWhole) {
+// A binary that breaks off gives the text read whole in a new file, and
+// never over a text that was there: it keeps its bytes.
+TEST(Tallix2Files, ADamagedBinaryGivesItsTextToANewFileAndKeepsAnOldOne) {
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
-    TempDir dir;
-    dir.Write("cut.bin", rom.bin.substr(0, rom.bin.find("Max") + 2));
-    dir.Write("cut.txt", "old text");
-    RunResult run = RunTallix2(dir, Args("cut.bin", "cut.txt", rom), "y");
-    EXPECT_EQ(1, run.status);
-    EXPECT_EQ("\"Quiz Rally\"\r\n", dir.Read("cut.txt"));
-    EXPECT_NE(std::string::npos, run.out.find("Error: File Ends ")) << run.out;
+    struct Case {
+      const char* name;
+      std::string bin;
+      std::string text;  // what was read whole
+      std::string message;
+    };
+    const size_t cut = rom.bin.find("Max") + 2;
+    const Case cases[] = {
+        {"empty file", "", "",
+         rom.type[0] == '2' ? "Error: File Ends Inside The Header At Byte 0!!\n"
+                            : "Error: File Ends Inside The New Game Record At Byte 0!!\n"},
+        {"3 bytes", rom.bin.substr(0, 3), "",
+         rom.type[0] == '2' ? "Error: File Ends Inside The Header At Byte 0!!\n"
+                            : "Error: File Ends Inside The New Game Record At Byte 0!!\n"},
+        {"cut inside a description", rom.bin.substr(0, cut), "\"Quiz Rally\"\r\n",
+         "Error: File Ends Inside A Description At Byte " + std::to_string(cut - 2) + "!!\n"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      TempDir dir;
+      dir.Write("cut.bin", c.bin);
+      RunResult run = RunTallix2(dir, Args("cut.bin", "new.txt", rom));
+      EXPECT_EQ(kBanner + Opening("cut.bin", "new.txt") + c.message, run.out);
+      EXPECT_EQ(1, run.status);
+      EXPECT_EQ(c.text, dir.Read("new.txt"));
+
+      dir.Write("old.txt", "old text");
+      run = RunTallix2(dir, Args("cut.bin", "old.txt", rom), "y");
+      EXPECT_EQ(kBanner + kPrompt + Opening("cut.bin", "old.txt") + c.message +
+                    "Kept The Old old.txt: Name A New File To Get The Text Read Whole\n",
+                run.out);
+      EXPECT_EQ(1, run.status);
+      EXPECT_EQ("old text", dir.Read("old.txt"));
+      EXPECT_EQ("", Leftovers(dir, {"cut.bin", "new.txt", "old.txt"}));
+    }
+  }
+}
+
+// The question comes for every destination that is there, also one that
+// its user may not read. Run as root, the program runs as an unprivileged
+// user (nobody, 65534), in a folder under /tmp that such a user can reach.
+TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
+  for (const Rom& rom : kRoms) {
+    for (mode_t mode : {0200, 0000}) {
+      for (const char* answer : {"n", "y"}) {
+        SCOPED_TRACE(std::string(rom.type) + " mode " + std::to_string(mode) + " " + answer);
+        TempDir dir("/tmp");
+        ASSERT_EQ(0, chmod(dir.path().c_str(), 0777));
+        dir.Write("codes.txt", rom.text);
+        dir.Write("codes.bin", "old bytes");
+        ASSERT_EQ(0, chmod(dir.File("codes.bin").c_str(), mode));
+        if (geteuid() == 0) {
+          ASSERT_EQ(0, chown(dir.File("codes.bin").c_str(), 65534, 65534));
+        }
+        RunOptions options;
+        options.folder = dir.path();
+        options.input = answer;
+        options.as_user = true;
+        RunResult run = RunProgram(TALLIX2_BIN, {"codes.txt", "codes.bin", rom.type}, options);
+        EXPECT_EQ("", run.err);
+        if (answer[0] == 'n') {
+          EXPECT_EQ(kBanner + "Second Filename Exists Already, Overwrite? (y/n) "
+                              "\n'y' Key Not Pressed... ABORTING!!\n"s,
+                    run.out);
+          EXPECT_EQ(1, run.status);
+          EXPECT_EQ("old bytes", dir.Read("codes.bin"));
+        } else {
+          EXPECT_EQ(0u, run.out.find(kBanner + kPrompt + Opening("codes.txt", "codes.bin")))
+              << run.out;
+          EXPECT_EQ(0, run.status);
+          EXPECT_EQ(rom.bin, dir.Read("codes.bin"));
+          struct stat info;
+          ASSERT_EQ(0, stat(dir.File("codes.bin").c_str(), &info));
+          EXPECT_EQ(mode, info.st_mode & 07777);
+        }
+        EXPECT_EQ("", Leftovers(dir, {"codes.txt", "codes.bin"}));
+      }
+    }
   }
 }
 
@@ -118,15 +195,138 @@ TEST(Tallix2Files, KeepsTheModeOfAnOldDestinationAndGivesANewOneTheUsualMode) {
 TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
+    struct Case {
+      const char* name;
+      std::vector<std::pair<const char*, const char*>> links;  // (link, its target)
+      const char* old_target;  // written before the run, unless null
+    };
+    const Case cases[] = {
+        {"link to a file", {{"link.bin", "lists/real.bin"}}, "lists/real.bin"},
+        {"chain of links", {{"link.bin", "lists/step.bin"}, {"lists/step.bin", "real.bin"}},
+         "lists/real.bin"},
+        {"dangling link", {{"link.bin", "lists/real.bin"}}, nullptr},
+        {"dangling chain", {{"link.bin", "lists/step.bin"}, {"lists/step.bin", "real.bin"}},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      TempDir dir;
+      dir.Write("codes.txt", rom.text);
+      std::filesystem::create_directory(dir.File("lists"));
+      for (const auto& link : c.links) {
+        ASSERT_EQ(0, symlink(link.second, dir.File(link.first).c_str()));
+      }
+      if (c.old_target != nullptr) dir.Write(c.old_target, "old bytes");
+      RunResult run = RunTallix2(dir, Args("codes.txt", "link.bin", rom), "y");
+      EXPECT_EQ(0, run.status) << run.out;
+      // A target that is not there is a new file: no question.
+      EXPECT_EQ(c.old_target != nullptr, run.out.find(kPrompt) != std::string::npos) << run.out;
+      for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
+      EXPECT_EQ(rom.bin, dir.Read("lists/real.bin"));
+      EXPECT_EQ("", Leftovers(dir, {"codes.txt", "link.bin", "lists"}));
+    }
+  }
+}
+
+TEST(Tallix2Files, RefusesALinkThatCannotBeFollowed) {
+  for (const Rom& rom : kRoms) {
+    SCOPED_TRACE(rom.type);
+    struct Case {
+      const char* name;
+      std::vector<std::pair<const char*, const char*>> links;
+    };
+    const Case cases[] = {
+        {"link to itself", {{"loop.bin", "loop.bin"}}},
+        {"two links to each other", {{"loop.bin", "other.bin"}, {"other.bin", "loop.bin"}}},
+        {"link through a folder that is a loop", {{"loop.bin", "round/a.bin"}, {"round", "round"}}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      TempDir dir;
+      dir.Write("codes.txt", rom.text);
+      for (const auto& link : c.links) {
+        ASSERT_EQ(0, symlink(link.second, dir.File(link.first).c_str()));
+      }
+      RunResult run = RunTallix2(dir, Args("codes.txt", "loop.bin", rom), "y");
+      EXPECT_EQ(kBanner + Opening("codes.txt", "loop.bin") +
+                    "Error: Cannot Follow The Link loop.bin!!\n",
+                run.out);
+      EXPECT_EQ(1, run.status);
+      for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
+      EXPECT_EQ("", Leftovers(dir, {"codes.txt", "loop.bin", "other.bin", "round"}));
+    }
+  }
+}
+
+// A link deep in folders whose whole path is longer than PATH_MAX, although
+// the name typed is shorter: it is followed from its own folder.
+TEST(Tallix2Files, ALinkBeyondPathMaxStaysALink) {
+  const std::string folder(250, 'f');
+  for (const Rom& rom : kRoms) {
+    SCOPED_TRACE(rom.type);
     TempDir dir;
-    dir.Write("codes.txt", rom.text);
-    std::filesystem::create_directory(dir.File("lists"));
-    dir.Write("lists/real.bin", "old bytes");
-    ASSERT_EQ(0, symlink("lists/real.bin", dir.File("link.bin").c_str()));
-    RunResult run = RunTallix2(dir, Args("codes.txt", "link.bin", rom), "y");
+    // The run starts two folders down; the destination is 16 below that.
+    std::string start = folder + "/" + folder;
+    ASSERT_TRUE(std::filesystem::create_directories(dir.File(start)));
+    dir.Write(start + "/codes.txt", rom.text);
+    int deep = open(dir.File(start).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(deep, 0);
+    std::string name;
+    for (int i = 0; i < 16; ++i) {
+      ASSERT_EQ(0, mkdirat(deep, folder.c_str(), 0755));
+      int inner = openat(deep, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      close(deep);
+      deep = inner;
+      ASSERT_GE(deep, 0);
+      name += folder + "/";
+    }
+    ASSERT_EQ(0, symlinkat("real.bin", deep, "link.bin"));
+    ASSERT_GT(dir.path().size() + start.size() + name.size(), size_t{PATH_MAX});
+    name += "link.bin";
+    ASSERT_LT(name.size(), size_t{PATH_MAX});
+
+    RunOptions options;
+    options.folder = dir.File(start);
+    RunResult run = RunProgram(TALLIX2_BIN, {"codes.txt", name, rom.type}, options);
+    EXPECT_EQ("", run.err);
     EXPECT_EQ(0, run.status) << run.out;
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.bin")));
-    EXPECT_EQ(rom.bin, dir.Read("lists/real.bin"));
+    struct stat info;
+    EXPECT_EQ(0, fstatat(deep, "link.bin", &info, AT_SYMLINK_NOFOLLOW));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    std::string bytes(rom.bin.size() + 1, '?');
+    int real = openat(deep, "real.bin", O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(real, 0);
+    bytes.resize(static_cast<size_t>(std::max<ssize_t>(0, read(real, &bytes[0], bytes.size()))));
+    close(real);
+    close(deep);
+    EXPECT_EQ(rom.bin, bytes);
+    // The folders are too deep for the test folder's own removal.
+    RunOptions here;
+    here.folder = dir.path();
+    EXPECT_EQ(0, RunProgram("/bin/rm", {"-rf", folder}, here).status);
+  }
+}
+
+// The temporary file beside a destination of 240 to 255 bytes still has a
+// name that the file system takes.
+TEST(Tallix2Files, TakesDestinationNamesOfUpTo255Bytes) {
+  for (const Rom& rom : kRoms) {
+    for (size_t length : {240, 251, 255}) {
+      SCOPED_TRACE(std::string(rom.type) + " " + std::to_string(length));
+      TempDir dir;
+      dir.Write("codes.txt", rom.text);
+      const std::string bin = std::string(length - 4, 'b') + ".bin";
+      const std::string txt = std::string(length - 4, 't') + ".txt";
+      for (int run_number = 0; run_number < 2; ++run_number) {  // new, then replaced
+        RunResult run = RunTallix2(dir, {"codes.txt", bin, rom.type}, "y");
+        EXPECT_EQ(0, run.status) << run.out;
+        EXPECT_EQ(rom.bin, dir.Read(bin));
+        run = RunTallix2(dir, {bin, txt, rom.type}, "y");
+        EXPECT_EQ(0, run.status) << run.out;
+        EXPECT_EQ(0u, dir.Read(txt).find("\"Quiz Rally\"\r\n"));
+      }
+      EXPECT_EQ("", Leftovers(dir, {"codes.txt", bin.c_str(), txt.c_str()}));
+    }
   }
 }
 
@@ -244,7 +444,7 @@ int Finish(StartedProgram& tallix2) {
   return run.hung ? -1 : run.status;
 }
 
-TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
+TEST(Tallix2Files, ADestinationPipeThatNobodyReadsIsRefusedAtOnce) {
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
     TempDir dir;
@@ -255,21 +455,77 @@ TEST(Tallix2Files, NamedPipesNeverMakeItWait) {
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.out.find("Error: Nothing Reads From pipe.bin!!\n")) << run.out;
+  }
+}
 
-    // A source pipe with a writer is read like a file.
-    FedPipe source(dir, "pipe.txt");
-    StartedProgram tallix2 = Start(dir, "pipe.txt", "out.bin", rom.type);
-    EXPECT_TRUE(source.Write(rom.text));
-    source.Close();
-    EXPECT_EQ(0, Finish(tallix2));
-    EXPECT_EQ(rom.bin, dir.Read("out.bin"));
+// Opens the writing end of the named pipe `path` a moment late, once
+// tallix2 waits for a writer: after 300 ms, and on a slow machine as soon
+// as the program has the pipe open for reading, for 5 seconds more; -1 when
+// nobody opened it for reading.
+int LateWriter(const std::string& path) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  int fd = -1;
+  for (int i = 0; i < 500 && fd < 0; ++i) {
+    fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
 
-    // A cheat file pipe that nothing writes reads as empty: no cheat file.
-    ASSERT_EQ(0, mkfifo(dir.File("game.cht").c_str(), 0600));
-    run = RunTallix2(dir, Args("game.cht", "game.txt", rom));
-    EXPECT_FALSE(run.hung);
-    EXPECT_EQ(1, run.status);
-    EXPECT_NE(std::string::npos, run.out.find("Error: game.cht Is Not A Cheat File!!\n")) << run.out;
+// A source pipe is read as cat reads one: the open waits for the program
+// that writes it, however late it comes, and the whole stream is read,
+// whatever pieces it comes in.
+TEST(Tallix2Files, ASourcePipeWaitsForItsWriterAndIsReadWhole) {
+  for (const Rom& rom : kRoms) {
+    struct Case {
+      const char* from;
+      const char* to;
+      std::string source;
+      std::string result;
+    };
+    const Case cases[] = {
+        {"pipe.txt", "codes.bin", rom.text, rom.bin},
+        {"pipe.bin", "codes.txt", rom.bin,
+         "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(rom.type) + " " + c.from);
+      TempDir dir;
+      ASSERT_EQ(0, mkfifo(dir.File(c.from).c_str(), 0600));
+      dir.Write(c.to, "old bytes");
+      StartedProgram tallix2 = Start(dir, c.from, c.to, rom.type);
+      const int writer = LateWriter(dir.File(c.from));
+      EXPECT_GE(writer, 0) << "tallix2 did not wait for the pipe's writer";
+      const size_t half = c.source.size() / 2;
+      EXPECT_EQ(static_cast<ssize_t>(half), write(writer, c.source.data(), half));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      EXPECT_EQ(static_cast<ssize_t>(c.source.size() - half),
+                write(writer, c.source.data() + half, c.source.size() - half));
+      if (writer >= 0) close(writer);
+      EXPECT_EQ(0, Finish(tallix2));
+      EXPECT_EQ(c.result, dir.Read(c.to));
+    }
+  }
+}
+
+// Control+C while the open waits for a writer ends the program, and the
+// destination keeps its bytes.
+TEST(Tallix2Files, ControlCEndsTheWaitForASourcePipesWriter) {
+  for (const Rom& rom : kRoms) {
+    for (const char* from : {"pipe.txt", "pipe.bin"}) {
+      SCOPED_TRACE(std::string(rom.type) + " " + from);
+      TempDir dir;
+      ASSERT_EQ(0, mkfifo(dir.File(from).c_str(), 0600));
+      const char* to = from[5] == 't' ? "codes.bin" : "codes.txt";
+      dir.Write(to, "old bytes");
+      StartedProgram tallix2 = Start(dir, from, to, rom.type);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      tallix2.Signal(SIGINT);
+      EXPECT_EQ(128 + SIGINT, Finish(tallix2));
+      EXPECT_EQ("old bytes", dir.Read(to));
+      EXPECT_EQ("", Leftovers(dir, {from, to}));
+    }
   }
 }
 
@@ -314,6 +570,48 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
       EXPECT_EQ("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
       EXPECT_EQ("old bytes", dir.Read("codes.bin"));
     }
+  }
+}
+
+// A binary that holds more than one whole list, or is cut inside the ROM
+// type 1 end marker, is damaged like one cut inside a record: the text read
+// whole, the byte, status 1. A list of the other ROM type is named so.
+TEST(Tallix2Files, ABinaryThatIsNotOneWholeListIsReportedAtItsByte) {
+  const std::string text = "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n\r\n";
+  const std::string& bin2 = kRoms[0].bin;
+  const std::string& bin1 = kRoms[1].bin;
+  struct Case {
+    const char* name;
+    const char* type;
+    std::string bin;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"more games than the header counts", "2", bin2 + "Moon Base\0\0"s, text,
+       "Error: More Games Than The Header Counts At Byte 33!!\n"},
+      {"bytes after the last game", "2", bin2 + "\xEE\xEE", text,
+       "Error: Bytes After The Last Game At Byte 33!!\n"},
+      {"bytes after the end marker", "1", bin1 + "x", text,
+       "Error: Bytes After The End Marker At Byte " + std::to_string(bin1.size()) + "!!\n"},
+      {"cut inside the end marker", "1", bin1.substr(0, bin1.size() - 5), text,
+       "Error: File Ends Inside The End Marker At Byte " + std::to_string(bin1.size() - 14) +
+           "!!\n"},
+      {"a ROM type 1 list as ROM type 2", "2", bin1,
+       "\"New Game ---\"\r\n\"0Quiz Rally\" .off\r\n304D6178 2043\r\n6F696E73 0031\r\n"
+       "31452301 80FF\r\nFF0000FF FFFF\r\nFFFFFFFF FFFF\r\n",
+       "Error: File Ends Inside A Code Line At Byte 61!!\nThis Looks Like A ROM Type 1 List\n"},
+      {"a ROM type 2 list as ROM type 1", "1", bin2, "\" Coins\"\r\n\"MASTER CODE\"\r\n",
+       "Error: File Ends Inside A Code Line At Byte 28!!\nThis Looks Like A ROM Type 2 List\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("codes.bin", c.bin);
+    RunResult run = RunTallix2(dir, std::string("codes.bin codes.txt ") + c.type);
+    EXPECT_EQ(kBanner + Opening("codes.bin", "codes.txt") + c.message, run.out);
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(c.text, dir.Read("codes.txt"));
   }
 }
 

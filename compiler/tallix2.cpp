@@ -90,7 +90,7 @@ int main(int arg, char** pass) {
     std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
     return 1;
   }
-  if (writes && FileExists(destination) == 1) {
+  if (writes && DestinationExists(destination)) {
     std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
     int test = ReadKey();
     if (test != 'y' && test != 'Y') {

@@ -12,13 +12,21 @@
 #ifndef CODELIST_GS199_FORMAT_H_
 #define CODELIST_GS199_FORMAT_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace gs199 {
 
 // The first record of every file: a game with no codes and no master code.
 constexpr char kNewGameName[] = "--- New Game ---";
 constexpr int kNewGameSize = 19;  // name, string end, two count bytes
+constexpr char kNewGame[] = "--- New Game ---\0" "00";  // the whole record
+
+// True when `bytes` (`length` of them) are the New Game record.
+inline bool IsNewGame(const uint8_t* bytes, size_t length) {
+  return length == kNewGameSize && std::memcmp(bytes, kNewGame, kNewGameSize) == 0;
+}
 
 constexpr uint8_t kStringEnd = 0x00;  // ends a game name and a description
 constexpr uint8_t kOldRecord = 0x00;  // first byte of an old game record

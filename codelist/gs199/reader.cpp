@@ -134,10 +134,22 @@ bool Reader::ReadGame(int ch) {
 }
 
 ListDamage Reader::ReadGames() {
-  for (int ch = in.Get(); ch != gs199::kEndMarkerByte; ch = in.Get()) {
+  int ch = in.Get();
+  for (; ch != gs199::kEndMarkerByte; ch = in.Get()) {
     if (ch == kEnd) return ListDamage{"File Ends Before The End Marker", in.Tell()};
     if (!ReadGame(ch)) return damage;
   }
+  // The end marker is whole, and the last bytes of the file.
+  const uint64_t marker = in.Tell() - 1;
+  for (int n = 1; n < gs199::kEndMarkerSize; ++n) {
+    ch = in.Get();
+    if (ch == kEnd) return ListDamage{"File Ends Inside The End Marker", marker};
+    if (ch != gs199::kEndMarkerByte) {
+      return ListDamage{"End Marker Holds A Byte Other Than 0xFF", in.Tell() - 1};
+    }
+  }
+  const uint64_t after = in.Tell();
+  if (in.Get() != kEnd) return ListDamage{"Bytes After The End Marker", after};
   return ListDamage{};
 }
 
@@ -145,7 +157,13 @@ ListDamage Reader::ReadGames() {
 
 ListDamage ReadList_199(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
-  in.Read(gs199::kNewGameSize, got);
-  if (got < gs199::kNewGameSize) return ListDamage{"File Ends Inside The New Game Record", 0};
-  return Reader(in, visitor).ReadGames();
+  const uint8_t* first = in.Read(gs199::kNewGameSize, got);
+  // Where the record stands, a ROM type 2 list has its game count, whose
+  // first two bytes are 0x00 for every count up to 65535.
+  const bool other = got >= 2 && first[0] == 0 && first[1] == 0;
+  ListDamage damage = got < gs199::kNewGameSize
+                          ? ListDamage{"File Ends Inside The New Game Record", 0}
+                          : Reader(in, visitor).ReadGames();
+  if (damage.what != nullptr && other) damage.other_rom_type = 2;
+  return damage;
 }

@@ -7,8 +7,12 @@
 
 // Passes the New Game record unseen, then reads the game records from `in`
 // up to the end marker, handing each to `visitor`; old records are read and
-// not handed on. Returns no damage at the end marker, else where the file
-// ends inside a record or before the marker, or a count byte below 0x30.
+// not handed on. Returns no damage when the list ends with its whole end
+// marker, else where the file ends inside a record, before the marker or
+// inside it, a count byte below 0x30, a marker byte other than 0xFF, or
+// the first byte after the marker. The damage of a file that begins, in
+// place of the New Game record, with two bytes 0x00, as the game count of a
+// ROM type 2 list does, names ROM type 2 as the one it looks like.
 ListDamage ReadList_199(ByteInput& in, ListVisitor& visitor);
 
 #endif  // CODELIST_GS199_READER_H_

@@ -1,5 +1,6 @@
 #include "codelist/gs200/reader.h"
 
+#include "codelist/gs199/format.h"
 #include "codelist/gs200/format.h"
 
 namespace {
@@ -8,9 +9,64 @@ constexpr int kEnd = ByteInput::kEnd;
 
 ListDamage Damage(const char* what, uint64_t offset) { return ListDamage{what, offset}; }
 
-}  // namespace
+// Reads the game record whose first byte `ch` was read last, handing it to
+// `visitor`, and then the byte after it into `ch`. Returns no damage when
+// the record was whole.
+ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
+  const uint8_t* bytes = nullptr;
+  size_t length = 0;
+  size_t got = 0;
+  uint64_t start = in.Tell() - 1;
+  if (!in.ReadString(ch, 0, bytes, length)) return Damage("File Ends Inside A Game Name", start);
+  visitor.Game(bytes, length);
+  int NumCodes = in.Get();
+  if (NumCodes == kEnd) return Damage("File Ends Before The Code Count Of A Game", in.Tell());
 
-ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
+  ch = in.Get();
+  for (; NumCodes > 0; --NumCodes) {
+    if (ch == kEnd) return Damage("File Ends Before The Last Code Of A Game", in.Tell());
+    start = in.Tell() - 1;
+    if (!in.ReadString(ch, 1, bytes, length)) {
+      return Damage("File Ends Inside A Description", start);
+    }
+    int NumAdd = in.Get();
+    if (NumAdd == kEnd) return Damage("File Ends Before The Line Count Of A Code", in.Tell());
+    bool off = NumAdd <= gs200::kOnBit;
+    if (!off) NumAdd -= gs200::kOnBit;
+    visitor.Code(bytes, length, off);
+
+    for (; NumAdd > 0; --NumAdd) {
+      start = in.Tell();
+      const uint8_t* record = in.Read(gs200::kCodeLineSize, got);
+      if (got < gs200::kCodeLineSize) {
+        return Damage(got == 0 ? "File Ends Before The Last Code Line Of A Code"
+                               : "File Ends Inside A Code Line",
+                      start);
+      }
+      visitor.CodeLine(static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
+                           record[2] << 8 | record[3],
+                       static_cast<uint16_t>(record[4] << 8 | record[5]));
+    }
+    ch = in.Get();
+  }
+  visitor.EndGame();
+  return ListDamage{};
+}
+
+// The bytes from `ch` on, after the last game that the header counts: when
+// they are whole game records, games that it does not count.
+ListDamage BytesAfterTheList(ByteInput& in, int ch) {
+  const uint64_t start = in.Tell() - 1;
+  SkipVisitor skip;
+  while (ch != kEnd && ch != 0) {
+    if (ReadGame(in, skip, ch).what != nullptr) break;
+  }
+  return Damage(ch == kEnd && !in.Failed() ? "More Games Than The Header Counts"
+                                           : "Bytes After The Last Game",
+                start);
+}
+
+ListDamage ReadGames(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
   const uint8_t* header = in.Read(gs200::kHeaderSize, got);
   if (got < gs200::kHeaderSize) return Damage("File Ends Inside The Header", 0);
@@ -18,8 +74,6 @@ ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
   for (int i = 0; i < gs200::kHeaderSize; ++i) NumGames = NumGames << 8 | header[i];
   uint32_t NumGamesLeft = NumGames;
 
-  const uint8_t* bytes = nullptr;
-  size_t length = 0;
   int ch = in.Get();
   for (;;) {
     if (ch == kEnd) {
@@ -27,42 +81,24 @@ ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
                            : Damage("File Ends Before The Last Game Of The List", in.Tell());
     }
     if (ch == 0) {
-      return NumGames == 0 ? ListDamage{} : Damage("Game With An Empty Name", in.Tell() - 1);
+      if (NumGames != 0) return Damage("Game With An Empty Name", in.Tell() - 1);
+      // The empty name that ends a list of no count is its last byte.
+      const uint64_t after = in.Tell();
+      return in.Get() == kEnd ? ListDamage{} : Damage("Bytes After The Last Game", after);
     }
-    uint64_t start = in.Tell() - 1;
-    if (!in.ReadString(ch, 0, bytes, length)) return Damage("File Ends Inside A Game Name", start);
-    visitor.Game(bytes, length);
-    int NumCodes = in.Get();
-    if (NumCodes == kEnd) return Damage("File Ends Before The Code Count Of A Game", in.Tell());
-
-    ch = in.Get();
-    for (; NumCodes > 0; --NumCodes) {
-      if (ch == kEnd) return Damage("File Ends Before The Last Code Of A Game", in.Tell());
-      start = in.Tell() - 1;
-      if (!in.ReadString(ch, 1, bytes, length)) {
-        return Damage("File Ends Inside A Description", start);
-      }
-      int NumAdd = in.Get();
-      if (NumAdd == kEnd) return Damage("File Ends Before The Line Count Of A Code", in.Tell());
-      bool off = NumAdd <= gs200::kOnBit;
-      if (!off) NumAdd -= gs200::kOnBit;
-      visitor.Code(bytes, length, off);
-
-      for (; NumAdd > 0; --NumAdd) {
-        start = in.Tell();
-        const uint8_t* record = in.Read(gs200::kCodeLineSize, got);
-        if (got < gs200::kCodeLineSize) {
-          return Damage(got == 0 ? "File Ends Before The Last Code Line Of A Code"
-                                 : "File Ends Inside A Code Line",
-                        start);
-        }
-        visitor.CodeLine(static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
-                             record[2] << 8 | record[3],
-                         static_cast<uint16_t>(record[4] << 8 | record[5]));
-      }
-      ch = in.Get();
-    }
-    visitor.EndGame();
-    if (--NumGamesLeft == 0) return ListDamage{};
+    ListDamage damage = ReadGame(in, visitor, ch);
+    if (damage.what != nullptr) return damage;
+    if (--NumGamesLeft == 0) return ch == kEnd ? ListDamage{} : BytesAfterTheList(in, ch);
   }
+}
+
+}  // namespace
+
+ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
+  size_t got = 0;
+  const uint8_t* first = in.Peek(gs199::kNewGameSize, got);
+  const bool other = gs199::IsNewGame(first, got);
+  ListDamage damage = ReadGames(in, visitor);
+  if (damage.what != nullptr && other) damage.other_rom_type = 1;
+  return damage;
 }

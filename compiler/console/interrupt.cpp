@@ -1,6 +1,7 @@
 #include "compiler/console/interrupt.h"
 
 #include <limits.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -15,7 +16,8 @@ constexpr size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 // handler. A signal can come at any time: each is armed only once set.
 termios g_mode;
 volatile sig_atomic_t g_terminal_armed = 0;
-char g_path[PATH_MAX + 1];
+int g_folder = -1;
+char g_name[NAME_MAX + 1];
 volatile sig_atomic_t g_file_armed = 0;
 
 struct sigaction g_previous[kSignalCount];
@@ -23,7 +25,7 @@ bool g_installed = false;
 
 void UndoAndRaise(int sig) {
   if (g_terminal_armed) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
-  if (g_file_armed) unlink(g_path);
+  if (g_file_armed) unlinkat(g_folder, g_name, 0);
   signal(sig, SIG_DFL);
   raise(sig);
 }
@@ -56,10 +58,11 @@ void UnguardTerminal() {
   Update();
 }
 
-void GuardFile(const char* path) {
+void GuardFile(int folder, const char* name) {
   g_file_armed = 0;
-  std::strncpy(g_path, path, PATH_MAX);
-  g_path[PATH_MAX] = '\0';
+  g_folder = folder;
+  std::strncpy(g_name, name, NAME_MAX);
+  g_name[NAME_MAX] = '\0';
   g_file_armed = 1;
   Update();
 }

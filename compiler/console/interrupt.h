@@ -11,9 +11,9 @@
 void GuardTerminal(const termios& mode);
 void UnguardTerminal();
 
-// While guarded, such a signal removes the file `path` (at most PATH_MAX
-// bytes are kept) before the program ends.
-void GuardFile(const char* path);
+// While guarded, such a signal removes the file `name` (at most NAME_MAX
+// bytes are kept) in the open folder `folder` before the program ends.
+void GuardFile(int folder, const char* name);
 void UnguardFile();
 
 #endif  // COMPILER_CONSOLE_INTERRUPT_H_

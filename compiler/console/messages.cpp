@@ -73,3 +73,11 @@ int DamageError(const char* what, uint64_t offset) {
   std::cout << "Error: " << what << " At Byte " << offset << "!!\n";
   return 1;
 }
+
+void PrintOtherRomType(int rom_type) {
+  std::cout << "This Looks Like A ROM Type " << rom_type << " List\n";
+}
+
+void PrintKeptDestination(const char* name) {
+  std::cout << "Kept The Old " << name << ": Name A New File To Get The Text Read Whole\n";
+}

@@ -28,4 +28,12 @@ int FileError(const char* what, const char* name);
 // "Error: <what> At Byte <offset>!!". Returns 1.
 int DamageError(const char* what, uint64_t offset);
 
+// Tells that the file looks like a list of ROM type `rom_type`: "This
+// Looks Like A ROM Type <rom_type> List".
+void PrintOtherRomType(int rom_type);
+
+// Tells that the destination `name` of a damaged list kept its old bytes,
+// and how to get the text read whole.
+void PrintKeptDestination(const char* name);
+
 #endif  // COMPILER_CONSOLE_MESSAGES_H_

@@ -1,16 +1,16 @@
 #include "compiler/files/destination.h"
 
 #include <fcntl.h>
-#include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
+#include "compiler/files/file_place.h"
 
 namespace {
 
@@ -27,11 +27,25 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   return true;
 }
 
-// The folder of `path`, with its final "/", or "" for a name in the current
-// folder.
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+// Creates the temporary file beside the file `name` in `folder`, its name
+// in `temp`: hidden, new, and within the 255 bytes that a name may have, so
+// that a long destination name is cut short in it. Returns its descriptor,
+// or -1.
+int CreateTemporary(int folder, const std::string& name, std::string& temp) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr size_t kMaxName = 255;
+  const std::string suffix = ".tallix2-";
+  constexpr size_t kRandom = 6;
+  std::string stem = "." + name.substr(0, kMaxName - 1 - suffix.size() - kRandom) + suffix;
+  std::random_device seed;
+  std::mt19937 pick(seed() ^ static_cast<unsigned>(getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = stem;
+    for (size_t i = 0; i < kRandom; ++i) temp += kLetters[pick() % (sizeof kLetters - 1)];
+    const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -42,32 +56,34 @@ Destination::~Destination() { Abandon(); }
 
 int Destination::Open(const char* name) {
   name_ = name;
-  target_ = name;
-  struct stat info;
-  bool exists = stat(name, &info) == 0;
+  // A link keeps being a link: the file at the end of its chain gets the
+  // new bytes, a link whose target does not exist gets it created.
+  FilePlace place(name);
+  if (place.found() == PlaceFound::kLinkLoop) return FileError("Cannot Follow The Link", name);
+  if (place.found() == PlaceFound::kCannotReach) return FileError("Cannot Create", name);
+  folder_ = fcntl(place.folder(), F_DUPFD_CLOEXEC, 0);
+  if (folder_ < 0) return FileError("Cannot Create", name);
+  target_ = place.name();
+  const struct stat& info = place.info();
+  const bool exists = place.found() == PlaceFound::kFile;
   if (exists && !S_ISREG(info.st_mode)) {
     if (S_ISDIR(info.st_mode)) return FileError("Cannot Create", name);
     // A device or a pipe: written in place. A pipe that nobody reads would
     // make the open wait for ever.
-    fd_ = open(name, O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    fd_ = openat(folder_, target_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0 && errno == ENXIO) return FileError("Nothing Reads From", name);
     if (fd_ < 0) return FileError("Cannot Create", name);
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return 0;
   }
-  // A link keeps being a link: its target gets the new bytes.
-  char resolved[PATH_MAX];
-  if (exists && realpath(name, resolved) != nullptr) target_ = resolved;
-
-  std::string base = target_.substr(FolderOf(target_).size());
-  temp_ = FolderOf(target_) + "." + base + ".tallix2-XXXXXX";
-  fd_ = mkstemp(&temp_[0]);
+  fd_ = CreateTemporary(folder_, target_, temp_);
   if (fd_ < 0) {
     temp_.clear();
     return FileError("Cannot Create", name);
   }
+  replaces_ = exists;
   // A program ended by Control+C leaves no half-written file behind.
-  GuardFile(temp_.c_str());
+  GuardFile(folder_, temp_.c_str());
   // The mode the destination has, or would get as a new file. Its owner is
   // kept where the system lets us (root replacing another user's file).
   mode_t mode;
@@ -106,7 +122,7 @@ int Destination::Commit() {
   bool ok = !failed_ && fd_ >= 0;
   if (fd_ >= 0 && close(fd_) != 0) ok = false;
   fd_ = -1;
-  if (ok && !temp_.empty()) ok = rename(temp_.c_str(), target_.c_str()) == 0;
+  if (ok && !temp_.empty()) ok = renameat(folder_, temp_.c_str(), folder_, target_.c_str()) == 0;
   if (!ok) {
     Abandon();
     return FileError("Cannot Write To", name_.c_str());
@@ -115,6 +131,7 @@ int Destination::Commit() {
     temp_.clear();
     UnguardFile();
   }
+  CloseFolder();
   return 0;
 }
 
@@ -122,8 +139,14 @@ void Destination::Abandon() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!temp_.empty()) {
-    unlink(temp_.c_str());
+    unlinkat(folder_, temp_.c_str(), 0);
     temp_.clear();
     UnguardFile();
   }
+  CloseFolder();
+}
+
+void Destination::CloseFolder() {
+  if (folder_ >= 0) close(folder_);
+  folder_ = -1;
 }

@@ -10,11 +10,12 @@
 #include <string>
 
 // A regular file, or a name that does not exist yet, is written as a
-// temporary file beside it (beside the target, for a symbolic link) that
-// Commit renames over it: until then the destination keeps its old bytes,
-// and a conversion that fails, or a signal that ends the program, leaves no
-// trace. Anything else (a device such as /dev/null, a named pipe) is written
-// in place, as the bytes come.
+// temporary file beside it that Commit renames over it: until then the
+// destination keeps its old bytes, and a conversion that fails, or a signal
+// that ends the program, leaves no trace. A symbolic link stays a link: the
+// file at the end of its chain is written so, in its own folder, also one
+// that does not exist yet. Anything else (a device such as /dev/null, a
+// named pipe) is written in place, as the bytes come.
 class Destination {
  public:
   Destination();
@@ -40,6 +41,9 @@ class Destination {
   }
   void Write(const std::string& text) { Write(text.data(), text.size()); }
 
+  // True when Commit would replace a file that was there before Open.
+  bool Replaces() const { return replaces_; }
+
   // Bytes written so far.
   uint64_t Size() const { return flushed_ + used_; }
 
@@ -53,13 +57,16 @@ class Destination {
 
  private:
   void Flush();
+  void CloseFolder();
   // Write of more bytes than the buffer has room for: fills it, flushes it
   // and goes on.
   void WriteOver(const void* bytes, size_t count);
 
   std::string name_;    // as the user gave it, for the messages
-  std::string target_;  // the file that Commit replaces
+  int folder_ = -1;     // the folder of the file written, open
+  std::string target_;  // the name in it of the file that Commit replaces
   std::string temp_;    // the temporary file beside it, or empty
+  bool replaces_ = false;
   int fd_ = -1;
   bool failed_ = false;  // a write has failed
   std::unique_ptr<uint8_t[]> buffer_;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "compiler/files/file_place.h"
+
 int FileExists(const char* fname) {
   // Opening a pipe would let the program that waits to write into it go
   // on, and find no reader once it is closed again.
@@ -13,6 +15,10 @@ int FileExists(const char* fname) {
   if (handle < 0) return 0;
   close(handle);
   return 1;
+}
+
+bool DestinationExists(const char* name) {
+  return FilePlace(name).found() == PlaceFound::kFile;
 }
 
 bool SameFile(const char* a, const char* b) {

@@ -7,6 +7,12 @@
 // is not opened, only its permission looked at.
 int FileExists(const char* fname);
 
+// True when the destination `name` is there, whatever its permissions: a
+// file, a folder, a device or a pipe, or the file at the end of a symbolic
+// link's chain. A link whose target is missing, or whose chain cannot be
+// followed, leads to no file.
+bool DestinationExists(const char* name);
+
 // True when both names are one file (the same device and inode: a hard
 // link, or a symbolic link to the other).
 bool SameFile(const char* a, const char* b);

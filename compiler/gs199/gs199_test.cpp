@@ -265,9 +265,6 @@ struct BinaryCase {
 
 const BinaryCase kBinaryCases[] = {
     {"the empty list", List(""), ""},
-    {"0xFF bytes after the New Game record", kNewGame + "\xFF", ""},
-    {"bytes after the end marker are not read", List("G\0" "00"s) + "\"junk",
-     "\"G\"\r\n.end\r\n\r\n"},
     {"an old record is left out and its bytes still count for padding",
      List("A\0" "00"                                 // 19: game A
           "\0Old\0" "11" "\0\0"                      // 23: old record, padding
@@ -343,6 +340,12 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
       {kNewGame.substr(0, 5), "", "File Ends Inside The New Game Record At Byte 0"},
       {kNewGame, "", "File Ends Before The End Marker At Byte 19"},
       {kNewGame + "G\0" "00"s, "\"G\"\r\n.end\r\n\r\n", "File Ends Before The End Marker At Byte 23"},
+      // An end marker that is not 14 bytes 0xFF and the last of the file.
+      {kNewGame + "\xFF", "", "File Ends Inside The End Marker At Byte 19"},
+      {SetByte(List(""), 32, '\xFE'), "", "End Marker Holds A Byte Other Than 0xFF At Byte 32"},
+      {List("G\0" "00"s) + "\"junk", "\"G\"\r\n.end\r\n\r\n",
+       "Bytes After The End Marker At Byte 37"},
+      {List("") + List(""), "", "Bytes After The End Marker At Byte 33"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.message);
@@ -352,6 +355,28 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
   }
 }
 
+// A file that begins with a ROM type 2 game count in place of the New Game
+// record is named in the report as the list it looks like.
+TEST_F(Gs199, TheReportNamesTheRomTypeOfAFileWithoutTheNewGameRecord) {
+  const std::string rom2 = "\0\0\0\1Quiz Rally\0\1Max Coins\0\x81\x80\x01\x23\x45\xFF\xFF"s;
+  EXPECT_EQ(1, ToText(rom2));
+  EXPECT_EQ("\" Coins\"\r\n\"MASTER CODE\"\r\n", txt());
+  EXPECT_EQ(Opening() +
+                "Error: File Ends Inside A Code Line At Byte 28!!\n"
+                "This Looks Like A ROM Type 2 List\n",
+            out_);
+  EXPECT_EQ(1, ToText(rom2.substr(0, 3)));
+  EXPECT_EQ(Opening() +
+                "Error: File Ends Inside The New Game Record At Byte 0!!\n"
+                "This Looks Like A ROM Type 2 List\n",
+            out_);
+  // Neither a cut record nor one damaged at its first byte is of ROM type 2.
+  EXPECT_EQ(1, ToText(kNewGame.substr(0, 18)));
+  EXPECT_EQ(Opening() + "Error: File Ends Inside The New Game Record At Byte 0!!\n", out_);
+  EXPECT_EQ(1, ToText(SetByte(kTest, 0, '\0').substr(0, 40)));
+  EXPECT_EQ(Opening() + "Error: File Ends Before The On/Off Byte Of A Code At Byte 40!!\n", out_);
+}
+
 TEST_F(Gs199, EveryCutInsideAGameIsReportedAndWritesOnlyWholeLines) {
   for (size_t length = 0; length <= 52; ++length) {
     SCOPED_TRACE(length);
@@ -359,12 +384,15 @@ TEST_F(Gs199, EveryCutInsideAGameIsReportedAndWritesOnlyWholeLines) {
     EXPECT_EQ(std::string(kTestTextBack).substr(0, txt().size()), txt());
     EXPECT_EQ(0u, out_.find(Opening() + "Error: File Ends "));
   }
-  // From the end of the game on, a list that holds its end marker.
-  for (size_t length = 53; length <= kTest.size(); ++length) {
+  // From the end of the game on, a list cut inside its end marker.
+  for (size_t length = 53; length < kTest.size(); ++length) {
     SCOPED_TRACE(length);
-    EXPECT_EQ(0, ToText(kTest.substr(0, length)));
+    EXPECT_EQ(1, ToText(kTest.substr(0, length)));
     EXPECT_EQ(kTestTextBack, txt());
+    EXPECT_EQ(Opening() + "Error: File Ends Inside The End Marker At Byte 52!!\n", out_);
   }
+  EXPECT_EQ(0, ToText(kTest));
+  EXPECT_EQ(kTestTextBack, txt());
 }
 
 TEST_F(Gs199, EveryDamagedByteEndsWithBoundedOutput) {

@@ -213,12 +213,10 @@ TEST_F(Gs200, ConvertsEachFormOfBinary) {
        "\"G\"\r\n\"C\" .off\r\n80012345 FFFF\r\n.end\r\n\r\n"},
       {"tokens in a name stay bytes", std::string("\0\0\0\1\xFF\xFA\0\1\xFF\xFA\xF8\0\0", 13),
        "\"\xFF\xFA\"\r\n\"Infinite HealthLives\" .off\r\n.end\r\n\r\n"},
-      {"game count 1 over two games", std::string("\0\0\0\1G\0\0H\0\0", 10),
-       "\"G\"\r\n.end\r\n\r\n"},
       {"game count 0 sets no bound", std::string("\0\0\0\0G\0\0H\0\0", 10),
        "\"G\"\r\n.end\r\n\r\n\"H\"\r\n.end\r\n\r\n"},
-      {"game count 0: an empty name ends the list", std::string("\0\0\0\0G\0\0\0\0H\0\0", 12),
-       "\"G\"\r\n.end\r\n\r\n"},
+      {"game count 0: an empty name as the last byte ends the list",
+       std::string("\0\0\0\0G\0\0\0", 8), "\"G\"\r\n.end\r\n\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,7 +263,9 @@ TEST_F(Gs200, ABinaryCutShortIsReportedWithWhatWasReadWhole) {
   }
 }
 
-TEST_F(Gs200, AListThatEndsBeforeItsGameCountIsReported) {
+// Whatever the header does not count is damage too, as is the file of the
+// other ROM type, which the report then names.
+TEST_F(Gs200, ABinaryThatIsNotOneWholeListIsReported) {
   struct Case {
     const char* name;
     std::string bin;
@@ -279,6 +279,19 @@ TEST_F(Gs200, AListThatEndsBeforeItsGameCountIsReported) {
        "\"G\"\r\n.end\r\n\r\n", "Error: Game With An Empty Name At Byte 7!!\n"},
       {"the end of the file before the count is met", std::string("\0\0\0\3G\0\0", 7),
        "\"G\"\r\n.end\r\n\r\n", "Error: File Ends Before The Last Game Of The List At Byte 7!!\n"},
+      {"whole game records after the count", std::string("\0\0\0\1G\0\0H\0\0I\0\1C\0\0", 16),
+       "\"G\"\r\n.end\r\n\r\n", "Error: More Games Than The Header Counts At Byte 7!!\n"},
+      {"a cut game record after the count", std::string("\0\0\0\1G\0\0H\0", 9),
+       "\"G\"\r\n.end\r\n\r\n", "Error: Bytes After The Last Game At Byte 7!!\n"},
+      {"an empty name after the count", std::string("\0\0\0\1G\0\0\0", 8),
+       "\"G\"\r\n.end\r\n\r\n", "Error: Bytes After The Last Game At Byte 7!!\n"},
+      {"bytes after the empty name of a list without a count",
+       std::string("\0\0\0\0G\0\0\0\0H\0\0", 12), "\"G\"\r\n.end\r\n\r\n",
+       "Error: Bytes After The Last Game At Byte 8!!\n"},
+      {"a ROM type 1 list", std::string("--- New Game ---\0" "00" "G\0" "00", 23) + std::string(14, '\xFF'),
+       "\"New Game ---\"\r\n\"0G\" .off\r\n30FFFFFF FFFF\r\nFFFFFFFF FFFF\r\n",
+       "Error: File Ends Inside A Code Line At Byte 34!!\n"
+       "This Looks Like A ROM Type 1 List\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,7 +30,7 @@ std::string WithoutExtension(const std::string& name) {
 }
 
 // Reads the whole file `name` into bytes, as the compiles read their
-// source: a named pipe with no writer reads as empty rather than waiting.
+// source: a named pipe is read from its writer's open to its end.
 // Returns 0, or 1 when it cannot be opened or read.
 int ReadWholeFile(const char* name, std::string& bytes) {
   int fd = OpenSource(name);

@@ -92,9 +92,19 @@ int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words
   TextWriter writer(out, words);
   const ListDamage damage = read(in, writer);
   if (in.Failed()) return FileError("Cannot Read", from);
-  // What was read whole is kept, also from a damaged list.
-  if (damage.what != nullptr) DamageError(damage.what, damage.offset);
-  if (out.Commit() || damage.what != nullptr) return 1;
-  std::cout << "Done Converting to Text.";
-  return 0;
+  if (damage.what == nullptr) {
+    if (out.Commit()) return 1;
+    std::cout << "Done Converting to Text.";
+    return 0;
+  }
+  DamageError(damage.what, damage.offset);
+  if (damage.other_rom_type != 0) PrintOtherRomType(damage.other_rom_type);
+  // What was read whole is kept in a new file, never over an old one.
+  if (out.Replaces()) {
+    out.Abandon();
+    PrintKeptDestination(run.destination.c_str());
+  } else {
+    out.Commit();
+  }
+  return 1;
 }

@@ -28,10 +28,12 @@ using ListReader = ListDamage (*)(ByteInput& in, ListVisitor& visitor);
 // opening lines, opens both (the destination as Destination does), has
 // `read` read the binary and writes each record it hands on as text (names
 // as stored, descriptions spelled by `words`, CR LF line ends), then reports
-// a read error ("Cannot Read") or the damage that stopped the reader, puts
-// the destination in place, and prints "Done Converting to Text." when all
-// went well. What was read whole is kept, also from a damaged list. Returns
-// 0 when the whole list was converted, else 1.
+// a read error ("Cannot Read") or the damage that stopped the reader (and
+// the ROM type the file looks like, when the reader names one), puts the
+// destination in place, and prints "Done Converting to Text." when all went
+// well. The text read whole from a damaged list is written when the
+// destination is a new file; a file that was there keeps its bytes, and the
+// message says so. Returns 0 when the whole list was converted, else 1.
 int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words);
 
 #endif  // COMPILER_WALK_CONVERSION_TO_TEXT_H_
