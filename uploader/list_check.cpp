@@ -35,22 +35,6 @@ bool LooksLikeText(const uint8_t* bytes, size_t held) {
   return quote;
 }
 
-// Notes where the last record read ends. The reader looks one byte past a
-// game before it knows that the game is over, so its own position says
-// nothing of what follows the list.
-class ListEnd : public SkipVisitor {
- public:
-  explicit ListEnd(const ByteInput& in) : in_(in) {}
-  void Game(const uint8_t*, size_t) override { end_ = in_.Tell() + 1; }  // and the code count
-  void Code(const uint8_t*, size_t, bool) override { end_ = in_.Tell(); }
-  void CodeLine(uint32_t, uint16_t) override { end_ = in_.Tell(); }
-  uint64_t end() const { return end_; }
-
- private:
-  const ByteInput& in_;
-  uint64_t end_ = gs200::kHeaderSize;
-};
-
 }  // namespace
 
 ListCheck CheckList_200(const uint8_t* bytes, size_t held, uint64_t size) {
@@ -58,22 +42,11 @@ ListCheck CheckList_200(const uint8_t* bytes, size_t held, uint64_t size) {
   if (size <= gs200::kMaxListSize) {
     ByteInput in;
     in.OpenBytes(bytes, held);
-    ListEnd visitor(in);
+    SkipVisitor visitor;
     const ListDamage damage = ReadList_200(in, visitor);
-    if (damage.what == nullptr) {
-      // A game count of 0 lets the list run to the end of the file or to an
-      // empty name, which the reader has just read: it ends where the reader
-      // stopped. Else it ends with the last game that was counted.
-      const bool counted = held >= gs200::kHeaderSize &&
-                           (bytes[0] | bytes[1] | bytes[2] | bytes[3]) != 0;
-      const uint64_t end = counted ? visitor.end() : in.Tell();
-      if (end == held) return check;
-      check.what = "Bytes After The Last Game Of The List";
-      check.offset = end;
-    } else {
-      check.what = damage.what;
-      check.offset = damage.offset;
-    }
+    if (damage.what == nullptr) return check;
+    check.what = damage.what;
+    check.offset = damage.offset;
     check.found = ListFound::kDamaged;
   } else {
     check.found = ListFound::kTooLarge;

@@ -294,7 +294,7 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
       {"cut.bin", two_games.substr(0, 90),
        " Is Damaged At Byte 87: File Ends Inside A Code Line!! Exiting"},
       {"more.bin", two_games + std::string("Ash Tower\x00\x00", 11),
-       " Is Damaged At Byte 93: Bytes After The Last Game Of The List!! Exiting"},
+       " Is Damaged At Byte 93: More Games Than The Header Counts!! Exiting"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
