@@ -5,8 +5,13 @@
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
+#include "compiler/gs199/txt_to_bin.h"
+#include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
+#include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
+#include "compiler/import/picked_values.h"
+#include "compiler/line/line_reader.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
   bool off = false;
+  bool picked = false;  // one option's code of a value the user picks
 };
 
 std::string Comment(const std::string& text) {
@@ -59,10 +65,6 @@ bool HoldsMasterCode(const std::string& name) {
   return std::strstr(buffer.data(), kMasterHeading) != nullptr;
 }
 
-bool IsLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // The name with a "-" for the blank of every "Master Code" that the compile
 // would find in it, so that it stays an ordinary code.
 std::string UnlikeMasterCode(std::string name) {
@@ -70,7 +72,7 @@ std::string UnlikeMasterCode(std::string name) {
     std::string title = name;  // the compile's title case, letter for letter
     for (size_t i = 0; i < title.size(); ++i) {
       char c = title[i];
-      bool lower = i > 0 && IsLetterOrDigit(name[i - 1]);
+      bool lower = i > 0 && (IsLetter(name[i - 1]) || IsDigit(name[i - 1]));
       if (lower && c >= 'A' && c <= 'Z') title[i] = static_cast<char>(c + 32);
       if (!lower && c >= 'a' && c <= 'z') title[i] = static_cast<char>(c - 32);
     }
@@ -108,9 +110,9 @@ struct Games {
   std::string name;
 };
 
-// The games that the first `kept` codes make.
-Games MakeGames(const std::vector<Code>& codes, size_t kept, const std::string& game,
-                const Limits& limits) {
+// The games that `codes` make.
+Games MakeGames(const std::vector<Code>& codes, const std::string& game, const Limits& limits) {
+  const size_t kept = codes.size();
   Games games;
   size_t first = 0;
   // A ROM type 1 master code has no on/off state and is not counted among
@@ -132,29 +134,6 @@ Games MakeGames(const std::vector<Code>& codes, size_t kept, const std::string& 
   games.name = FitGameName(game, room);
   if (games.name.empty()) games.name = CutAtWord("Imported Game", room);
   return games;
-}
-
-// The most bytes the games take compiled for ROM type 1 or 2, with or
-// without the word tokens: every description counted as typed, and for
-// ROM type 1 the most padding before each first code line.
-uint64_t CompiledSize(const Games& games, int RomType) {
-  const bool rom1 = RomType == 1;
-  const uint64_t line_size = rom1 ? gs199::kCodeLineSize : gs200::kCodeLineSize;
-  const uint64_t most_padding = rom1 ? 3 : 0;
-  // Name end and the count bytes; ROM type 1 adds its master count.
-  const uint64_t game_bytes = rom1 ? 3 : 2;
-  uint64_t size = rom1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : gs200::kHeaderSize;
-  for (size_t g = 0; g < games.count; ++g) {
-    size += games.name.size() + (games.count == 1 ? 0 : PartSuffix(g + 1, games.count).size()) +
-            game_bytes;
-    if (games.has_master) size += most_padding + line_size * games.master.lines.size();
-  }
-  for (const Code& code : games.codes) {
-    // Description end, line count and (ROM type 1) on/off byte.
-    size += code.description.size() + (rom1 ? 3 : 2) + most_padding +
-            line_size * code.lines.size();
-  }
-  return size;
 }
 
 void WriteLines(const std::vector<std::string>& lines, std::string& text) {
@@ -186,6 +165,42 @@ void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   }
 }
 
+// The bytes the games take compiled for RomType, descriptions as typed
+// (the most they take: with word tokens they take fewer, so the list fits
+// with /CASE too).
+uint64_t CompiledSize(const Games& games, const Limits& limits, int RomType) {
+  std::string text;
+  WriteGames(games, limits, text);
+  LineReader in;
+  in.OpenBytes(text.data(), text.size());
+  return (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+}
+
+// The order in which codes stay out when the list is over the limit: the
+// codes of values to pick first, from the end of the file, then the others,
+// from the end too.
+std::vector<size_t> LeavingOrder(const std::vector<Code>& codes) {
+  std::vector<size_t> order;
+  for (bool picked : {true, false}) {
+    for (size_t i = codes.size(); i-- > 0;) {
+      if (codes[i].picked == picked) order.push_back(i);
+    }
+  }
+  return order;
+}
+
+// The codes without the first `count` of `order`, in the file's order.
+std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size_t>& order,
+                          size_t count, std::vector<bool>& out) {
+  out.assign(codes.size(), false);
+  for (size_t k = 0; k < count; ++k) out[order[k]] = true;
+  std::vector<Code> kept;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (!out[i]) kept.push_back(codes[i]);
+  }
+  return kept;
+}
+
 }  // namespace
 
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
@@ -195,57 +210,80 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   list.codes_read = entries.size();
 
   std::vector<Code> kept;
-  std::string left_out;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    std::string description = CleanText(entries[i].description);
-    if (description.empty()) description = "Code " + std::to_string(entries[i].number);
-    std::vector<std::string> lines;
-    std::string bad_piece;
-    std::string why;
-    if (!ReadCodeLines(entries[i].code, lines, bad_piece)) {
-      why = "Not 8+4 Hex Digits (" + CleanText(bad_piece) + ")";
-    } else if (lines.empty()) {
-      why = "No Code";
-    } else {
-      kept.push_back({description, lines, !entries[i].enabled});
+  std::string notes;  // comment lines on what was read, not left out
+  auto leave_out = [&](const std::string& description, const std::string& why) {
+    list.left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
+  };
+  for (const CheatEntry& entry : entries) {
+    std::string description = CleanText(entry.description);
+    if (description.empty()) description = "Code " + entry.number;
+    for (const std::string& key : entry.unclosed) {
+      notes += Comment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                       CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End");
+    }
+    PickedValues picked = PickValues(entry);
+    if (picked.picks) {
+      if (!picked.why.empty()) leave_out(description, picked.why);
+      for (const PickedCode& option : picked.codes) {
+        std::string name = description + " (" + CleanText(option.label) + ")";
+        CodeLines read = ReadCodeLines(option.code);
+        if (option.why.empty() && read.why.empty()) {
+          kept.push_back({name, read.lines, !entry.enabled, true});
+        } else {
+          leave_out(name, option.why.empty() ? CleanText(read.why) : CleanText(option.why));
+        }
+      }
       continue;
     }
-    left_out += Comment("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
-    ++list.codes_left_out;
+    CodeLines read = ReadCodeLines(entry.code);
+    if (!read.why.empty()) {
+      leave_out(description, CleanText(read.why));
+    } else if (read.lines.empty()) {
+      leave_out(description, "No Code");
+    } else {
+      kept.push_back({description, read.lines, !entry.enabled});
+    }
   }
 
-  // The codes at the end that would take the list over the size limit are
-  // left out too; fewer codes may mean fewer games and longer game names,
-  // so the number kept is searched for.
-  size_t fit = kept.size();
-  Games games = MakeGames(kept, fit, game, limits);
-  if (CompiledSize(games, RomType) > limits.bytes) {
-    size_t fits = 0, too_many = fit;
-    while (too_many - fits > 1) {
-      size_t mid = fits + (too_many - fits) / 2;
-      if (CompiledSize(MakeGames(kept, mid, game, limits), RomType) <= limits.bytes) {
-        fits = mid;
+  // The codes that would take the list over the size limit are left out
+  // too, in their leaving order; fewer codes may mean fewer games and longer
+  // game names, so the number left out is searched for, each try measured
+  // by the compile itself.
+  std::vector<size_t> order = LeavingOrder(kept);
+  std::vector<bool> out;
+  Games games = MakeGames(kept, game, limits);
+  size_t leaving = 0;
+  if (CompiledSize(games, limits, RomType) > limits.bytes) {
+    size_t too_few = 0, enough = kept.size();
+    while (enough - too_few > 1) {
+      size_t mid = too_few + (enough - too_few) / 2;
+      if (CompiledSize(MakeGames(Without(kept, order, mid, out), game, limits), limits,
+                       RomType) <= limits.bytes) {
+        enough = mid;
       } else {
-        too_many = mid;
+        too_few = mid;
       }
     }
-    fit = fits;
-    games = MakeGames(kept, fit, game, limits);
-    for (size_t i = fit; i < kept.size(); ++i) {
-      left_out += Comment("Left Out \"" + CutAtWord(kept[i].description, kMaxNameLength) +
-                          "\": Over The " + std::to_string(limits.bytes) + " Byte Limit");
-      ++list.codes_left_out;
+    leaving = enough;
+  }
+  std::vector<Code> fit = Without(kept, order, leaving, out);
+  games = MakeGames(fit, game, limits);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (out[i]) {
+      leave_out(kept[i].description, "Over The " + std::to_string(limits.bytes) + " Byte Limit");
     }
   }
-  list.codes_kept = fit;
-  list.games = fit == 0 ? 0 : games.count;
+  list.codes_left_out = list.left_out.size();
+  list.codes_kept = fit.size();
+  list.games = fit.empty() ? 0 : games.count;
 
   std::string& text = list.text;
   text = Comment("Imported From " + CleanText(source));
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  text += left_out;
-  if (fit > 0) WriteGames(games, limits, text);
+  for (const std::string& line : list.left_out) text += Comment(line);
+  text += notes;
+  if (!fit.empty()) WriteGames(games, limits, text);
   return list;
 }

@@ -1,35 +1,31 @@
 #include "compiler/import/code_pieces.h"
 
+#include <cstdio>
+
+#include "compiler/import/characters.h"
+#include "compiler/import/code_types.h"
+#include "compiler/import/encrypted_code.h"
+
 namespace {
 
 constexpr size_t kAddressDigits = 8;
+constexpr size_t kHalfDigits = 4;
 constexpr size_t kValueDigits = 4;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-std::string Trim(const std::string& s) {
-  size_t first = 0, last = s.size();
-  while (first < last && IsSpace(s[first])) ++first;
-  while (last > first && IsSpace(s[last - 1])) --last;
-  return s.substr(first, last - first);
-}
-
 bool AllHex(const std::string& s, size_t start, size_t count) {
-  if (s.size() - start < count) return false;
+  if (start > s.size() || s.size() - start < count) return false;
   for (size_t i = start; i < start + count; ++i) {
     if (!IsHexDigit(s[i])) return false;
   }
   return true;
 }
 
+bool IsHexPiece(const std::string& piece, size_t digits) {
+  return piece.size() == digits && AllHex(piece, 0, digits);
+}
+
 std::string WrittenLine(const std::string& address, const std::string& value) {
-  std::string line = address + " " + value;
-  for (char& c : line) c = Upper(c);
-  return line;
+  return UpperCase(address + " " + value);
 }
 
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
@@ -39,45 +35,87 @@ bool ReadWholeLine(const std::string& piece, std::string& line) {
     return false;
   }
   size_t i = kAddressDigits;
-  while (i < piece.size() && IsSpace(piece[i])) ++i;
+  while (i < piece.size() && IsBlank(piece[i])) ++i;
   if (i < piece.size() && piece[i] == ':') ++i;
-  while (i < piece.size() && IsSpace(piece[i])) ++i;
+  while (i < piece.size() && IsBlank(piece[i])) ++i;
   if (piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
   line = WrittenLine(piece.substr(0, kAddressDigits), piece.substr(i));
   return true;
 }
 
-bool IsHexPiece(const std::string& piece, size_t digits) {
-  return piece.size() == digits && AllHex(piece, 0, digits);
+// The pieces from `first` on, at most `count` of them, joined by "+" as a
+// cheat file writes them.
+std::string Joined(const std::vector<std::string>& pieces, size_t first, size_t count) {
+  std::string joined;
+  for (size_t i = first; i < pieces.size() && i < first + count; ++i) {
+    joined += (i > first ? "+" : "") + pieces[i];
+  }
+  return joined;
+}
+
+std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
+
+// An encrypted piece "$" and 12 digits as the cartridge's line; false with
+// `why` set when it is none the cartridge runs.
+bool ReadEncrypted(const std::string& piece, std::string& line, std::string& why) {
+  LineBytes bytes;
+  if (!DecryptCodeLine(piece.substr(1), bytes)) {
+    why = "Not An Encrypted Code Line (" + piece + ")";
+    return false;
+  }
+  uint8_t type;
+  if (!CartridgeType(bytes[0], type)) {
+    char device_type[3];
+    std::snprintf(device_type, sizeof device_type, "%02X", bytes[0]);
+    why = "Encrypted Type " + std::string(device_type) + " Not Run By The Cartridge (" + piece +
+          ")";
+    return false;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%02X%02X%02X%02X %02X%02X", type, bytes[1], bytes[2],
+                bytes[3], bytes[4], bytes[5]);
+  line = text;
+  return true;
 }
 
 }  // namespace
 
-bool ReadCodeLines(const std::string& code, std::vector<std::string>& lines,
-                   std::string& bad_piece) {
-  lines.clear();
+CodeLines ReadCodeLines(const std::string& code) {
+  CodeLines read;
   std::vector<std::string> pieces;
   size_t start = 0;
   for (;;) {
-    size_t plus = code.find('+', start);
-    std::string piece = Trim(code.substr(start, plus == std::string::npos ? plus : plus - start));
+    size_t end = code.find_first_of("+\r\n", start);
+    std::string piece = Trim(code.substr(start, end == std::string::npos ? end : end - start));
     if (!piece.empty()) pieces.push_back(piece);
-    if (plus == std::string::npos) break;
-    start = plus + 1;
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& piece = pieces[i];
     std::string line;
-    if (ReadWholeLine(pieces[i], line)) {
-      lines.push_back(line);
-    } else if (IsHexPiece(pieces[i], kAddressDigits) && i + 1 < pieces.size() &&
+    if (piece[0] == '$') {
+      if (!ReadEncrypted(piece, line, read.why)) break;
+    } else if (ReadWholeLine(piece, line)) {
+    } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < pieces.size() &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
-      lines.push_back(WrittenLine(pieces[i], pieces[i + 1]));
-      ++i;
+      line = WrittenLine(piece, pieces[++i]);
+    } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < pieces.size() &&
+               IsHexPiece(pieces[i + 1], kHalfDigits) && IsHexPiece(pieces[i + 2], kValueDigits)) {
+      line = WrittenLine(piece + pieces[i + 1], pieces[i + 2]);
+      i += 2;
     } else {
-      lines.clear();
-      bad_piece = pieces[i];
-      return false;
+      // An address that found no value names the pieces it waited for.
+      size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
+      read.why = "Not 8+4 Hex Digits (" + Joined(pieces, i, shown) + ")";
+      break;
     }
+    if (FindCodeType(static_cast<uint8_t>(std::stoul(TypeOf(line), nullptr, 16))) == nullptr) {
+      read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
+      break;
+    }
+    read.lines.push_back(line);
   }
-  return true;
+  if (!read.why.empty()) read.lines.clear();
+  return read;
 }

@@ -60,14 +60,17 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   // is none of them.
   std::vector<CheatEntry> entries;
   if (bytes.find('\0') != std::string::npos ||
-      ReadCheatFile(FoldToAscii(bytes), entries) == kNoLayout) {
+      ReadCheatFile(CheatText(bytes), entries) == kNoLayout) {
     return Refuse(source, "Is Not A Cheat File");
   }
   std::string base = FoldToAscii(BaseName(source));
   ImportedList list = WriteCodeList(base, FoldToAscii(WithoutExtension(BaseName(source))),
                                     entries, run.rom_type);
   std::cout << "Total Codes Read: " << list.codes_read << "\n";
-  if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
+  if (list.codes_kept == 0) {
+    for (const std::string& line : list.left_out) std::cout << line << "\n";
+    return Refuse(source, "Holds No Code That Can Be Kept");
+  }
   Destination OutFile;
   if (OutFile.Open(run.destination.c_str())) return 1;
   OutFile.Write(list.text);
