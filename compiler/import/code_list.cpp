@@ -46,6 +46,26 @@ std::string Comment(const std::string& text) {
   return "# " + text.substr(0, kMaxCommentLength - 2) + kLineEnd;
 }
 
+// The text over as many comment lines as it takes, broken at blanks (a
+// word longer than a line at the line's end), the lines after the first
+// indented: a reason is never cut short.
+std::string WrappedComment(const std::string& text) {
+  const char kIndent[] = "  ";
+  std::string lines;
+  std::string rest = text;
+  for (bool first = true; first || !rest.empty(); first = false) {
+    size_t room = kMaxCommentLength - 2 - (first ? 0 : sizeof kIndent - 1);
+    size_t cut = rest.size();
+    if (cut > room) {
+      cut = rest.rfind(' ', room);
+      if (cut == std::string::npos || cut == 0) cut = room;
+    }
+    lines += Comment((first ? "" : kIndent) + rest.substr(0, cut));
+    rest = Trim(rest.substr(cut));
+  }
+  return lines;
+}
+
 std::string Plural(uint64_t n, const char* one) {
   return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
 }
@@ -218,7 +238,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      notes += Comment("No Closing Quote After " + CleanText(key) + " Of \"" +
+      notes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
                        CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End");
     }
     PickedValues picked = PickValues(entry);
@@ -282,7 +302,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  for (const std::string& line : list.left_out) text += Comment(line);
+  for (const std::string& line : list.left_out) text += WrappedComment(line);
   text += notes;
   if (!fit.empty()) WriteGames(games, limits, text);
   return list;
