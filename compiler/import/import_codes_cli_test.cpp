@@ -112,4 +112,139 @@ TEST(ImportCodes, EncryptedLinesOfEachScheme) {
   });
 }
 
+TEST(ImportCodes, ValuesTheUserPicks) {
+  ExpectImports({
+      {"one code per option, the others named, other keys and comments passed over",
+       "; CHTDB: ; [ Some Game (USA) (1999) (Maker) {SLUS-00000} <short> ]\r\n"
+       "[Gold]\r\n"
+       "Author = Dana\r\n"
+       "Activation = EndFrame\r\n"
+       "Description = \"What it\r\n"
+       "does\"\r\n"
+       "80010000 00??\r\n"
+       "Option = Ten:10\r\n"
+       "Option = Hex:0x1f\r\n"
+       "; a remark\r\n"
+       "# another\r\n"
+       "Option = Max:0xFF\r\n"
+       "Option = Too Big:256\r\n"
+       "Option = NoValue\r\n"
+       "[Range]\r\n"
+       "80010002 ????\r\n"
+       "OptionRange = 0:9999\r\n"
+       "[*Lives]\r\n"
+       "Type = Hex\r\n"
+       "80010004 ??0?\r\n"
+       "Ignore = 1\r\n"
+       "Option=Three:3\r\n"
+       "[No Options]\r\n"
+       "80010006 00??\r\n"
+       "[Plain]\r\n"
+       "80010008 0001\r\n"
+       "Option = Unused:1\r\n",
+       Counts(5, 5, 4),
+       Crlf({"# Imported From game.cht", "# 4 Codes Left Out, Named Below",
+             "# Left Out \"Gold (Too Big)\": Option Value Wider Than ?? (Too Big:256)",
+             "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
+             "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
+             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"game\"",
+             "\"Gold (Ten)\" .off", "80010000 000A", "\"Gold (Hex)\" .off", "80010000 001F",
+             "\"Gold (Max)\" .off", "80010000 00FF", "\"Lives (Three)\"", "80010004 0303",
+             "\"Plain\" .off", "80010008 0001", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, ValuesOverLinesAndTheirLineEnds) {
+  const std::string kText =
+      Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines\"",
+            "80000000 0001", "80000002 0002", "\"Plus\" .off", "80000004 0003", "80000006 0004",
+            ".end", ""});
+  ExpectImports({
+      {"LF", "cheats = 2\ncheat0_desc = \"Lines\"\ncheat0_code = \"80000000 0001\n80000002 0002\"\n"
+             "cheat1_desc = \"Plus\"\ncheat1_code = \"80000004 0003+80000006 0004\"\n"
+             "cheat1_enable = false\n",
+       Counts(2, 2, 0), kText},
+      {"CR only, and a byte order mark",
+       "\xEF\xBB\xBF" "cheats = 2\rcheat0_desc = \"Lines\"\rcheat0_code = \"80000000 0001\r"
+       "80000002 0002\r\"\rcheat1_desc = \"Plus\"\rcheat1_code = \"80000004 0003+80000006 0004\"\r"
+       "cheat1_enable = false\r",
+       Counts(2, 2, 0), kText},
+      {"CR LF, bracketed", "[*Lines]\r\n80000000 0001\r\n80000002 0002\r\n[Plus]\r\n"
+                           "80000004 0003+80000006 0004\r\n",
+       Counts(2, 2, 0), kText},
+      {"a byte order mark before Latin-1 text", "\xEF\xBB\xBF[*Lines \xE9]\n80000000 0001\n",
+       Counts(1, 1, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines e\"",
+             "80000000 0001", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, TypesTheCartridgeDoesNotRun) {
+  ExpectImports({
+      {"8+4 types of other devices named with their type; the cartridge's kept",
+       "cheats = 6\n"
+       "cheat0_desc = \"Runs\"\n"
+       "cheat0_code = \"D0012345 0001+10012345 0001+50000A02 0001+30012345 0001+00000000 0000\"\n"
+       "cheat1_desc = \"Other Write\"\ncheat1_code = \"80012345 0001+81012345 0001\"\n"
+       "cheat2_desc = \"Byte\"\ncheat2_code = \"31012345 0001\"\n"
+       "cheat3_desc = \"Ones\"\ncheat3_code = \"1F012345 0001\"\n"
+       "cheat4_desc = \"Cond\"\ncheat4_code = \"c3012345 0001\"\n"
+       "cheat5_desc = \"Emulator\"\ncheat5_code = \"90012345 00000001\"\n",
+       Counts(6, 1, 5),
+       Crlf({"# Imported From game.cht", "# 5 Codes Left Out, Named Below",
+             "# Left Out \"Other Write\": Type 81 Not Run By The Cartridge (81012345 0001)",
+             "# Left Out \"Byte\": Type 31 Not Run By The Cartridge (31012345 0001)",
+             "# Left Out \"Ones\": Type 1F Not Run By The Cartridge (1F012345 0001)",
+             "# Left Out \"Cond\": Type C3 Not Run By The Cartridge (C3012345 0001)",
+             "# Left Out \"Emulator\": Not 8+4 Hex Digits (90012345 00000001)", "\"game\"",
+             "\"Runs\"", "D0012345 0001", "10012345 0001", "50000A02 0001", "30012345 0001",
+             "00000000 0000", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, JoinedFilesRepeatedKeysAndUnclosedQuotes) {
+  const std::string first =
+      "cheats = 2\ncheat1_desc = \"B\"\ncheat1_code = \"80000002 0001\"\n"
+      "cheat0_desc = \"A\"\ncheat0_code = \"80000000 0001\"\n";
+  ExpectImports({
+      {"two files joined with cat, a key repeated, a K of 25 digits, an unclosed quote",
+       first +
+           "cheats = 1\n"
+           "cheat0_desc = \"C\"\ncheat0_code = \"80000004 0001\"\n"
+           "cheat0_desc = \"D\"\ncheat0_code = \"80000006 0001\"\n"
+           "cheat0001234567890123456789012345_code = \"80000008 0001\"\n"
+           "cheat7_desc = \"Open\n"
+           "cheat7_code = \"80000010 0001+\n"
+           "8000000C 0001\"\n"
+           "cheat8_desc = \"After\"\ncheat8_code = \"8000000A 0001\"\n",
+       Counts(7, 7, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out",
+             "# No Closing Quote After cheat7_desc Of \"Open\": Read To Its Line End",
+             "\"game\"", "\"A\"", "80000000 0001", "\"B\"", "80000002 0001", "\"C\"",
+             "80000004 0001", "\"D\"", "80000006 0001", "\"Open\"", "80000010 0001",
+             "8000000C 0001", "\"After\"", "8000000A 0001",
+             "\"Code 1234567890123456789012345\"", "80000008 0001", ".end", ""})},
+  });
+}
+
+// A file of which no code can be kept names why at the console, code by
+// code, and writes nothing.
+TEST(ImportCodes, ARefusedFileNamesWhyCodeByCode) {
+  TempDir dir;
+  dir.Write("game.cht",
+            "[Joker]\n8005B934+????\n[Range]\n80010002 ????\nOptionRange = 0:99\n"
+            "[Other]\n81012345 0001\n[Empty]\n");
+  RunResult run = RunTallix2(dir, "game.cht game.txt 2");
+  EXPECT_EQ(kBanner + Opening("game.cht", "game.txt") +
+                "Total Codes Read: 4\n"
+                "Left Out \"Joker\": Not 8+4 Hex Digits (8005B934+?\?\?\?)\n"
+                "Left Out \"Range\": Value Picked From A Range (OptionRange = 0:99)\n"
+                "Left Out \"Other\": Type 81 Not Run By The Cartridge (81012345 0001)\n"
+                "Left Out \"Empty\": No Code\n"
+                "Error: game.cht Holds No Code That Can Be Kept!!\n",
+            run.out);
+  EXPECT_EQ(1, run.status);
+  EXPECT_EQ("<missing>", dir.Read("game.txt"));
+}
+
 }  // namespace
