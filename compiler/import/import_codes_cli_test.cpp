@@ -247,4 +247,79 @@ TEST(ImportCodes, ARefusedFileNamesWhyCodeByCode) {
   EXPECT_EQ("<missing>", dir.Read("game.txt"));
 }
 
+// A bracketed file of `codes` codes "Code Number N", one line each.
+std::string SmallCodes(int codes) {
+  std::string file;
+  for (int c = 0; c < codes; ++c) {
+    char line[64];
+    std::snprintf(line, sizeof line, "[*Code Number %d]\n80010000 %04X\n", c, c);
+    file += line;
+  }
+  return file;
+}
+
+// Near the limit the import keeps exactly what fits: the list compiles
+// within it with /CASE (descriptions as typed, the most they take), and
+// the first code left out, added to it, takes it over.
+TEST(ImportCodes, KeepsExactlyWhatFitsTheSizeLimit) {
+  const struct {
+    int RomType;
+    int codes;
+  } kCases[] = {{1, 1400}, {2, 3000}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.RomType);
+    const std::string rom = std::to_string(c.RomType);
+    TempDir dir;
+    dir.Write("big.cht", SmallCodes(c.codes));
+    RunResult run = RunTallix2(dir, "big.cht big.txt " + rom);
+    ASSERT_EQ(0, run.status) << run.out;
+    std::string text = dir.Read("big.txt");
+    const std::string left_out = "# Left Out \"Code Number ";
+    size_t first = text.find(left_out);
+    ASSERT_NE(std::string::npos, first);
+    int next = std::stoi(text.substr(first + left_out.size()));
+    EXPECT_NE(std::string::npos, text.find("\"Code Number " + std::to_string(next - 1) + "\"\r\n"));
+    EXPECT_EQ(0, RunTallix2(dir, "big.txt big.bin " + rom).status);
+    EXPECT_EQ(0, RunTallix2(dir, "big.txt big.bin " + rom + " /CASE", "y").status);
+
+    char code[64];
+    std::snprintf(code, sizeof code, "\"Code Number %d\"\r\n80010000 %04X\r\n", next, next);
+    size_t end = text.rfind(".end\r\n");
+    dir.Write("more.txt", text.substr(0, end) + code + text.substr(end));
+    RunResult more = RunTallix2(dir, "more.txt more.bin " + rom + " /CASE");
+    EXPECT_EQ(1, more.status) << more.out;
+    EXPECT_NE(std::string::npos, more.out.find("Exceeded Max Size!!")) << more.out;
+  }
+}
+
+// A code with thousands of values to pick: over the limit, its options are
+// the first to stay out, from the end, and every other code is kept.
+TEST(ImportCodes, OptionsAreTheFirstToStayOutOverTheLimit) {
+  std::string file = "[Pick]\n80020000 ????\n";
+  for (int v = 0; v < 6000; ++v) file += "Option = Value " + std::to_string(v) + ":" + std::to_string(v) + "\n";
+  file += SmallCodes(150);
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    const std::string rom = std::to_string(RomType);
+    TempDir dir;
+    dir.Write("pick.cht", file);
+    RunResult run = RunTallix2(dir, "pick.cht pick.txt " + rom);
+    ASSERT_EQ(0, run.status) << run.out;
+    std::string text = dir.Read("pick.txt");
+    EXPECT_EQ(std::string::npos, text.find("# Left Out \"Code Number"));
+    EXPECT_NE(std::string::npos, text.find("\"Code Number 149\"\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\"Pick (Value 0)\" .off\r\n80020000 0000\r\n"));
+    EXPECT_NE(std::string::npos,
+              text.find("# Left Out \"Pick (Value 5999)\": Over The " +
+                        std::to_string(RomType == 1 ? 16384 : 64512) + " Byte Limit\r\n"));
+    // The options kept are the first ones: none after the first left out.
+    size_t first = text.find("# Left Out \"Pick (Value ");
+    ASSERT_NE(std::string::npos, first);
+    int kept = std::stoi(text.substr(first + 24));
+    EXPECT_NE(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept - 1) + ")\""));
+    EXPECT_EQ(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept) + ")\" .off"));
+    EXPECT_EQ(0, RunTallix2(dir, "pick.txt pick.bin " + rom).status);
+  }
+}
+
 }  // namespace
