@@ -231,6 +231,12 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
 
   std::vector<Code> kept;
   std::string notes;  // comment lines on what was read, not left out
+  // The options' codes stay out first, from the end: once their lines alone
+  // are more than a list holds, every later one is over the limit.
+  const uint64_t most_lines =
+      limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
+  uint64_t picked_lines = 0;
+  std::vector<std::string> beyond;
   auto leave_out = [&](const std::string& description, const std::string& why) {
     list.left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
   };
@@ -243,14 +249,29 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
-      if (!picked.why.empty()) leave_out(description, picked.why);
+      // A code whose pieces are wrong whatever the value is left out once.
+      CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
+      bool by_value = StartsWithNoCase(any.why, "Type ") ||
+                      StartsWithNoCase(any.why, "Encrypted Type ");
+      if (!picked.why.empty() || (!any.why.empty() && !by_value)) {
+        leave_out(description, CleanText(picked.why.empty() ? any.why : picked.why));
+        continue;
+      }
       for (const PickedCode& option : picked.codes) {
         std::string name = description + " (" + CleanText(option.label) + ")";
-        CodeLines read = ReadCodeLines(option.code);
-        if (option.why.empty() && read.why.empty()) {
-          kept.push_back({name, read.lines, !entry.enabled, true});
+        if (!option.why.empty()) {
+          leave_out(name, CleanText(option.why));
+        } else if (picked_lines > most_lines) {
+          // Beyond what any list holds: over the limit without a look.
+          beyond.push_back(name);
         } else {
-          leave_out(name, option.why.empty() ? CleanText(read.why) : CleanText(option.why));
+          CodeLines read = ReadCodeLines(FillValue(entry.code, option.digits));
+          if (!read.why.empty()) {
+            leave_out(name, CleanText(read.why));
+          } else {
+            picked_lines += read.lines.size();
+            kept.push_back({name, read.lines, !entry.enabled, true});
+          }
         }
       }
       continue;
@@ -288,11 +309,11 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   std::vector<Code> fit = Without(kept, order, leaving, out);
   games = MakeGames(fit, game, limits);
+  const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {
-    if (out[i]) {
-      leave_out(kept[i].description, "Over The " + std::to_string(limits.bytes) + " Byte Limit");
-    }
+    if (out[i]) leave_out(kept[i].description, over);
   }
+  for (const std::string& name : beyond) leave_out(name, over);
   list.codes_left_out = list.left_out.size();
   list.codes_kept = fit.size();
   list.games = fit.empty() ? 0 : games.count;

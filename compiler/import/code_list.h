@@ -35,8 +35,9 @@ struct ImportedList {
 // (measured by the compile itself, descriptions as typed, so the list fits
 // with /CASE too), codes are left out until it fits: the options' codes
 // first, from the end of the file, then the others from the end. A value
-// whose quote no line closes is named in a comment too. For ROM type 1 the first code kept, when its description holds
-// "Master Code" as the compile reads it, is the game's master code, written
+// whose quote no line closes is named in a comment too. For ROM type 1 the
+// first code kept, when its description holds "Master Code" as the compile
+// reads it, is the game's master code, written
 // under the heading "Master Code" at the top of every game. No game is
 // written when no code is kept.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,

@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kAddressDigits = 8;
 constexpr size_t kHalfDigits = 4;
 constexpr size_t kValueDigits = 4;
+constexpr size_t kMaxShown = 40;
 
 bool AllHex(const std::string& s, size_t start, size_t count) {
   if (start > s.size() || s.size() - start < count) return false;
@@ -60,15 +61,14 @@ std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
 bool ReadEncrypted(const std::string& piece, std::string& line, std::string& why) {
   LineBytes bytes;
   if (!DecryptCodeLine(piece.substr(1), bytes)) {
-    why = "Not An Encrypted Code Line (" + piece + ")";
+    why = "Not An Encrypted Code Line (" + ShownPiece(piece) + ")";
     return false;
   }
   uint8_t type;
   if (!CartridgeType(bytes[0], type)) {
     char device_type[3];
     std::snprintf(device_type, sizeof device_type, "%02X", bytes[0]);
-    why = "Encrypted Type " + std::string(device_type) + " Not Run By The Cartridge (" + piece +
-          ")";
+    why = "Encrypted Type " + std::string(device_type) + " Not Run By The Cartridge (" + piece + ")";
     return false;
   }
   char text[16];
@@ -79,6 +79,10 @@ bool ReadEncrypted(const std::string& piece, std::string& line, std::string& why
 }
 
 }  // namespace
+
+std::string ShownPiece(const std::string& piece) {
+  return piece.size() <= kMaxShown ? piece : piece.substr(0, kMaxShown - 3) + "...";
+}
 
 CodeLines ReadCodeLines(const std::string& code) {
   CodeLines read;
@@ -107,7 +111,7 @@ CodeLines ReadCodeLines(const std::string& code) {
     } else {
       // An address that found no value names the pieces it waited for.
       size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
-      read.why = "Not 8+4 Hex Digits (" + Joined(pieces, i, shown) + ")";
+      read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, i, shown)) + ")";
       break;
     }
     if (FindCodeType(static_cast<uint8_t>(std::stoul(TypeOf(line), nullptr, 16))) == nullptr) {

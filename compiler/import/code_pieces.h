@@ -26,4 +26,8 @@ struct CodeLines {
 // is. An empty code gives no lines and no why.
 CodeLines ReadCodeLines(const std::string& code);
 
+// A piece as a reason shows it: whole up to 40 characters, a longer one
+// by its first 37 and "...".
+std::string ShownPiece(const std::string& piece);
+
 #endif  // COMPILER_IMPORT_CODE_PIECES_H_

@@ -144,7 +144,7 @@ TEST(ImportCodes, ValuesTheUserPicks) {
        "Option = Unused:1\r\n",
        Counts(5, 5, 4),
        Crlf({"# Imported From game.cht", "# 4 Codes Left Out, Named Below",
-             "# Left Out \"Gold (Too Big)\": Option Value Wider Than ?? (Too Big:256)",
+             "# Left Out \"Gold (Too Big)\": Option Value Wider Than 2 Digits (Too Big:256)",
              "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
              "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
              "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"game\"",
@@ -296,7 +296,9 @@ TEST(ImportCodes, KeepsExactlyWhatFitsTheSizeLimit) {
 // the first to stay out, from the end, and every other code is kept.
 TEST(ImportCodes, OptionsAreTheFirstToStayOutOverTheLimit) {
   std::string file = "[Pick]\n80020000 ????\n";
-  for (int v = 0; v < 6000; ++v) file += "Option = Value " + std::to_string(v) + ":" + std::to_string(v) + "\n";
+  for (int v = 0; v < 6000; ++v) {
+    file += "Option = Value " + std::to_string(v) + ":" + std::to_string(v) + "\n";
+  }
   file += SmallCodes(150);
   for (int RomType : {1, 2}) {
     SCOPED_TRACE(RomType);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "compiler/import/characters.h"
+#include "compiler/import/code_pieces.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ size_t NarrowestRun(const std::string& code) {
   return narrowest;
 }
 
-// `code` with every run of "?" filled with `digits`, zero-padded.
-std::string Filled(const std::string& code, const std::string& digits) {
+}  // namespace
+
+std::string FillValue(const std::string& code, const std::string& digits) {
   std::string filled;
   for (size_t i = 0; i < code.size();) {
     if (code[i] != '?') {
@@ -71,8 +73,6 @@ std::string Filled(const std::string& code, const std::string& digits) {
   return filled;
 }
 
-}  // namespace
-
 PickedValues PickValues(const CheatEntry& entry) {
   PickedValues picked;
   if (entry.code.find('?') == std::string::npos ||
@@ -81,7 +81,7 @@ PickedValues PickValues(const CheatEntry& entry) {
   }
   picked.picks = true;
   if (!entry.option_range.empty()) {
-    picked.why = "Value Picked From A Range (" + entry.option_range + ")";
+    picked.why = "Value Picked From A Range (" + ShownPiece(entry.option_range) + ")";
     return picked;
   }
   const size_t width = NarrowestRun(entry.code);
@@ -93,11 +93,12 @@ PickedValues PickValues(const CheatEntry& entry) {
     if (code.label.empty()) code.label = Trim(value);
     std::string digits;
     if (colon == std::string::npos || !HexDigits(value, digits)) {
-      code.why = "Option Without A Value (" + Trim(option) + ")";
+      code.why = "Option Without A Value (" + ShownPiece(Trim(option)) + ")";
     } else if (digits.size() > width) {
-      code.why = "Option Value Wider Than " + std::string(width, '?') + " (" + Trim(option) + ")";
+      code.why = "Option Value Wider Than " + std::to_string(width) +
+                 (width == 1 ? " Digit (" : " Digits (") + ShownPiece(Trim(option)) + ")";
     } else {
-      code.code = Filled(entry.code, digits);
+      code.digits = digits;
     }
     picked.codes.push_back(code);
   }

@@ -9,11 +9,11 @@
 
 #include "compiler/import/cheat_file.h"
 
-// One option's code, or why the option gives none.
+// One option, or why it gives no code.
 struct PickedCode {
-  std::string label;  // the option's label, or its value when it has no label
-  std::string code;   // the entry's code with every "?" run filled
-  std::string why;    // empty when the code was filled; else naming the option
+  std::string label;   // the option's label, or its value when it has no label
+  std::string digits;  // its value in hexadecimal digits, for FillValue
+  std::string why;     // empty when the option gives a code; else naming it
 };
 
 struct PickedValues {
@@ -30,5 +30,9 @@ struct PickedValues {
 // without "?", or with "?" and neither options nor a range, picks nothing:
 // its code is read as it stands.
 PickedValues PickValues(const CheatEntry& entry);
+
+// `code` with every run of "?" filled with `digits`, zero-padded to the
+// run's width (no wider than the narrowest run).
+std::string FillValue(const std::string& code, const std::string& digits);
 
 #endif  // COMPILER_IMPORT_PICKED_VALUES_H_
