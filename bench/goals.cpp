@@ -17,6 +17,8 @@
 //   (d) peak memory at 1 MB and 100 MB
 //   (e) time per MB at 100 MB over time per MB at 10 MB, paired, for
 //       several shapes of list: goal at most 1.25
+//   (f) import of cheat files shaped like the collections' (a few hundred
+//       codes, each layout and form) vs the empty program: goal at most 2
 // Needs xxd and g++ on the path. Not a test: the numbers depend on the
 // machine; run it on a quiet one.
 #include <fcntl.h>
@@ -406,6 +408,67 @@ const char kOverLimit[] = "Exceeded Max Size";
 const char kCompileEnd[] = "Exceeded Max Size|Total Games Compiled";  // either
 const char kCompiled[] = "Total Games Compiled";
 const char kConverted[] = "Done Converting to Text.";
+const char kImported[] = "Done Importing to Text.";
+
+// A code line of `n`, as 8 and 4 hexadecimal digits.
+std::string CheatLine(int n) {
+  char line[16];
+  std::snprintf(line, sizeof line, "%08X %04X", 0x80010000u + 2u * static_cast<unsigned>(n % 0x8000),
+                static_cast<unsigned>(n) & 0xFFFF);
+  return line;
+}
+
+// A key = value cheat file of `codes` codes as the collections write them,
+// LF line ends: plain lines joined by "+", addresses in halves, encrypted
+// lines, values over several lines, and a few codes left out (values to
+// pick without options, types the cartridge does not run).
+std::string KeyValueCheatFile(int codes) {
+  const char* const kEncrypted[] = {"$8429C0FCC18A", "$35B9DD14CE30", "$765DE1A65A5A", "$877DBE2CD51C"};
+  std::string file = "cheats = " + std::to_string(codes) + "\n\n";
+  for (int c = 0; c < codes; ++c) {
+    const std::string k = "cheat" + std::to_string(c);
+    file += k + "_desc = \"Infinite Health Player " + std::to_string(c % 4 + 1) + " Stage " +
+            std::to_string(c) + "\"\n" + k + "_code = \"";
+    const int lines = 1 + c % 6;
+    for (int l = 0; l < lines; ++l) {
+      std::string line = CheatLine(c * 8 + l);
+      switch (c % 5) {
+        case 0: file += (l ? "+" : "") + line; break;
+        case 1: file += (l ? "+" : "") + line.substr(0, 4) + "+" + line.substr(4, 4) + "+" + line.substr(9); break;
+        case 2: file += (l ? "+" : "") + std::string(kEncrypted[l % 4]); break;
+        case 3: file += (l ? "\n" : "") + line; break;
+        default: file += (l ? "+" : "") + (c % 10 == 4 ? "D0" + line.substr(2, 7) + "??" + line.substr(11) : line);
+      }
+    }
+    file += "\"\n" + k + "_enable = " + (c % 3 ? "false" : "true") + "\n\n";
+  }
+  return file;
+}
+
+// A bracketed cheat file of `codes` sections, CR line ends after a byte
+// order mark and a CHTDB line: Author and Description keys, comments, codes
+// whose value is picked from a few options or a range.
+std::string BracketedCheatFile(int codes) {
+  std::string file = "\xEF\xBB\xBF; CHTDB: ; [ Lantern Keep (Europe) (1998) (Maker) {SLES-00000} <lk> ]\r";
+  for (int c = 0; c < codes; ++c) {
+    file += std::string(c % 2 ? "[*" : "[") + "Maximum Gold Level " + std::to_string(c) + "]\r";
+    file += "Author = Someone\rDescription = \"Made for stage " + std::to_string(c) + "\"\r";
+    if (c % 20 == 0) file += "# a remark\r";
+    const int lines = 1 + c % 4;
+    for (int l = 0; l < lines; ++l) {
+      std::string line = CheatLine(c * 8 + l);
+      file += (c % 7 == 0 && l == 0 ? line.substr(0, 11) + "??" : line) + "\r";
+    }
+    if (c % 7 == 0) {
+      if (c % 14 == 0) {
+        file += "OptionRange = 0:255\r";
+      } else {
+        for (int o = 0; o < 12; ++o) file += "Option = Choice " + std::to_string(o) + ":" + std::to_string(o * 20) + "\r";
+      }
+    }
+  }
+  return file;
+}
 
 }  // namespace
 
@@ -478,6 +541,23 @@ int main(int argc, char** argv) {
     std::snprintf(what, sizeof what, "ROM type 2, %llu bytes compiled: tallix2",
                   static_cast<unsigned long long>(FileSize("fits.bin")));
     PrintRatio(what, p, "empty", 2.0);
+  }
+
+  // (f) imports vs the empty program, here while the empty program is built
+  std::printf("(f) import of cheat files shaped like the collections' vs an empty program\n");
+  const struct {
+    const char* name;
+    std::string (*make)(int);
+  } kCheatFiles[] = {{"key = value", KeyValueCheatFile}, {"bracketed", BracketedCheatFile}};
+  for (const auto& f : kCheatFiles) {
+    WriteFile("game.cht", [&] { return f.make(400); });
+    for (int type : {2, 1}) {
+      Pairs p = RunPairs(pairs * 8, Tallix2("game.cht", "game.txt", type), "game.txt", {Path("empty")}, "",
+                         kImported);
+      char what[64];
+      std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
+      PrintRatio(what, p, "empty", 2.0);
+    }
   }
 
   // (d) peak memory

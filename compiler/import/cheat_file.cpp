@@ -1,7 +1,6 @@
 #include "compiler/import/cheat_file.h"
 
 #include <map>
-#include <set>
 #include <utility>
 
 #include "compiler/import/ascii_text.h"
@@ -13,12 +12,13 @@ const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
+  const size_t size = text.size();
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+  while (start < size) {
+    size_t end = start;
+    while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
+    lines.emplace_back(text, start, end - start);
+    if (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;
@@ -115,34 +115,40 @@ class KeyValueBlocks {
  public:
   explicit KeyValueBlocks(std::vector<CheatEntry>& entries) : entries_(entries) {}
 
-  // The entry of K for a key `field`; a key already met in this block
-  // begins the next one.
-  CheatEntry& Take(const std::string& number, const std::string& field) {
-    if (!seen_.insert({number, field}).second) {
+  // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
+  // already met in this block begins the next one.
+  CheatEntry& Take(const std::string& number, unsigned field) {
+    auto found = block_.find(number);
+    if (found != block_.end() && (found->second.seen & field) != 0) {
       End();
-      seen_.insert({number, field});
+      found = block_.end();
     }
-    CheatEntry& entry = block_[number];
-    entry.number = number;
-    return entry;
+    if (found == block_.end()) found = block_.emplace(number, Numbered{}).first;
+    found->second.seen |= field;
+    found->second.entry.number = number;
+    return found->second.entry;
   }
 
   // A "cheats" line: the entries before it are a block of their own.
   void Count() {
-    if (!seen_.empty()) End();
+    if (!block_.empty()) End();
   }
 
   void End() {
-    for (auto& numbered : block_) entries_.push_back(std::move(numbered.second));
+    for (auto& numbered : block_) entries_.push_back(std::move(numbered.second.entry));
     block_.clear();
-    seen_.clear();
   }
 
  private:
+  struct Numbered {
+    CheatEntry entry;
+    unsigned seen = 0;  // the fields met in this block
+  };
   std::vector<CheatEntry>& entries_;
-  std::map<std::string, CheatEntry, ByNumber> block_;
-  std::set<std::pair<std::string, std::string>> seen_;
+  std::map<std::string, Numbered, ByNumber> block_;
 };
+
+constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
 
 CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
                          std::vector<CheatEntry>& entries) {
@@ -159,14 +165,16 @@ CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
     }
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    if (field != "desc" && field != "code" && field != "enable") continue;
-    CheatEntry& entry = blocks.Take(number, field);
-    Value value = ReadValue(rest, field == "desc" ? " " : "\n", lines, next);
+    const unsigned which = field == "desc" ? kDesc : field == "code" ? kCode
+                         : field == "enable" ? kEnable : 0;
+    if (which == 0) continue;
+    CheatEntry& entry = blocks.Take(number, which);
+    Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
     if (value.unclosed) entry.unclosed.push_back(key);
-    if (field == "desc") {
-      entry.description = value.text;
-    } else if (field == "code") {
-      entry.code = value.text;
+    if (which == kDesc) {
+      entry.description = std::move(value.text);
+    } else if (which == kCode) {
+      entry.code = std::move(value.text);
     } else {
       entry.enabled = !SaysDisabled(value.text);
     }

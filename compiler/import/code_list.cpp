@@ -185,15 +185,27 @@ void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   }
 }
 
-// The bytes the games take compiled for RomType, descriptions as typed
-// (the most they take: with word tokens they take fewer, so the list fits
-// with /CASE too).
-uint64_t CompiledSize(const Games& games, const Limits& limits, int RomType) {
+// One try at a list: the games of the codes kept, their text, and the
+// bytes they take compiled for RomType with descriptions as typed (the most
+// they take: with word tokens they take fewer, so the list fits with /CASE
+// too).
+struct Measured {
+  Games games;
   std::string text;
-  WriteGames(games, limits, text);
+  uint64_t size = 0;
+};
+
+Measured Measure(const std::vector<Code>& codes, const std::string& game, const Limits& limits,
+                 int RomType) {
+  Measured measured;
+  measured.games = MakeGames(codes, game, limits);
+  if (codes.empty()) return measured;
+  WriteGames(measured.games, limits, measured.text);
   LineReader in;
-  in.OpenBytes(text.data(), text.size());
-  return (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+  in.OpenBytes(measured.text.data(), measured.text.size());
+  measured.size =
+      (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+  return measured;
 }
 
 // The order in which codes stay out when the list is over the limit: the
@@ -292,31 +304,67 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   // by the compile itself.
   std::vector<size_t> order = LeavingOrder(kept);
   std::vector<bool> out;
-  Games games = MakeGames(kept, game, limits);
+  Measured best = Measure(kept, game, limits, RomType);
   size_t leaving = 0;
-  if (CompiledSize(games, limits, RomType) > limits.bytes) {
+  if (best.size > limits.bytes) {
+    // Whether the list fits with `count` codes left out; the list of the
+    // fewest left out that fit is kept.
+    auto fits = [&](size_t count) {
+      if (count == kept.size()) return true;
+      Measured tried = Measure(Without(kept, order, count, out), game, limits, RomType);
+      if (tried.size > limits.bytes) return false;
+      if (count < leaving) {
+        best = std::move(tried);
+        leaving = count;
+      }
+      return true;
+    };
+    // First a guess from the bytes a code takes on average, then steps
+    // doubling from it to bracket the fewest, then halving the bracket.
+    const uint64_t over = best.size - limits.bytes;
+    size_t guess = static_cast<size_t>(
+        std::min<uint64_t>(kept.size(), (over * kept.size() + best.size - 1) / best.size));
+    leaving = kept.size();
     size_t too_few = 0, enough = kept.size();
+    if (fits(guess)) {
+      enough = guess;
+      for (size_t step = 1; step <= enough; step *= 2) {
+        if (!fits(enough - step)) {
+          too_few = enough - step;
+          break;
+        }
+        enough -= step;
+      }
+    } else {
+      too_few = guess;
+      for (size_t step = 1; too_few + step < kept.size(); step *= 2) {
+        if (fits(too_few + step)) {
+          enough = too_few + step;
+          break;
+        }
+        too_few += step;
+      }
+    }
     while (enough - too_few > 1) {
       size_t mid = too_few + (enough - too_few) / 2;
-      if (CompiledSize(MakeGames(Without(kept, order, mid, out), game, limits), limits,
-                       RomType) <= limits.bytes) {
+      if (fits(mid)) {
         enough = mid;
       } else {
         too_few = mid;
       }
     }
-    leaving = enough;
+    if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
   }
-  std::vector<Code> fit = Without(kept, order, leaving, out);
-  games = MakeGames(fit, game, limits);
+  Without(kept, order, leaving, out);
+  const size_t kept_count = kept.size() - leaving;
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {
     if (out[i]) leave_out(kept[i].description, over);
   }
   for (const std::string& name : beyond) leave_out(name, over);
   list.codes_left_out = list.left_out.size();
-  list.codes_kept = fit.size();
-  list.games = fit.empty() ? 0 : games.count;
+  list.codes_kept = kept_count;
+  list.games = kept_count == 0 ? 0 : best.games.count;
 
   std::string& text = list.text;
   text = Comment("Imported From " + CleanText(source));
@@ -325,6 +373,6 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
   for (const std::string& line : list.left_out) text += WrappedComment(line);
   text += notes;
-  if (!fit.empty()) WriteGames(games, limits, text);
+  text += best.text;
   return list;
 }

@@ -87,12 +87,13 @@ std::string ShownPiece(const std::string& piece) {
 CodeLines ReadCodeLines(const std::string& code) {
   CodeLines read;
   std::vector<std::string> pieces;
-  size_t start = 0;
-  for (;;) {
-    size_t end = code.find_first_of("+\r\n", start);
-    std::string piece = Trim(code.substr(start, end == std::string::npos ? end : end - start));
-    if (!piece.empty()) pieces.push_back(piece);
-    if (end == std::string::npos) break;
+  for (size_t start = 0; start <= code.size();) {
+    size_t end = start;
+    while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
+    size_t first = start, last = end;
+    while (first < last && IsBlank(code[first])) ++first;
+    while (last > first && IsBlank(code[last - 1])) --last;
+    if (last > first) pieces.emplace_back(code, first, last - first);
     start = end + 1;
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
