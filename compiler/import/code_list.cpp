@@ -1,5 +1,6 @@
 #include "compiler/import/code_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "codelist/gs199/format.h"
@@ -307,51 +308,44 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   Measured best = Measure(kept, game, limits, RomType);
   size_t leaving = 0;
   if (best.size > limits.bytes) {
-    // Whether the list fits with `count` codes left out; the list of the
-    // fewest left out that fit is kept.
-    auto fits = [&](size_t count) {
-      if (count == kept.size()) return true;
-      Measured tried = Measure(Without(kept, order, count, out), game, limits, RomType);
-      if (tried.size > limits.bytes) return false;
-      if (count < leaving) {
-        best = std::move(tried);
-        leaving = count;
-      }
-      return true;
-    };
-    // First a guess from the bytes a code takes on average, then steps
-    // doubling from it to bracket the fewest, then halving the bracket.
-    const uint64_t over = best.size - limits.bytes;
-    size_t guess = static_cast<size_t>(
-        std::min<uint64_t>(kept.size(), (over * kept.size() + best.size - 1) / best.size));
-    leaving = kept.size();
-    size_t too_few = 0, enough = kept.size();
-    if (fits(guess)) {
-      enough = guess;
-      for (size_t step = 1; step <= enough; step *= 2) {
-        if (!fits(enough - step)) {
-          too_few = enough - step;
-          break;
-        }
-        enough -= step;
-      }
-    } else {
-      too_few = guess;
-      for (size_t step = 1; too_few + step < kept.size(); step *= 2) {
-        if (fits(too_few + step)) {
-          enough = too_few + step;
-          break;
-        }
-        too_few += step;
-      }
+    // The fewest codes left out for the list to fit lie between too_few
+    // (its size over the limit) and enough (the empty list fits). The
+    // compiled size falls with the text that leaves, so each try is where
+    // the sizes at the two ends put the limit, on the text the codes take
+    // in their leaving order; every other try that did not halve the range
+    // halves it.
+    std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
+    for (size_t k = 0; k < kept.size(); ++k) {
+      const Code& code = kept[order[k]];
+      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * code.lines.size();
     }
+    size_t too_few = 0, enough = kept.size();
+    uint64_t size_too_few = best.size, size_enough = 0;
+    leaving = kept.size();
+    bool halve = false;
     while (enough - too_few > 1) {
-      size_t mid = too_few + (enough - too_few) / 2;
-      if (fits(mid)) {
-        enough = mid;
-      } else {
-        too_few = mid;
+      const size_t range = enough - too_few;
+      size_t next = too_few + range / 2;
+      if (!halve) {
+        const uint64_t span = size_too_few - size_enough;
+        const uint64_t text = text_out[enough] - text_out[too_few];
+        const uint64_t goal =
+            text_out[too_few] + ((size_too_few - limits.bytes) * text + span - 1) / span;
+        next = static_cast<size_t>(
+            std::lower_bound(text_out.begin() + too_few + 1, text_out.begin() + enough - 1, goal) -
+            text_out.begin());
       }
+      Measured tried = Measure(Without(kept, order, next, out), game, limits, RomType);
+      if (tried.size <= limits.bytes) {
+        enough = next;
+        size_enough = tried.size;
+        best = std::move(tried);
+        leaving = next;
+      } else {
+        too_few = next;
+        size_too_few = tried.size;
+      }
+      halve = !halve && 2 * (enough - too_few) > range;
     }
     if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
   }

@@ -25,8 +25,17 @@ bool IsHexPiece(const std::string& piece, size_t digits) {
   return piece.size() == digits && AllHex(piece, 0, digits);
 }
 
-std::string WrittenLine(const std::string& address, const std::string& value) {
-  return UpperCase(address + " " + value);
+// The written line of 8 address digits at `address` and 4 value digits at
+// `value`.
+std::string WrittenLine(const char* address, const char* value) {
+  std::string line(kAddressDigits + 1 + kValueDigits, ' ');
+  for (size_t i = 0; i < kAddressDigits; ++i) line[i] = Upper(address[i]);
+  for (size_t i = 0; i < kValueDigits; ++i) line[kAddressDigits + 1 + i] = Upper(value[i]);
+  return line;
+}
+
+uint8_t HexValue(char c) {
+  return static_cast<uint8_t>(IsDigit(c) ? c - '0' : Upper(c) - 'A' + 10);
 }
 
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
@@ -40,7 +49,7 @@ bool ReadWholeLine(const std::string& piece, std::string& line) {
   if (i < piece.size() && piece[i] == ':') ++i;
   while (i < piece.size() && IsBlank(piece[i])) ++i;
   if (piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
-  line = WrittenLine(piece.substr(0, kAddressDigits), piece.substr(i));
+  line = WrittenLine(piece.data(), piece.data() + i);
   return true;
 }
 
@@ -55,6 +64,10 @@ std::string Joined(const std::vector<std::string>& pieces, size_t first, size_t 
 }
 
 std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
+
+uint8_t TypeByte(const std::string& line) {
+  return static_cast<uint8_t>(HexValue(line[0]) << 4 | HexValue(line[1]));
+}
 
 // An encrypted piece "$" and 12 digits as the cartridge's line; false with
 // `why` set when it is none the cartridge runs.
@@ -104,10 +117,10 @@ CodeLines ReadCodeLines(const std::string& code) {
     } else if (ReadWholeLine(piece, line)) {
     } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < pieces.size() &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
-      line = WrittenLine(piece, pieces[++i]);
+      line = WrittenLine(piece.data(), pieces[++i].data());
     } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < pieces.size() &&
                IsHexPiece(pieces[i + 1], kHalfDigits) && IsHexPiece(pieces[i + 2], kValueDigits)) {
-      line = WrittenLine(piece + pieces[i + 1], pieces[i + 2]);
+      line = WrittenLine((piece + pieces[i + 1]).c_str(), pieces[i + 2].data());
       i += 2;
     } else {
       // An address that found no value names the pieces it waited for.
@@ -115,7 +128,7 @@ CodeLines ReadCodeLines(const std::string& code) {
       read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, i, shown)) + ")";
       break;
     }
-    if (FindCodeType(static_cast<uint8_t>(std::stoul(TypeOf(line), nullptr, 16))) == nullptr) {
+    if (FindCodeType(TypeByte(line)) == nullptr) {
       read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
       break;
     }
