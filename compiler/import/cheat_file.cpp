@@ -1,6 +1,7 @@
 #include "compiler/import/cheat_file.h"
 
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "compiler/import/ascii_text.h"
@@ -10,43 +11,54 @@ namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
+// The lines of `text`, which they view.
+std::vector<std::string_view> SplitLines(const std::string& text) {
+  std::vector<std::string_view> lines;
   const size_t size = text.size();
   size_t start = 0;
   while (start < size) {
     size_t end = start;
     while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
-    lines.emplace_back(text, start, end - start);
+    lines.emplace_back(text.data() + start, end - start);
     if (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;
 }
 
+std::string_view TrimView(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
 // A key = value line: the key (a run of letters, digits and "_", in lower
 // case) and the text after the "=". False for any other line.
-bool SplitKey(const std::string& line, std::string& key, std::string& rest) {
+bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
   size_t i = 0;
   while (i < line.size() && IsBlank(line[i])) ++i;
   size_t start = i;
   while (i < line.size() && (IsDigit(line[i]) || line[i] == '_' || IsLetter(line[i]))) ++i;
   if (i == start) return false;
-  key = LowerCase(line.substr(start, i - start));
+  size_t end = i;
   while (i < line.size() && IsBlank(line[i])) ++i;
   if (i == line.size() || line[i] != '=') return false;
+  key.assign(line.data() + start, end - start);
+  for (char& c : key) c = Lower(c);
   rest = line.substr(i + 1);
   return true;
 }
 
-bool IsSection(const std::string& line) {
-  std::string trimmed = Trim(line);
+bool IsSection(std::string_view line) {
+  std::string_view trimmed = TrimView(line);
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
 
 // True for a line that a quoted value never goes on over.
-bool BeginsKeyOrSection(const std::string& line) {
-  std::string key, rest;
+bool BeginsKeyOrSection(std::string_view line) {
+  std::string key;
+  std::string_view rest;
   return SplitKey(line, key, rest) || IsSection(line);
 }
 
@@ -60,8 +72,8 @@ bool SplitCheatKey(const std::string& key, std::string& number, std::string& fie
   while (i < key.size() && IsDigit(key[i])) ++i;
   if (i == digits_start || i == key.size() || key[i] != '_') return false;
   while (digits_start < i - 1 && key[digits_start] == '0') ++digits_start;
-  number = key.substr(digits_start, i - digits_start);
-  field = key.substr(i + 1);
+  number.assign(key, digits_start, i - digits_start);
+  field.assign(key, i + 1, std::string::npos);
   return true;
 }
 
@@ -85,24 +97,25 @@ struct Value {
 // that holds one; `next` is moved past the lines taken. A line that begins
 // a key or a section ends it first: the value is then the rest of its own
 // line, and unclosed.
-Value ReadValue(const std::string& rest, const char* join, const std::vector<std::string>& lines,
-                size_t& next) {
+Value ReadValue(std::string_view rest, const char* join,
+                const std::vector<std::string_view>& lines, size_t& next) {
   size_t open = rest.find('"');
-  if (open == std::string::npos) return {Trim(rest)};
+  if (open == std::string_view::npos) return {std::string(TrimView(rest))};
   size_t close = rest.rfind('"');
-  if (close != open) return {rest.substr(open + 1, close - open - 1)};
-  std::string first = rest.substr(open + 1);
-  std::string value = first;
+  if (close != open) return {std::string(rest.substr(open + 1, close - open - 1))};
+  std::string_view first = rest.substr(open + 1);
+  std::string value(first);
   for (size_t at = next; at < lines.size() && !BeginsKeyOrSection(lines[at]); ++at) {
     size_t end = lines[at].rfind('"');
     value += join;
-    if (end != std::string::npos) {
+    if (end != std::string_view::npos) {
       next = at + 1;
-      return {value + lines[at].substr(0, end)};
+      value += lines[at].substr(0, end);
+      return {value};
     }
     value += lines[at];
   }
-  return {first, true};
+  return {std::string(first), true};
 }
 
 bool SaysDisabled(const std::string& value) {
@@ -118,7 +131,9 @@ class KeyValueBlocks {
   // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
   // already met in this block begins the next one.
   CheatEntry& Take(const std::string& number, unsigned field) {
-    auto found = block_.find(number);
+    // The keys of one entry mostly stand together: the last one is looked
+    // at first.
+    auto found = last_ != block_.end() && last_->first == number ? last_ : block_.find(number);
     if (found != block_.end() && (found->second.seen & field) != 0) {
       End();
       found = block_.end();
@@ -126,6 +141,7 @@ class KeyValueBlocks {
     if (found == block_.end()) found = block_.emplace(number, Numbered{}).first;
     found->second.seen |= field;
     found->second.entry.number = number;
+    last_ = found;
     return found->second.entry;
   }
 
@@ -137,6 +153,7 @@ class KeyValueBlocks {
   void End() {
     for (auto& numbered : block_) entries_.push_back(std::move(numbered.second.entry));
     block_.clear();
+    last_ = block_.end();
   }
 
  private:
@@ -146,16 +163,18 @@ class KeyValueBlocks {
   };
   std::vector<CheatEntry>& entries_;
   std::map<std::string, Numbered, ByNumber> block_;
+  std::map<std::string, Numbered, ByNumber>::iterator last_ = block_.end();
 };
 
 constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
 
-CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
+CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
                          std::vector<CheatEntry>& entries) {
   bool found = false;
   KeyValueBlocks blocks(entries);
   for (size_t next = 0; next < lines.size();) {
-    std::string key, rest;
+    std::string key;
+    std::string_view rest;
     if (!SplitKey(lines[next++], key, rest)) continue;
     std::string number, field;
     if (key == "cheats") {
@@ -183,33 +202,36 @@ CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
   return found ? kKeyValue : kNoLayout;
 }
 
-CheatLayout ReadBracketed(const std::vector<std::string>& lines,
+CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
                           std::vector<CheatEntry>& entries) {
   bool found = false;
   for (size_t next = 0; next < lines.size();) {
-    std::string line = Trim(lines[next++]);
+    std::string_view line = TrimView(lines[next++]);
     if (IsSection(line)) {
       found = true;
       CheatEntry entry;
       entry.number = std::to_string(entries.size());
-      std::string inner = line.substr(1, line.size() - 2);
+      std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
-      entry.description = entry.enabled ? inner.substr(1) : inner;
-      entries.push_back(entry);
+      entry.description = std::string(entry.enabled ? inner.substr(1) : inner);
+      entries.push_back(std::move(entry));
       continue;
     }
     // Lines before the first section, empty lines and comments hold no code.
     if (entries.empty() || line.empty() || line[0] == '#' || line[0] == ';') continue;
     CheatEntry& entry = entries.back();
-    std::string key, rest;
+    std::string key;
+    std::string_view rest;
     if (SplitKey(line, key, rest)) {
       Value value = ReadValue(rest, " ", lines, next);
-      if (value.unclosed) entry.unclosed.push_back(Trim(line.substr(0, line.find('='))));
-      if (key == "option") entry.options.push_back(value.text);
-      if (key == "optionrange") entry.option_range = line;
+      if (value.unclosed) {
+        entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
+      }
+      if (key == "option") entry.options.push_back(std::move(value.text));
+      if (key == "optionrange") entry.option_range = std::string(line);
       continue;  // the other keys say nothing the cartridge keeps
     }
-    if (line.find('=') != std::string::npos) continue;
+    if (line.find('=') != std::string_view::npos) continue;
     if (!entry.code.empty()) entry.code += '+';
     entry.code += line;
   }
@@ -220,12 +242,19 @@ CheatLayout ReadBracketed(const std::vector<std::string>& lines,
 
 std::string CheatText(const std::string& bytes) {
   const size_t mark = sizeof kByteOrderMark - 1;
-  return FoldToAscii(bytes.compare(0, mark, kByteOrderMark) == 0 ? bytes.substr(mark) : bytes);
+  const bool marked = bytes.compare(0, mark, kByteOrderMark) == 0;
+  // ASCII passes the folding unchanged: most files need none.
+  bool ascii = true;
+  for (size_t i = marked ? mark : 0; i < bytes.size(); ++i) {
+    ascii &= static_cast<unsigned char>(bytes[i]) < 0x80;
+  }
+  if (ascii) return marked ? bytes.substr(mark) : bytes;
+  return FoldToAscii(marked ? bytes.substr(mark) : bytes);
 }
 
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries) {
   entries.clear();
-  std::vector<std::string> lines = SplitLines(text);
+  std::vector<std::string_view> lines = SplitLines(text);
   if (ReadKeyValue(lines, entries) == kKeyValue) return kKeyValue;
   entries.clear();
   if (ReadBracketed(lines, entries) == kBracketed) return kBracketed;

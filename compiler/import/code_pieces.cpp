@@ -1,6 +1,7 @@
 #include "compiler/import/code_pieces.h"
 
-#include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "compiler/import/characters.h"
 #include "compiler/import/code_types.h"
@@ -13,7 +14,7 @@ constexpr size_t kHalfDigits = 4;
 constexpr size_t kValueDigits = 4;
 constexpr size_t kMaxShown = 40;
 
-bool AllHex(const std::string& s, size_t start, size_t count) {
+bool AllHex(std::string_view s, size_t start, size_t count) {
   if (start > s.size() || s.size() - start < count) return false;
   for (size_t i = start; i < start + count; ++i) {
     if (!IsHexDigit(s[i])) return false;
@@ -21,7 +22,7 @@ bool AllHex(const std::string& s, size_t start, size_t count) {
   return true;
 }
 
-bool IsHexPiece(const std::string& piece, size_t digits) {
+bool IsHexPiece(std::string_view piece, size_t digits) {
   return piece.size() == digits && AllHex(piece, 0, digits);
 }
 
@@ -40,7 +41,7 @@ uint8_t HexValue(char c) {
 
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
 // 4 digits.
-bool ReadWholeLine(const std::string& piece, std::string& line) {
+bool ReadWholeLine(std::string_view piece, std::string& line) {
   if (piece.size() < kAddressDigits + kValueDigits || !AllHex(piece, 0, kAddressDigits)) {
     return false;
   }
@@ -55,12 +56,20 @@ bool ReadWholeLine(const std::string& piece, std::string& line) {
 
 // The pieces from `first` on, at most `count` of them, joined by "+" as a
 // cheat file writes them.
-std::string Joined(const std::vector<std::string>& pieces, size_t first, size_t count) {
+std::string Joined(const std::vector<std::string_view>& pieces, size_t first, size_t count) {
   std::string joined;
   for (size_t i = first; i < pieces.size() && i < first + count; ++i) {
-    joined += (i > first ? "+" : "") + pieces[i];
+    if (i > first) joined += '+';
+    joined += pieces[i];
   }
   return joined;
+}
+
+const char kHex[] = "0123456789ABCDEF";
+
+void PutHex(uint8_t byte, char* at) {
+  at[0] = kHex[byte >> 4];
+  at[1] = kHex[byte & 0x0F];
 }
 
 std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
@@ -71,23 +80,25 @@ uint8_t TypeByte(const std::string& line) {
 
 // An encrypted piece "$" and 12 digits as the cartridge's line; false with
 // `why` set when it is none the cartridge runs.
-bool ReadEncrypted(const std::string& piece, std::string& line, std::string& why) {
+bool ReadEncrypted(std::string_view piece, std::string& line, std::string& why) {
   LineBytes bytes;
-  if (!DecryptCodeLine(piece.substr(1), bytes)) {
-    why = "Not An Encrypted Code Line (" + ShownPiece(piece) + ")";
+  if (!DecryptCodeLine(std::string(piece.substr(1)), bytes)) {
+    why = "Not An Encrypted Code Line (" + ShownPiece(std::string(piece)) + ")";
     return false;
   }
   uint8_t type;
   if (!CartridgeType(bytes[0], type)) {
-    char device_type[3];
-    std::snprintf(device_type, sizeof device_type, "%02X", bytes[0]);
-    why = "Encrypted Type " + std::string(device_type) + " Not Run By The Cartridge (" + piece + ")";
+    char device_type[2];
+    PutHex(bytes[0], device_type);
+    why = "Encrypted Type " + std::string(device_type, 2) + " Not Run By The Cartridge (" +
+          std::string(piece) + ")";
     return false;
   }
-  char text[16];
-  std::snprintf(text, sizeof text, "%02X%02X%02X%02X %02X%02X", type, bytes[1], bytes[2],
-                bytes[3], bytes[4], bytes[5]);
-  line = text;
+  line.assign(kAddressDigits + 1 + kValueDigits, ' ');
+  PutHex(type, &line[0]);
+  for (int i = 1; i < 4; ++i) PutHex(bytes[i], &line[2 * i]);
+  PutHex(bytes[4], &line[9]);
+  PutHex(bytes[5], &line[11]);
   return true;
 }
 
@@ -99,18 +110,18 @@ std::string ShownPiece(const std::string& piece) {
 
 CodeLines ReadCodeLines(const std::string& code) {
   CodeLines read;
-  std::vector<std::string> pieces;
+  std::vector<std::string_view> pieces;
   for (size_t start = 0; start <= code.size();) {
     size_t end = start;
     while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
     size_t first = start, last = end;
     while (first < last && IsBlank(code[first])) ++first;
     while (last > first && IsBlank(code[last - 1])) --last;
-    if (last > first) pieces.emplace_back(code, first, last - first);
+    if (last > first) pieces.emplace_back(code.data() + first, last - first);
     start = end + 1;
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
-    const std::string& piece = pieces[i];
+    std::string_view piece = pieces[i];
     std::string line;
     if (piece[0] == '$') {
       if (!ReadEncrypted(piece, line, read.why)) break;
@@ -120,7 +131,10 @@ CodeLines ReadCodeLines(const std::string& code) {
       line = WrittenLine(piece.data(), pieces[++i].data());
     } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < pieces.size() &&
                IsHexPiece(pieces[i + 1], kHalfDigits) && IsHexPiece(pieces[i + 2], kValueDigits)) {
-      line = WrittenLine((piece + pieces[i + 1]).c_str(), pieces[i + 2].data());
+      char address[kAddressDigits];
+      piece.copy(address, kHalfDigits);
+      pieces[i + 1].copy(address + kHalfDigits, kHalfDigits);
+      line = WrittenLine(address, pieces[i + 2].data());
       i += 2;
     } else {
       // An address that found no value names the pieces it waited for.
@@ -132,7 +146,7 @@ CodeLines ReadCodeLines(const std::string& code) {
       read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
       break;
     }
-    read.lines.push_back(line);
+    read.lines.push_back(std::move(line));
   }
   if (!read.why.empty()) read.lines.clear();
   return read;
