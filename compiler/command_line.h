@@ -17,8 +17,10 @@ RunSettings ReadArguments(int arg, char** pass);
 
 // The direction from the last three characters of the two names, compared
 // without regard to case: kTxtToBin for "txt" then "bin", kBinToTxt for
-// "bin" then "txt", kChtToTxt for "cht" then "txt", else kNone (a name
-// missing or shorter than three characters included). No dot is needed.
+// "bin" then "txt", kChtToTxt for "cht" then "txt"; from "txt" or "bin"
+// to "cht" kTxtToCht or kBinToCht, to a folder (a name ending in "/")
+// kTxtToFolder or kBinToFolder; else kNone (a name missing or shorter than
+// three characters included). No dot is needed.
 Direction ConvertType(const std::string& File1, const std::string& File2);
 
 #endif  // COMPILER_COMMAND_LINE_H_

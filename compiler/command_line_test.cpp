@@ -33,7 +33,8 @@ const ArgsCase kArgs[] = {
     {{"/home/me/codes.txt", "/tmp/out.bin", "2"}, 2, "/home/me/codes.txt", "/tmp/out.bin", 0,
      Direction::kTxtToBin},
     {{"/case/codes.txt", "b.bin", "2"}, 2, "/case/codes.txt", "b.bin", 0, Direction::kTxtToBin},
-    {{"a.txt", "b.bin", "/CASE/", "2"}, 2, "a.txt", "/CASE/", 0, Direction::kNone},
+    // ... and ending in "/", a folder to export to.
+    {{"a.txt", "b.bin", "/CASE/", "2"}, 2, "a.txt", "/CASE/", 0, Direction::kTxtToFolder},
     {{"a.txt", "b.bin"}, 0, "a.txt", "b.bin", 0, Direction::kTxtToBin},
     {{"a.txt", "2", "10"}, 2, "a.txt", "10", 0, Direction::kNone},
     {{"a.txt", "b.tx", "2"}, 2, "a.txt", "b.tx", 0, Direction::kNone},
@@ -45,7 +46,14 @@ const ArgsCase kArgs[] = {
     {{"Game.CHT", "game.txt", "1"}, 1, "Game.CHT", "game.txt", 0, Direction::kChtToTxt},
     {{"gamecht", "gametxt", "2"}, 2, "gamecht", "gametxt", 0, Direction::kChtToTxt},
     {{"game.cht", "game.bin", "2"}, 2, "game.cht", "game.bin", 0, Direction::kNone},
-    {{"game.txt", "game.cht", "2"}, 2, "game.txt", "game.cht", 0, Direction::kNone},
+    {{"game.txt", "game.CHT", "2"}, 2, "game.txt", "game.CHT", 0, Direction::kTxtToCht},
+    {{"game.bin", "gamecht", "1"}, 1, "game.bin", "gamecht", 0, Direction::kBinToCht},
+    {{"list.txt", "out/", "2"}, 2, "list.txt", "out/", 0, Direction::kTxtToFolder},
+    {{"1", "list.BIN", "/tmp/my cheats/"}, 1, "list.BIN", "/tmp/my cheats/", 0,
+     Direction::kBinToFolder},
+    {{"game.cht", "out/", "2"}, 2, "game.cht", "out/", 0, Direction::kNone},
+    {{"a.txt", "b.cht/x", "2"}, 2, "a.txt", "b.cht/x", 0, Direction::kNone},
+    {{"a.txt", "out/", "b.txt", "2"}, 2, "a.txt", "b.txt", 0, Direction::kNone},
 };
 
 TEST(ReadArguments, ClassifiesAndFindsTheDirection) {

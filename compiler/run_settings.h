@@ -11,7 +11,19 @@ enum class Direction {
   kTxtToBin,  // a compile
   kBinToTxt,  // a conversion to text
   kChtToTxt,  // an import of a cheat file
+  // Exports to cheat files: into one file (a name ending in "cht"), or into
+  // a folder (a name ending in "/"), one file a game.
+  kTxtToCht,
+  kBinToCht,
+  kTxtToFolder,
+  kBinToFolder,
 };
+
+// True for the four exports to cheat files.
+inline bool IsExport(Direction direction) {
+  return direction == Direction::kTxtToCht || direction == Direction::kBinToCht ||
+         direction == Direction::kTxtToFolder || direction == Direction::kBinToFolder;
+}
 
 struct RunSettings {
   std::string source;       // the source file's name, as typed; empty when none was given

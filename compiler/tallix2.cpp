@@ -5,6 +5,7 @@
 
 #include "compiler/command_line.h"
 #include "compiler/console/key.h"
+#include "compiler/export/export.h"
 #include "compiler/files/file_checks.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
@@ -32,9 +33,11 @@ int Dispatch(const RunSettings& run) {
   const bool to_text = run.direction == Direction::kBinToTxt;
   switch (run.rom_type) {
     case 1:
+      if (IsExport(run.direction)) return Export_To_Cht(run);
       if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
       return to_text ? Conv_19_Bin_to_Txt(run) : Conv_19_Txt_to_Bin(run);
     case 2:
+      if (IsExport(run.direction)) return Export_To_Cht(run);
       if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
       return to_text ? Conv_20_Bin_to_Txt(run) : Conv_20_Txt_to_Bin(run);
     case 3:
@@ -75,8 +78,13 @@ int main(int arg, char** pass) {
     std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
     return 1;
   }
-  // A check writes nothing: the destination only gives the direction.
-  bool writes = !(run.check_only && run.direction == Direction::kTxtToBin);
+  // A check writes nothing: the destination only gives the direction. An
+  // export to a folder checks its files itself, once it knows their names.
+  const bool folder =
+      run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
+  const bool checks_only =
+      run.check_only && (run.direction == Direction::kTxtToBin || IsExport(run.direction));
+  bool writes = !checks_only && !folder;
   // Writing the destination would destroy the source.
   if (writes && SameFile(source, destination)) {
     std::cout << "Source And Destination Are The Same File...ABORTING!!\n";

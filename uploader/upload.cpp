@@ -1,19 +1,23 @@
 #include "uploader/upload.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "uploader/globals.h"
+#include "codelist/gs200/format.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/ports.h"
+#include "uploader/list_check.h"
 
 namespace {
 
@@ -23,17 +27,52 @@ int Say(const std::string& text, int status) {
   return status;
 }
 
+// Reads the first `held` bytes of the file at handle into *bytes, without
+// moving its position. false on a read error or when the file is shorter.
+bool ReadStart(int handle, size_t held, std::vector<uint8_t>* bytes) {
+  bytes->resize(held);
+  size_t got = 0;
+  while (got < held) {
+    const ssize_t n = pread(handle, bytes->data() + got, held - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The refusal of a file that is not a whole ROM type 2 list the cartridge
+// can take, or empty.
+std::string ListRefusal(const ListCheck& check) {
+  switch (check.found) {
+    case ListFound::kWhole:
+      break;
+    case ListFound::kText:
+      return " Looks Like A Text Code List: Compile It First!! Exiting";
+    case ListFound::kRomType1:
+      return " Is A ROM Type 1 List!! Exiting";
+    case ListFound::kTooLarge:
+      return " Is Larger Than The Cartridge Holds (" + std::to_string(gs200::kMaxListSize) +
+             " Bytes)!! Exiting";
+    case ListFound::kDamaged:
+      return " Is Damaged At Byte " + std::to_string(check.offset) + ": " + check.what +
+             "!! Exiting";
+  }
+  return "";
+}
+
 // The file test, before any port: File1 opens for reading (a read-only file
 // can be sent) without waiting (a FIFO with no writer would block a plain
-// open), and is a regular file of 1 byte to 4 GiB less one, the most the
-// 32-bit length can give. Sets *LoadFile to the stream that the upload reads,
-// on the very file that was tested, and *Length to its size. Writes one
-// message and returns 1 when the test fails.
-int FileExists(std::FILE** LoadFile, uint32_t* Length) {
+// open), is a regular file of 1 byte to 4 GiB less one, the most the 32-bit
+// length can give, and holds a whole ROM type 2 list that the cartridge can
+// take. Sets *LoadFile to the stream that the upload reads, on the very file
+// that was tested, and *Length to its size. Writes one message and returns 1
+// when the test fails.
+int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length) {
   const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
   if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
-  const char* refusal = nullptr;
+  std::string refusal;
   if (fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
     refusal = " Does Not Exist!! Exiting";
   } else if (!S_ISREG(info.st_mode)) {
@@ -43,9 +82,21 @@ int FileExists(std::FILE** LoadFile, uint32_t* Length) {
   } else if (static_cast<uint64_t>(info.st_size) > UINT32_MAX) {
     refusal = " Is Too Large To Send (4 GiB Or More)!! Exiting";
   }
-  if (refusal == nullptr) *LoadFile = fdopen(handle, "rb");
-  if (refusal == nullptr && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
-  if (refusal != nullptr) {
+  if (refusal.empty()) {
+    // The whole file when it may be a list, else only what tells what it is.
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    const size_t held = static_cast<size_t>(
+        size <= gs200::kMaxListSize ? size : std::min<uint64_t>(size, kListSample));
+    std::vector<uint8_t> bytes;
+    if (!ReadStart(handle, held, &bytes)) {
+      refusal = " Cannot Be Read!! Exiting";
+    } else {
+      refusal = ListRefusal(CheckList_200(bytes.data(), held, size));
+    }
+  }
+  if (refusal.empty()) *LoadFile = fdopen(handle, "rb");
+  if (refusal.empty() && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
+  if (!refusal.empty()) {
     close(handle);
     return Say("File " + File1 + refusal, 1);
   }
@@ -81,70 +132,85 @@ void ShowProgress(std::string* shown, const std::string& text) {
   if (!out.empty()) Say(out, 0);
 }
 
-const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
-
-int ReadFailed(std::FILE* LoadFile) {
-  if (std::feof(LoadFile)) {
-    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated, 1);
-  }
-  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated, 1);
+// A number as the uploader shows addresses and ports: lowercase hexadecimal
+// without a prefix.
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(value));
+  return text;
 }
 
-int TransferFailed() {
-  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
+
+// The line after a failure: how many of the file's bytes the cartridge had
+// answered when the upload stopped.
+std::string Sent(uint32_t sent, uint32_t total) {
+  return "\nSent " + std::to_string(sent) + " Of " + std::to_string(total) +
+         " Bytes Before It Stopped!!";
+}
+
+int ReadFailed(const std::string& File1, std::FILE* LoadFile, uint32_t sent, uint32_t total) {
+  if (std::feof(LoadFile)) {
+    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated +
+                   Sent(sent, total),
+               1);
+  }
+  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated + Sent(sent, total), 1);
+}
+
+int TransferFailed(uint32_t sent, uint32_t total) {
+  return Say("\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!" +
+                 Sent(sent, total),
              1);
 }
 
 }  // namespace
 
-int Gs_Upload_200(uint32_t address) {
+int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, bool OnTerminal) {
   std::FILE* file = nullptr;
   uint32_t Length = 0;
-  if (FileExists(&file, &Length) != 0) return 1;
+  if (FileExists(File1, &file, &Length) != 0) return 1;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> LoadFile(file, std::fclose);
 
-  std::cout << std::hex << std::nouppercase << std::noshowbase;
-  std::cout << "Uploading New Codes in " << File1 << " to " << address << "\n" << std::flush;
-  std::cout << "Through Io Port " << DATA_REG << ". Please Wait!!" << std::flush;
-  if (OpenPorts(static_cast<uint16_t>(DATA_REG)) != 0) return 1;
+  Say("Uploading New Codes in " + File1 + " to " + Hex(address) + "\n", 0);
+  Say("Through Io Port " + Hex(base) + ". Please Wait!!", 0);
+  if (OpenPorts(base) != 0) return 1;
 
-  DoHead();
-  ExcByte(0x09);
-  SendLong(address);
-  SendLong(Length);
-  ExcByte(0x00);
-  // A time-out leaves TimeOut at the limit, and every later ExcByte would be
-  // skipped: the transfer has failed, and a closing handshake, which waits
-  // without limit, could only hang.
-  if (TimeOut == kPollLimit) return TransferFailed();
+  Link link;
+  link.DATA_REG = base;
+  DoHead(&link);
+  // The first exchange that gets no answer ends the transfer: the exchanges
+  // after it would be skipped, and a closing handshake, which waits without
+  // limit, could only hang.
+  if (!ExcByte(&link, 0x09) || !SendLong(&link, address) || !SendLong(&link, Length) ||
+      !ExcByte(&link, 0x00)) {
+    return TransferFailed(0, Length);
+  }
 
-  const uint32_t total = Length;
   std::string shown;  // the progress on screen, cleared before every message
   auto shown_at = std::chrono::steady_clock::now();
-  if (OnTerminal != 0) ShowProgress(&shown, ProgressText(0, total));
-  for (; Length > 0; --Length) {
+  if (OnTerminal) ShowProgress(&shown, ProgressText(0, Length));
+  for (uint32_t sent = 0; sent < Length; ++sent) {
     const int ch = std::getc(LoadFile.get());
     if (ch == EOF) {
       ShowProgress(&shown, "");
-      return ReadFailed(LoadFile.get());
+      return ReadFailed(File1, LoadFile.get(), sent, Length);
     }
-    ExcByte(static_cast<uint8_t>(ch));
-    if (TimeOut == kPollLimit) {
+    if (!ExcByte(&link, static_cast<uint8_t>(ch))) {
       ShowProgress(&shown, "");
-      return TransferFailed();
+      return TransferFailed(sent, Length);
     }
-    const uint32_t sent = total - Length + 1;
-    if (OnTerminal != 0 && sent % kProgressStep == 0) {
+    if (OnTerminal && (sent + 1) % kProgressStep == 0) {
       const auto now = std::chrono::steady_clock::now();
       if (now - shown_at >= kProgressPause) {
-        ShowProgress(&shown, ProgressText(sent, total));
+        ShowProgress(&shown, ProgressText(sent + 1, Length));
         shown_at = now;
       }
     }
   }
 
-  AtEnd = 1;
-  RelPsxComms();
+  link.AtEnd = true;
+  RelPsxComms(&link);
   ShowProgress(&shown, "");
   return Say("\nFile Sent.. GS Codes Updated!!", 0);
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "test_support/temp_dir.h"
-#include "uploader/globals.h"
 #include "uploader/link/exchange.h"
 #include "uploader/link/port_sim.h"
+#include "uploader/test_lists.h"
 
 namespace {
 
@@ -23,15 +23,15 @@ using Lines = std::vector<std::string>;
 class Upload : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_state();
     SimStart(SimSettings{});
     dir_ = temp_.path();
     File1 = dir_ + "/codes.bin";
     saved_ = std::cout.rdbuf(out_.rdbuf());
   }
-  void TearDown() override {
-    std::cout.rdbuf(saved_);
-    reset_state();
+  void TearDown() override { std::cout.rdbuf(saved_); }
+  // The upload of File1 through the card at 0x300, off a terminal.
+  int Send(uint32_t address, bool on_terminal = false) {
+    return Gs_Upload_200(File1, address, 0x300, on_terminal);
   }
   std::string Progress(const char* address) const {
     return "Uploading New Codes in " + File1 + " to " + address +
@@ -48,15 +48,17 @@ class Upload : public ::testing::Test {
   }
 
   TempDir temp_;
-  std::string dir_;  // temp_'s path
+  std::string dir_;   // temp_'s path
+  std::string File1;  // the file each case sends
   std::ostringstream out_;
   std::streambuf* saved_ = nullptr;
 };
 
-// The three bytes 12 34 56 to 80070000: every access of the whole upload.
-TEST_F(Upload, SendsTheThreeByteExampleExactly) {
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+// The smallest list with a game, to 80070000: every access of the whole
+// upload.
+TEST_F(Upload, SendsASmallListExactly) {
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
+  EXPECT_EQ(0, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
   const Lines want = {
       "W 69",                                   // plain "i"
@@ -65,27 +67,28 @@ TEST_F(Upload, SendsTheThreeByteExampleExactly) {
       "W 09", "S 2", "R 09",                    // the command byte
       "W 80", "S 2", "R 80", "W 07", "S 2", "R 07",  // load address
       "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  //
-      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // length 3
-      "W 00", "S 2", "R 00", "W 03", "S 2", "R 03",  //
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // length 7
+      "W 00", "S 2", "R 00", "W 07", "S 2", "R 07",  //
       "W 00", "S 2", "R 00",                    // 0x00
-      "W 12", "S 2", "R 12", "W 34", "S 2", "R 34", "W 56", "S 2", "R 56",  // data
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // the list: one game
+      "W 00", "S 2", "R 00", "W 01", "S 2", "R 01",  //
+      "W 47", "S 2", "R 47", "W 00", "S 2", "R 00",  // "G"
+      "W 00", "S 2", "R 00",                    // no codes
       "W 69",                                   // closing handshake
       "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",  //
       "W 0d", "S 2", "R 0d",                    // last byte
   };
   EXPECT_EQ(want, SimTraceLines());
-  EXPECT_EQ(1, AtEnd);
 }
 
 // Every byte passes unchanged and in order, line ends and Ctrl-Z included.
 TEST_F(Upload, SendsEveryByteValueUnchanged) {
-  std::string bytes;
-  for (int i = 0; i < 512; ++i) bytes += static_cast<char>((i * 7) & 0xFF);
-  bytes += "\r\n\x1a\r";
+  const std::string bytes = EveryByteList();
   File1 = dir_ + "/codes.txt";
   ASSERT_TRUE(WriteFile(File1, bytes));
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
-  const std::string length("\x00\x00\x02\x04", 4);
+  EXPECT_EQ(0, Send(0x80070000));
+  const std::string length("\x00\x00\x01\x11", 4);
+  ASSERT_EQ(0x111u, bytes.size());
   EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
                 "iin\x0d",
             WrittenAfterHandshake());
@@ -120,20 +123,11 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
     out_.str("");
     SimStart(SimSettings{});
     File1 = c.name;
-    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+    EXPECT_EQ(1, Send(0x80070000));
     EXPECT_EQ("File " + c.name + c.said, out_.str());
     EXPECT_TRUE(SimTrace().empty());
     EXPECT_EQ(-1, SimOpenedBase());
   }
-}
-
-// One byte is the shortest list that goes out.
-TEST_F(Upload, SendsAOneByteFile) {
-  ASSERT_TRUE(WriteFile(File1, "\x5a"));
-  EXPECT_EQ(0, Gs_Upload_200(0x8007ABCD));
-  EXPECT_EQ(Progress("8007abcd") + "\nFile Sent.. GS Codes Updated!!", out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\xab\xcd\x00\x00\x00\x01\x00\x5aiin\x0d", 15),
-            WrittenAfterHandshake());
 }
 
 // The cartridge stops answering somewhere in the header or the data: the
@@ -142,39 +136,42 @@ TEST_F(Upload, SendsAOneByteFile) {
 TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   const char kFailed[] =
       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
-  const std::string sent("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12\x34\x56", 13);
-  for (int64_t answered : {0, 1, 5, 9, 10, 12}) {
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
+  const std::string sent = std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) +
+                           OneGameList();
+  for (int64_t answered : {0, 1, 5, 9, 10, 12, 16}) {
     SCOPED_TRACE(answered);
-    reset_state();
-    File1 = dir_ + "/codes.bin";
     out_.str("");
     SimSettings card;
     card.drop_after = answered;
     SimStart(card);
-    EXPECT_EQ(1, Gs_Upload_200(0x80070000));
-    EXPECT_EQ(Progress("80070000") + kFailed, out_.str());
+    EXPECT_EQ(1, Send(0x80070000));
+    // The header's 10 exchanges come before the file's bytes.
+    const int64_t data = answered > 10 ? answered - 10 : 0;
+    EXPECT_EQ(Progress("80070000") + kFailed + "\nSent " + std::to_string(data) +
+                  " Of 7 Bytes Before It Stopped!!",
+              out_.str());
     // The exchanges answered, then the one that timed out, then nothing.
     EXPECT_EQ(sent.substr(0, answered + 1), WrittenAfterHandshake());
     // 0x09 goes on counting from the 2 status reads of the last "n".
     EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", SimTraceLines().back());
-    EXPECT_EQ(0, AtEnd);
   }
 }
 
 // The file loses bytes while the upload is under way: only bytes still in
 // the file are sent, and the upload stops with a message.
 TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   const std::string name = File1;
   card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
   SimStart(card);
-  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(1, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
-                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!",
+                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
+                "\nSent 1 Of 7 Bytes Before It Stopped!!",
             out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x03\x00\x12", 11),
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00\x00", 11),
             WrittenAfterHandshake());
 }
 
@@ -182,7 +179,7 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
 // and blanks it, in place, before whatever comes next: the completion, a
 // cartridge that stops answering in the data, a file cut short.
 TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
-  const std::string kShown = " Sent 0 Of 3 Bytes (0%)";
+  const std::string kShown = " Sent 0 Of 7 Bytes (0%)";
   const std::string kCleared =
       std::string(23, '\b') + std::string(23, ' ') + std::string(23, '\b');
   struct Case {
@@ -194,54 +191,55 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   const Case kCases[] = {
       {"completed", kSimNever, false, "\nFile Sent.. GS Codes Updated!!"},
       {"cartridge gone in the data", 11, false,
-       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"},
+       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
+       "\nSent 1 Of 7 Bytes Before It Stopped!!"},
       {"file cut short", kSimNever, true,
        "\nFile " + File1 +
-           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"},
+           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
+           "\nSent 1 Of 7 Bytes Before It Stopped!!"},
   };
   ASSERT_EQ(kShown.size(), 23u);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    reset_state();
-    File1 = dir_ + "/codes.bin";
-    OnTerminal = 1;
     out_.str("");
-    ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+    ASSERT_TRUE(WriteFile(File1, OneGameList()));
     SimSettings card;
     card.drop_after = c.drop_after;
     const std::string name = File1;
     if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
     SimStart(card);
-    Gs_Upload_200(0x80070000);
+    Send(0x80070000, true);
     EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());
   }
 }
 
 // A time-out in the header comes before the data phase: no progress shown.
 TEST_F(Upload, ShowsNoProgressBeforeTheData) {
-  OnTerminal = 1;
-  ASSERT_TRUE(WriteFile(File1, "\x12\x34\x56"));
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.drop_after = 9;
   SimStart(card);
-  EXPECT_EQ(1, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(1, Send(0x80070000, true));
   EXPECT_EQ(Progress("80070000") +
-                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!",
+                "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
+                "\nSent 0 Of 7 Bytes Before It Stopped!!",
             out_.str());
 }
 
-// The handshake opens the ports at the base of DATA_REG, after the file test.
-TEST_F(Upload, OpensThePortsAtDataReg) {
-  ASSERT_TRUE(WriteFile(File1, "\x12"));
-  DATA_REG = 0x320;
-  STATUS_REG = 0x322;
+// The handshake opens the ports at the base it is given, after the file
+// test, and standard output keeps its decimal numbers.
+TEST_F(Upload, OpensThePortsAtTheBaseGiven) {
+  ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.base = 0x320;
   SimStart(card);
-  EXPECT_EQ(0, Gs_Upload_200(0x80070000));
+  EXPECT_EQ(0, Gs_Upload_200(File1, 0x80070000, 0x320, false));
   EXPECT_EQ(0x320, SimOpenedBase());
   for (const SimAccess& access : SimTrace()) EXPECT_TRUE(access.known) << SimLine(access);
   EXPECT_NE(std::string::npos, out_.str().find("Through Io Port 320. Please Wait!!"));
+  out_.str("");
+  std::cout << 255;
+  EXPECT_EQ("255", out_.str());
 }
 
 }  // namespace

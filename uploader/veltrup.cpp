@@ -10,11 +10,14 @@
 #include <string>
 
 #include "uploader/address.h"
-#include "uploader/globals.h"
 #include "uploader/link/ports.h"
 #include "uploader/upload.h"
 
 namespace {
+
+// The uploader's own version: the banner shows it, and --version beside the
+// project's version.
+constexpr char kUploaderVersion[] = "1.10";
 
 int Say(const std::string& text, int status) {
   std::cout << text << std::flush;
@@ -27,10 +30,13 @@ bool OnlyArgument(int arg, char** pass, const char* text) {
 
 int Veltrup(int arg, char** pass) {
   if (OnlyArgument(arg, pass, "--version")) {
-    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + "\n", 0);
+    return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + " (Uploader " +
+                   kUploaderVersion + ")\n",
+               0);
   }
-  Say(" <KALDRI Psx Uploader 1.10-To Accompany TALLIX2>\n"
-      " By Wren Hollowell - wren.hollowell@example.org\n\n",
+  Say(std::string(" <KALDRI Psx Uploader ") + kUploaderVersion +
+          "-To Accompany TALLIX2>\n"
+          " By Wren Hollowell - wren.hollowell@example.org\n\n",
       0);
   if (arg != 5) {
     const bool help = OnlyArgument(arg, pass, "--help") || OnlyArgument(arg, pass, "-h");
@@ -51,11 +57,8 @@ int Veltrup(int arg, char** pass) {
   for (int16_t i = 0; i < 4; ++i) {
     if (std::strcmp(pass[4], kIoPorts[i]) == 0) IoPort = i;
   }
-  File1 = pass[1];
-
   if (IoPort < 0) return Say("Unspecified Io Port!! Exiting", 1);
-  DATA_REG = static_cast<int16_t>(DATA_REG + 0x10 * IoPort);
-  STATUS_REG = static_cast<int16_t>(STATUS_REG + 0x10 * IoPort);
+  const uint16_t base = static_cast<uint16_t>(0x300 + 0x10 * IoPort);
 
   switch (RomType) {
     case 1:
@@ -69,8 +72,7 @@ int Veltrup(int arg, char** pass) {
                        ": Give 1 To 8 Hex Digits!! Exiting",
                    1);
       }
-      OnTerminal = isatty(STDOUT_FILENO) ? 1 : 0;
-      return Gs_Upload_200(address);
+      return Gs_Upload_200(pass[1], address, base, isatty(STDOUT_FILENO) != 0);
     }
     case 3:
       return Say("Caetla not supported yet!! Exiting", 1);

@@ -18,6 +18,7 @@
 
 #include "test_support/run_program.h"
 #include "test_support/temp_dir.h"
+#include "uploader/test_lists.h"
 
 namespace {
 
@@ -113,8 +114,13 @@ class VeltrupSim : public ::testing::Test {
   void TearDown() override { dir_.reset(); }
   // A fresh folder for the next case of a table.
   void Renew() { dir_.emplace(); }
+  // veltrup-sim with its trace in trace.txt, and at full speed unless env
+  // gives the time of a port access: the tests look at the trace, not at the
+  // time it takes.
   Result Sim(const std::vector<std::string>& args, Env env = {}, Options options = {}) {
     env.push_back({"VELTRUP_SIM_TRACE", "trace.txt"});
+    const auto paced = [](const Env::value_type& v) { return v.first == "VELTRUP_SIM_PORT_NS"; };
+    if (std::none_of(env.begin(), env.end(), paced)) env.push_back({"VELTRUP_SIM_PORT_NS", "0"});
     options.env = env;
     return RunIn(*dir_, VELTRUP_SIM_BIN, args, options);
   }
@@ -183,7 +189,7 @@ TEST_F(VeltrupSim, RefusesBadCommandLinesWithoutTouchingAPort) {
     for (const std::string& a : c.args) name += "[" + a + "]";
     SCOPED_TRACE(name);
     Renew();
-    ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
+    ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
     const Result sim = Sim(c.args);
     EXPECT_EQ(std::string(kBanner) + c.out, sim.out);
     EXPECT_EQ(c.status, sim.status);
@@ -211,7 +217,8 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
   const Case kCases[] = {
       {{"--help"}, kUsageText, 0},
       {{"-h"}, kUsageText, 0},
-      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION "\n", 0},
+      // The project's version, then the one the banner shows.
+      {{"--version"}, "veltrup-sim " PSX_TOOLS_VERSION " (Uploader 1.10)\n", 0},
       {{"--help", "x"}, kUsageText, 1},
       {{"--version", "--help"}, kUsageText, 1},
       {{"-help"}, kUsageText, 1},
@@ -228,7 +235,7 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
     // The real program, which these never take near a port, names itself.
     const Result real = RunIn(*dir_, VELTRUP_BIN, c.args);
     std::string want = c.out;
-    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION "\n";
+    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION " (Uploader 1.10)\n";
     EXPECT_EQ(want, real.out);
     EXPECT_EQ(c.status, real.status);
   }
@@ -263,8 +270,55 @@ TEST_F(VeltrupSim, RefusesAFileThatCannotBeSent) {
   }
 }
 
+// Files that once went out and were answered "GS Codes Updated!!": each is
+// refused, saying what it holds, before any port.
+TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
+  const std::string two_games = ReadFile(UPLOADER_TESTDATA "/two_games.bin");
+  ASSERT_EQ(93u, two_games.size());
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string said;
+  };
+  const Case kCases[] = {
+      {"codes.txt", "\"Moss Valley Racer\"\r\n\"Max Gold\"\r\n800A1234 03E7\r\n.end\r\n",
+       " Looks Like A Text Code List: Compile It First!! Exiting"},
+      {"codes.bin",
+       std::string("--- New Game ---\x00" "00" "Ember Knights\x00" "00", 35) +
+           std::string(14, '\xff'),
+       " Is A ROM Type 1 List!! Exiting"},
+      {"big.bin", std::string(65537, '\0'),
+       " Is Larger Than The Cartridge Holds (64512 Bytes)!! Exiting"},
+      {"over.bin", ListOfSize(64513),
+       " Is Larger Than The Cartridge Holds (64512 Bytes)!! Exiting"},
+      {"cut.bin", two_games.substr(0, 90),
+       " Is Damaged At Byte 87: File Ends Inside A Code Line!! Exiting"},
+      {"more.bin", two_games + std::string("Ash Tower\x00\x00", 11),
+       " Is Damaged At Byte 93: Bytes After The Last Game Of The List!! Exiting"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    ASSERT_TRUE(WriteFile(Path(c.name), c.bytes));
+    const Result r = Sim({c.name, "80070000", "2", "300"});
+    EXPECT_EQ(std::string(kBanner) + "File " + c.name + c.said, r.out);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("", ReadFile(Path("trace.txt")));
+  }
+}
+
+// The largest list the cartridge holds goes out whole.
+TEST_F(VeltrupSim, UploadsAListThatJustFits) {
+  const std::string list = ListOfSize(64512);
+  ASSERT_TRUE(WriteFile(Path("full.bin"), list));
+  const Result r = Sim({"full.bin", "80070000", "2", "300"});
+  EXPECT_EQ(Started("full.bin", "80070000", "300") + kSent, r.out);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(Header(0x80070000, 64512) + list, Written(Trace()).substr(3, 10 + 64512));
+}
+
 // Equivalent spellings of the address and the ROM type, each port; every
-// byte of the file goes out unchanged, whatever its name says.
+// byte of the list goes out unchanged, whatever its name says.
 TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
   struct Case {
     const char* address;
@@ -282,7 +336,8 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
       {" \t0X0001", "2", "330", "330", "1", "330", 1},
       {"0", "2", "300", nullptr, "0", "300", 0},
   };
-  const std::string bytes("ab\r\n\x1a\x00\xff\x69\x6e", 9);
+  // One game, named with line ends, Ctrl-Z, 0xFF and the handshake's bytes.
+  const std::string bytes("\x00\x00\x00\x01" "in\r\n\x1a\xff\x00" "\x00", 12);
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.address) + " " + c.rom + " " + c.port);
     Renew();
@@ -292,7 +347,7 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
     const Result r = Sim({"codes.txt", c.address, c.rom, c.port}, env);
     EXPECT_EQ(Started("codes.txt", c.shown_address, c.shown_port) + kSent, r.out);
     EXPECT_EQ(0, r.status);
-    EXPECT_EQ(OkTrace(Header(c.sent_address, 9) + bytes), Trace());
+    EXPECT_EQ(OkTrace(Header(c.sent_address, 12) + bytes), Trace());
   }
 }
 
@@ -326,8 +381,7 @@ std::string Screen(const std::string& out) {
 // the start of the data, and blanks them before the completion message: the
 // screen ends as off a terminal, and the card gets the same bytes.
 TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
-  std::string list;
-  for (int i = 0; i < 4096; ++i) list += static_cast<char>(i * 13);
+  const std::string list = ListOfSize(4096);
   ASSERT_TRUE(WriteFile(Path("codes.bin"), list));
   Options options;
   options.terminal = true;
@@ -344,18 +398,19 @@ TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
   EXPECT_EQ(OkTrace(Header(0x80070000, 4096) + list), Trace());
 }
 
-// The example of three bytes: the trace file holds every access.
-TEST_F(VeltrupSim, TracesTheThreeByteExampleLineByLine) {
-  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
+// The smallest list with a game: the trace file holds every access.
+TEST_F(VeltrupSim, TracesASmallListLineByLine) {
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"});
   EXPECT_EQ(0, r.status);
   const Lines want = {
       "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // opening handshake
       "W 09", "S 2", "R 09",                                          // command
       "W 80", "S 2", "R 80", "W 07", "S 2", "R 07", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",
-      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 03", "S 2", "R 03",
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 07", "S 2", "R 07",
       "W 00", "S 2", "R 00",                                          // 0x00
-      "W 12", "S 2", "R 12", "W 34", "S 2", "R 34", "W 56", "S 2", "R 56",  // data
+      "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00", "W 01", "S 2", "R 01",
+      "W 47", "S 2", "R 47", "W 00", "S 2", "R 00", "W 00", "S 2", "R 00",  // the list
       "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // closing handshake
       "W 0d", "S 2", "R 0d",
   };
@@ -378,7 +433,7 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Renew();
-    ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
+    ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
     Options stop;
     stop.stop_text = kTimeOut;
     stop.stop_count = 2;
@@ -395,7 +450,7 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
 }
 
 TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
-  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "wrong=3"}});
   EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
             r.out);
@@ -410,16 +465,22 @@ TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
 // The cartridge stops answering after N exchanges: a failed transfer,
 // status 1, and no wait in the closing handshake.
 TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
-  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34\x56"));
-  for (int answered : {0, 10, 12}) {
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
+  struct Case {
+    int answered;      // exchanges, the header's 10 first
+    const char* sent;  // how many of the list's bytes the message says
+  };
+  for (const Case& c : {Case{0, "0"}, Case{10, "0"}, Case{12, "2"}, Case{16, "6"}}) {
+    const int answered = c.answered;
     SCOPED_TRACE(answered);
     const Env env = {{"VELTRUP_SIM", "drop=" + std::to_string(answered)}};
     const Result r = Sim({"codes.bin", "80070000", "2", "300"}, env);
-    EXPECT_EQ(Started("codes.bin", "80070000", "300") + kFailed,
+    EXPECT_EQ(Started("codes.bin", "80070000", "300") + kFailed + "\nSent " + c.sent +
+                  " Of 7 Bytes Before It Stopped!!",
               r.out);
     EXPECT_EQ(1, r.status);
     const Lines trace = Trace();
-    EXPECT_EQ(Header(0x80070000, 3).append("\x12\x34\x56").substr(0, answered + 1),
+    EXPECT_EQ((Header(0x80070000, 7) + OneGameList()).substr(0, answered + 1),
               Written(trace).substr(3));
     EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", trace.back());
   }
@@ -430,9 +491,10 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
       {{"VELTRUP_SIM", "loud"}},         {{"VELTRUP_SIM", "wrong="}},
       {{"VELTRUP_SIM", "drop=-1"}},      {{"VELTRUP_SIM_BASE", "340"}},
       {{"VELTRUP_SIM_BASE", "0x300"}},   {{"VELTRUP_SIM_TRACE", "no/such/folder/trace.txt"}},
-      {{"VELTRUP_SIM_TRACE", ""}},
+      {{"VELTRUP_SIM_TRACE", ""}},       {{"VELTRUP_SIM_PORT_NS", "1us"}},
+      {{"VELTRUP_SIM_PORT_NS", "-5"}},
   };
-  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   for (const Env& env : kCases) {
     SCOPED_TRACE(env[0].first + "=" + env[0].second);
     Options options;
@@ -452,7 +514,7 @@ TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
   ASSERT_EQ(0, chmod(dir_->path().c_str(), 0777));
   ASSERT_TRUE(WriteFile(Path("veltrup-sim"), ReadFile(VELTRUP_SIM_BIN)));
   ASSERT_EQ(0, chmod(Path("veltrup-sim").c_str(), 0755));
-  ASSERT_TRUE(WriteFile(Path("codes.bin"), "\x12\x34"));
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   ASSERT_EQ(0, chmod(Path("codes.bin").c_str(), 0444));
   Options options;
   options.as_user = true;
@@ -462,7 +524,7 @@ TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
   EXPECT_EQ(0, r.status) << r.out;
   EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
             r.out);
-  EXPECT_EQ(OkTrace(Header(0x80070000, 2) + "\x12\x34"), Trace());
+  EXPECT_EQ(OkTrace(Header(0x80070000, 7) + OneGameList()), Trace());
 }
 
 // A small GS 2.00 list made by hand (testdata/two_games.bin, 93 bytes):

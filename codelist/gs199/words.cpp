@@ -1,5 +1,8 @@
 #include "codelist/gs199/words.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // Search order matters where two words would claim the same characters.
@@ -27,4 +30,10 @@ const char* Word_199(uint8_t c) {
     if (s.byte == c) return s.word;
   }
   return nullptr;
+}
+
+bool Is_Master_Heading_199(const char* line, bool case_sensitive) {
+  std::vector<char> copy(line, line + std::strlen(line) + 1);
+  if (!case_sensitive) Compress_String_199(copy.data());
+  return std::strstr(copy.data(), kMasterHeading) != nullptr;
 }

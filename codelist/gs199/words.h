@@ -18,4 +18,14 @@ void Compress_String_199(char* string);
 // Null for every other byte.
 const char* Word_199(uint8_t c);
 
+// The text that makes the first line of a GS 1.99 game its master code
+// heading.
+constexpr char kMasterHeading[] = "Master Code";
+
+// True when the GS 1.99 compile takes the text list line `line` (NUL-
+// terminated, quotes included) for a master code heading: it holds
+// kMasterHeading after Compress_String_199, or as typed when
+// case_sensitive. The line itself is not changed.
+bool Is_Master_Heading_199(const char* line, bool case_sensitive);
+
 #endif  // CODELIST_GS199_WORDS_H_

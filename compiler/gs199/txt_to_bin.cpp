@@ -16,7 +16,7 @@ const RomRules kRules = {
     gs199::kMaxCount,
     /*end_line_needed=*/false,
     /*on_code_needs_lines=*/false,
-    /*master_code=*/true,
+    /*master_heading=*/Is_Master_Heading_199,
     /*max_master_lines=*/gs199::kMaxCount,
     Compress_String_199,
 };

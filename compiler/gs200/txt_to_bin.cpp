@@ -16,7 +16,7 @@ const RomRules kRules = {
     gs200::kMaxOffLines,
     /*end_line_needed=*/true,
     /*on_code_needs_lines=*/true,
-    /*master_code=*/false,
+    /*master_heading=*/nullptr,
     /*max_master_lines=*/0,
     Compress_String_200,
 };

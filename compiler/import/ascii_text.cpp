@@ -73,6 +73,59 @@ size_t Utf8Sequence(const std::string& bytes, size_t i, uint32_t& c) {
   return length;
 }
 
+// The code points that code page 1252 reads the bytes 0x80 to 0x9F as, in
+// the order of the bytes; 0 for the five bytes that it leaves unused.
+const uint32_t k1252[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+// The byte that code point c was read from when a text was read one byte a
+// character (Latin-1, or code page 1252), or -1 when none was.
+int ByteReadAs(uint32_t c) {
+  if (c <= 0xFF) return static_cast<int>(c);
+  for (int b = 0; b < 32; ++b) {
+    if (k1252[b] == c) return 0x80 + b;
+  }
+  return -1;
+}
+
+// Text in UTF-8 that was read one byte a character and saved again as
+// UTF-8 shows each of its letters beyond ASCII as two to four characters
+// ("\xC3\xB6" as "A-tilde, pilcrow"). Each run of characters whose bytes
+// form one UTF-8 sequence beyond ASCII is put back as that letter, as many
+// times over as the text was read wrongly.
+void RepairMisreadUtf8(std::vector<uint32_t>& points) {
+  for (bool repaired = true; repaired;) {
+    repaired = false;
+    std::vector<uint32_t> out;
+    out.reserve(points.size());
+    for (size_t i = 0; i < points.size();) {
+      int lead = ByteReadAs(points[i]);
+      if (lead >= 0xC2 && lead <= 0xF4) {
+        std::string bytes(1, static_cast<char>(lead));
+        size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        for (size_t k = 1; k < length && i + k < points.size(); ++k) {
+          int b = ByteReadAs(points[i + k]);
+          if (b < 0x80 || b > 0xBF) break;
+          bytes += static_cast<char>(b);
+        }
+        uint32_t c;
+        if (bytes.size() == length && Utf8Sequence(bytes, 0, c) == length) {
+          out.push_back(c);
+          i += length;
+          repaired = true;
+          continue;
+        }
+      }
+      out.push_back(points[i++]);
+    }
+    points.swap(out);
+  }
+}
+
 bool IsBlank(char c) { return c == ' '; }
 
 // Blanks, dashes, commas and colons that a cut leaves at the end.
@@ -114,6 +167,7 @@ std::string FoldToAscii(const std::string& bytes) {
     points.push_back(c);
     i += length;
   }
+  RepairMisreadUtf8(points);
   std::string out;
   out.reserve(bytes.size());
   for (uint32_t c : points) AppendFolded(c, out);

@@ -11,9 +11,11 @@
 constexpr size_t kMaxNameLength = 30;
 
 // The bytes as ASCII: read as UTF-8 when they are valid UTF-8, else as
-// Latin-1. Letters with accents become their plain letters ("e" for an
-// accented e, "ss", "ae", "oe" for the joined ones); every other character
-// beyond ASCII is dropped. ASCII bytes pass unchanged, control characters
+// Latin-1. A letter that a text in UTF-8 read as Latin-1 (or code page
+// 1252) and saved again turned into two to four characters is first put
+// back, however often that happened. Letters with accents become their
+// plain letters ("e" for an accented e, "ss", "ae", "oe" for the joined
+// ones); every other character beyond ASCII is dropped. ASCII bytes pass unchanged, control characters
 // included.
 std::string FoldToAscii(const std::string& bytes);
 

@@ -19,10 +19,27 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
       {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz"},             // beyond Latin-1
       {"\xEF\xBB\xBFTrophy\xE2\x84\xA2 \xE2\x98\x85", "Trophy "},  // mark, signs
       {"2\xD7" "3 \xF7 x", "23  x"},                       // Latin-1 signs
-      {"\xC3\xA9\xE9", "Ae"},       // not UTF-8 as a whole: every byte Latin-1
+      {"\xE9\xC3 \xC3\xA9", "eA e"},  // not UTF-8 as a whole: every byte Latin-1
       {"\xC0\xAF", "A"},            // an overlong form is not UTF-8
       {"\xED\xA0\x80", "i"},        // nor a surrogate
       {"Tab\tCR\r\x1A\x7F", "Tab\tCR\r\x1A\x7F"},  // ASCII passes unchanged
+  };
+  for (const TextCase& c : kCases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(c.want, FoldToAscii(c.in));
+  }
+}
+
+// UTF-8 read one byte a character and saved again as UTF-8.
+TEST(FoldToAscii, PutsBackLettersOfUtf8ReadAsSingleBytes) {
+  const TextCase kCases[] = {
+      {"Unzerst\xC3\x83\xC2\xB6rbar", "Unzerstorbar"},              // once
+      {"Unzerst\xC3\x83\xC2\x83\xC3\x82\xC2\xB6rbar", "Unzerstorbar"},  // twice
+      {"Gro\xC3\x83\xC5\xB8" "e", "Grosse"},  // read as code page 1252: 0x9F
+      {"Don\xC3\xA2\xE2\x82\xAC\xE2\x84\xA2t", "Dont"},  // a sign, then dropped
+      {"Unzerst\xC3\xB6rbar \xC3\x83\xC2\xB6", "Unzerstorbar o"},  // right and wrong
+      {"Caf\xE9 \xC3\xA9", "Cafe e"},  // not UTF-8: every byte Latin-1, then put back
+      {"\xC3\x83 \xC2\xB6 \xC3\x83\xC2\x41", "A  AAA"},  // no sequence: as they are
   };
   for (const TextCase& c : kCases) {
     SCOPED_TRACE(c.in);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
@@ -11,6 +12,7 @@
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
+#include "compiler/import/descriptions.h"
 #include "compiler/import/picked_values.h"
 #include "compiler/line/line_reader.h"
 
@@ -18,7 +20,6 @@ namespace {
 
 constexpr size_t kMaxCommentLength = 78;  // the compiles read 79 characters a line
 const char kLineEnd[] = "\r\n";
-const char kMasterHeading[] = "Master Code";
 
 // What one game, one code and the whole list of a ROM type can hold.
 struct Limits {
@@ -79,11 +80,7 @@ std::string PartSuffix(size_t k, size_t n) {
 // True when the compile for ROM type 1 takes the description line of
 // `name` for a master code heading.
 bool HoldsMasterCode(const std::string& name) {
-  std::string line = "\"" + name + "\"";
-  std::vector<char> buffer(line.begin(), line.end());
-  buffer.push_back('\0');
-  Compress_String_199(buffer.data());
-  return std::strstr(buffer.data(), kMasterHeading) != nullptr;
+  return Is_Master_Heading_199(("\"" + name + "\"").c_str(), /*case_sensitive=*/false);
 }
 
 // The name with a "-" for the blank of every "Master Code" that the compile
@@ -104,14 +101,25 @@ std::string UnlikeMasterCode(std::string name) {
   return name;
 }
 
+size_t PartsOf(const Code& code, const Limits& limits) {
+  size_t per_part = code.off ? limits.off_lines : limits.on_lines;
+  return (code.lines.size() + per_part - 1) / per_part;
+}
+
+// The characters that a code's description may take: all of a line's,
+// less the room for " k/n" when it is split into parts.
+size_t DescriptionWidth(const Code& code, const Limits& limits) {
+  size_t parts = PartsOf(code, limits);
+  return kMaxNameLength - (parts == 1 ? 0 : PartSuffix(parts, parts).size());
+}
+
 // The parts of a code, each with its written description and at most as
 // many lines as the ROM type lets it hold.
 std::vector<Code> SplitCode(const Code& code, const Limits& limits) {
   size_t per_part = code.off ? limits.off_lines : limits.on_lines;
-  size_t parts = (code.lines.size() + per_part - 1) / per_part;
-  if (parts == 1) return {{CutAtWord(code.description, kMaxNameLength), code.lines, code.off}};
-  std::string base =
-      CutAtWord(code.description, kMaxNameLength - PartSuffix(parts, parts).size());
+  size_t parts = PartsOf(code, limits);
+  std::string base = CutAtWord(code.description, DescriptionWidth(code, limits));
+  if (parts == 1) return {{base, code.lines, code.off}};
   std::vector<Code> split;
   for (size_t k = 0; k < parts; ++k) {
     auto first = code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part);
@@ -119,6 +127,37 @@ std::vector<Code> SplitCode(const Code& code, const Limits& limits) {
     split.push_back({base + PartSuffix(k + 1, parts), {first, last}, code.off});
   }
   return split;
+}
+
+// Fits the descriptions of `codes` to their lines, the first one made the
+// master code heading when it names a master code and the ROM type has
+// one. Returns the comment lines that give each description changed
+// beyond case and blanks in full, once.
+std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
+  std::string renamed;
+  size_t first = 0;
+  if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
+    if (ChangedBeyondCase(codes[0].description, kMasterHeading)) {
+      renamed += RenameComment(kMasterHeading, codes[0].description, kMaxCommentLength);
+    }
+    codes[0].description = kMasterHeading;
+    first = 1;
+  }
+  std::vector<std::string> full;
+  std::vector<size_t> widths;
+  for (size_t i = first; i < codes.size(); ++i) {
+    full.push_back(codes[i].description);
+    widths.push_back(DescriptionWidth(codes[i], limits));
+  }
+  std::vector<std::string> fitted = FitDescriptions(full, widths);
+  std::set<std::string> named;
+  for (size_t i = 0; i < fitted.size(); ++i) {
+    if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
+      renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);
+    }
+    codes[first + i].description = fitted[i];
+  }
+  return renamed;
 }
 
 // The games of a list: the codes after their split into parts, and the
@@ -237,13 +276,14 @@ std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size
 }  // namespace
 
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType) {
+                           const std::vector<CheatEntry>& entries, int RomType,
+                           const std::vector<std::string>& notes) {
   Limits limits = LimitsOf(RomType);
   ImportedList list;
   list.codes_read = entries.size();
 
   std::vector<Code> kept;
-  std::string notes;  // comment lines on what was read, not left out
+  std::string open_quotes;  // comment lines on values read to their line end
   // The options' codes stay out first, from the end: once their lines alone
   // are more than a list holds, every later one is over the limit.
   const uint64_t most_lines =
@@ -257,8 +297,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      notes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
-                       CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End");
+      open_quotes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                                    CutAtWord(description, kMaxNameLength) +
+                                    "\": Read To Its Line End");
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
@@ -298,6 +339,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
       kept.push_back({description, read.lines, !entry.enabled});
     }
   }
+
+  std::string renamed = NameCodes(kept, limits);
 
   // The codes that would take the list over the size limit are left out
   // too, in their leaving order; fewer codes may mean fewer games and longer
@@ -362,11 +405,13 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
 
   std::string& text = list.text;
   text = Comment("Imported From " + CleanText(source));
+  for (const std::string& note : notes) text += Comment(note);
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
   for (const std::string& line : list.left_out) text += WrappedComment(line);
-  text += notes;
+  text += open_quotes;
+  text += renamed;
   text += best.text;
   return list;
 }

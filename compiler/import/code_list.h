@@ -24,10 +24,10 @@ struct ImportedList {
   uint64_t games = 0;       // games written: more than 1 when the codes were split
 };
 
-// Writes `entries` for RomType (1 or 2) under the game name `game` (the
-// cheat file's name without folder and extension, fitted here) with a
-// comment naming `source`. An entry without a description is "Code K", K
-// its number. An entry whose value the user picks becomes one code for each
+// Writes `entries` for RomType (1 or 2) under the game name `game` (fitted
+// here) with a comment naming `source`, followed by one comment line for
+// each of `notes`. An entry without a description is "Code K", K its
+// number. An entry whose value the user picks becomes one code for each
 // option, "Description (Label)". An entry with no code, or with a piece that
 // is not part of a code line the cartridge runs (see ReadCodeLines), is left
 // out with a comment line naming why, and so is each option that gives no
@@ -35,12 +35,15 @@ struct ImportedList {
 // (measured by the compile itself, descriptions as typed, so the list fits
 // with /CASE too), codes are left out until it fits: the options' codes
 // first, from the end of the file, then the others from the end. A value
-// whose quote no line closes is named in a comment too. For ROM type 1 the
-// first code kept, when its description holds "Master Code" as the compile
-// reads it, is the game's master code, written
-// under the heading "Master Code" at the top of every game. No game is
-// written when no code is kept.
+// whose quote no line closes is named in a comment too. Descriptions are
+// fitted to their line and kept apart (FitDescriptions), and each one
+// changed beyond case and blanks is given in full in the comment. For ROM
+// type 1 the first code, when its description names a master code
+// (NamesMasterCode), is the game's master code, written under the heading
+// "Master Code" at the top of every game. No game is written when no code
+// is kept.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType);
+                           const std::vector<CheatEntry>& entries, int RomType,
+                           const std::vector<std::string>& notes = {});
 
 #endif  // COMPILER_IMPORT_CODE_LIST_H_

@@ -9,6 +9,7 @@
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
+#include "compiler/import/descriptions.h"
 #include "compiler/files/destination.h"
 #include "compiler/console/messages.h"
 #include "codelist/byte_input.h"
@@ -59,13 +60,18 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
   // is none of them.
   std::vector<CheatEntry> entries;
-  if (bytes.find('\0') != std::string::npos ||
-      ReadCheatFile(CheatText(bytes), entries) == kNoLayout) {
+  const std::string text = CheatText(bytes);
+  if (bytes.find('\0') != std::string::npos || ReadCheatFile(text, entries) == kNoLayout) {
     return Refuse(source, "Is Not A Cheat File");
   }
   std::string base = FoldToAscii(BaseName(source));
-  ImportedList list = WriteCodeList(base, FoldToAscii(WithoutExtension(BaseName(source))),
-                                    entries, run.rom_type);
+  // A per-disc file names its game on its first line; others by their name.
+  DiscName disc = ReadDiscName(text);
+  std::string game =
+      disc.title.empty() ? FoldToAscii(WithoutExtension(BaseName(source))) : disc.title;
+  std::vector<std::string> notes;
+  if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
+  ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
   std::cout << "Total Codes Read: " << list.codes_read << "\n";
   if (list.codes_kept == 0) {
     for (const std::string& line : list.left_out) std::cout << line << "\n";

@@ -59,6 +59,8 @@ const std::string kKeyValueText =
     "# Imported From Demo Quest - The Long Journey (USA) [!].cht\r\n"
     "# 1 Code Left Out, Named Below\r\n"
     "# Left Out \"Search For Lives\": No Code\r\n"
+    "# \"Max energie & Money In Every\" Was \"Max energie & Money In Every Single\r\n"
+    "#   Stage\"\r\n"
     "\"Demo Quest - The Long Journey\"\r\n"
     "\"Infinite Health\" .off\r\n"
     "80012345 FFFF\r\n"
@@ -264,7 +266,8 @@ TEST(Import, RomType1TakesAFirstMasterCodeAsTheMasterCode) {
             "[*MASTER CODE (Must Be On)]\nD0012345 0001\n[Infinite Lives]\n80012345 0009\n");
   RunResult run = RunTallix2(dir, "m.cht m.txt 1");
   EXPECT_EQ(0, run.status);
-  EXPECT_EQ("# Imported From m.cht\r\n# Nothing Left Out\r\n\"m\"\r\n\"Master Code\"\r\n"
+  EXPECT_EQ("# Imported From m.cht\r\n# Nothing Left Out\r\n"
+            "# \"Master Code\" Was \"MASTER CODE (Must Be On)\"\r\n\"m\"\r\n\"Master Code\"\r\n"
             "D0012345 0001\r\n\"Infinite Lives\" .off\r\n80012345 0009\r\n.end\r\n\r\n",
             dir.Read("m.txt"));
   ExpectCompiles(dir, "m.txt", 1);

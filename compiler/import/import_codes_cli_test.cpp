@@ -143,11 +143,11 @@ TEST(ImportCodes, ValuesTheUserPicks) {
        "80010008 0001\r\n"
        "Option = Unused:1\r\n",
        Counts(5, 5, 4),
-       Crlf({"# Imported From game.cht", "# 4 Codes Left Out, Named Below",
+       Crlf({"# Imported From game.cht", "# Disc SLUS-00000", "# 4 Codes Left Out, Named Below",
              "# Left Out \"Gold (Too Big)\": Option Value Wider Than 2 Digits (Too Big:256)",
              "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
              "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
-             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"game\"",
+             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"Some Game\"",
              "\"Gold (Ten)\" .off", "80010000 000A", "\"Gold (Hex)\" .off", "80010000 001F",
              "\"Gold (Max)\" .off", "80010000 00FF", "\"Lives (Three)\"", "80010004 0303",
              "\"Plain\" .off", "80010008 0001", ".end", ""})},

@@ -15,24 +15,11 @@ namespace {
 // the whole list, else 1.
 int EndCompile(const CompiledList& list, const char* source, Destination& out,
                const ListFormat& format) {
-  const WalkResult& result = list.result;
   if (!list.Whole(format.limit)) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
     out.Abandon();
-    if (result.read_failed) return FileError("Cannot Read", source);
-    if (!result.refusals.empty()) {
-      DisplayErrors(result.refusals);
-      return 1;
-    }
-    std::cout << "Error: File Hax Exceeded Max Size!!\n"
-              << "       Delete Some Codes And Try Again!";
-    if (format.show_length) {
-      std::cout << "\nFile Generated is " << result.size << ".  Should Be Less Than "
-                << format.limit;
-    }
-    std::cout << "\n";
-    return 1;
+    return ReportNotWhole(list, source);
   }
   out.Write(list.bytes);
   return out.Commit();
@@ -58,10 +45,28 @@ int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
 
 }  // namespace
 
+int ReportNotWhole(const CompiledList& list, const char* source) {
+  const WalkResult& result = list.result;
+  if (result.read_failed) return FileError("Cannot Read", source);
+  if (!result.refusals.empty()) {
+    DisplayErrors(result.refusals);
+    return 1;
+  }
+  std::cout << "Error: File Hax Exceeded Max Size!!\n"
+            << "       Delete Some Codes And Try Again!";
+  if (list.show_length) {
+    std::cout << "\nFile Generated is " << result.size << ".  Should Be Less Than " << list.limit;
+  }
+  std::cout << "\n";
+  return 1;
+}
+
 CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format) {
   WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(),
                         format.after.size(), format.limit};
   CompiledList list;
+  list.limit = format.limit;
+  list.show_length = format.show_length;
   list.bytes = format.before;
   list.result = WalkList(in, settings, format.rules, format.writer, &list.bytes);
   if (list.Whole(format.limit)) {

@@ -29,6 +29,8 @@ struct ListFormat {
 struct CompiledList {
   WalkResult result;
   std::string bytes;  // the whole binary list; empty when it was refused
+  uint64_t limit = 0;        // the format's limit and whether its size
+  bool show_length = false;  // report gives the length, as ListFormat
   // The list compiled whole within the limit.
   bool Whole(uint64_t limit) const {
     return !result.read_failed && result.refusals.empty() && result.size <= limit;
@@ -38,6 +40,11 @@ struct CompiledList {
 // Compiles the text list that `in` has opened into memory, descriptions as
 // typed with `case_sensitive`. Prints nothing.
 CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format);
+
+// Reports why `list`, compiled from `source`, is not whole: the source
+// could not be read, the syntax errors, or the size over the limit, as a
+// compile reports them. Returns 1.
+int ReportNotWhole(const CompiledList& list, const char* source);
 
 // Compiles the text list run.source into run.destination, descriptions as
 // typed with run.case_sensitive; with run.check_only only checks it: every

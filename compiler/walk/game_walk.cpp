@@ -95,7 +95,7 @@ class GameWalk {
         return;
       case kAfterGame:
         if (skipped) return;
-        if (rules_.master_code && IsMasterHeading(data)) {
+        if (rules_.master_heading && rules_.master_heading(data, settings_.case_sensitive)) {
           StartMaster(data, nul);
         } else if (quoted) {
           StartCode(data, nul);
@@ -168,15 +168,6 @@ class GameWalk {
     game_.Drop();
   }
 
-  // A master code heading: "Master Code" in the line, in the compile's
-  // letter case.
-  bool IsMasterHeading(const char* data) const {
-    char line[kLineSize];
-    std::memcpy(line, data, kLineSize);
-    if (!settings_.case_sensitive) rules_.compress(line);
-    return std::strstr(line, "Master Code") != nullptr;
-  }
-
   void StartGame(char* data, bool nul) {
     state_ = kAfterGame;
     game_line_ = line_;
@@ -197,7 +188,7 @@ class GameWalk {
       } else if (length == 0) {
         // An empty name would end every reading of the list.
         error = kErrEmptyName;
-      } else if (rules_.master_code && static_cast<uint8_t>(name[0]) == 0xFF) {
+      } else if (rules_.master_heading && static_cast<uint8_t>(name[0]) == 0xFF) {
         error = kErrNameEndMarker;  // read as the end marker
       }
       if (error != kNoError) {

@@ -25,7 +25,9 @@ struct RomRules {
   uint64_t max_off_lines;      // code lines of an off code
   bool end_line_needed;        // a game that the text ends before its end line is refused
   bool on_code_needs_lines;    // an on code without code lines is refused
-  bool master_code;            // a game may open with a master code; no name starts with 0xFF
+  // Whether a line is a master code heading (line, case_sensitive); null
+  // when a game has no master code. With one, no name starts with 0xFF.
+  bool (*master_heading)(const char* line, bool case_sensitive);
   uint64_t max_master_lines;   // lines of a master code
   void (*compress)(char* line);  // title case and word tokens of a description
 };

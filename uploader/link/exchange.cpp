@@ -2,66 +2,76 @@
 
 #include <iostream>
 
-#include "uploader/globals.h"
 #include "uploader/link/ports.h"
 
 namespace {
 
 constexpr uint8_t kAnswerNotReady = 0x01;  // status bit 0
 
-uint16_t DataPort() { return static_cast<uint16_t>(DATA_REG); }
-uint16_t StatusPort() { return static_cast<uint16_t>(STATUS_REG); }
+// Hands the byte to the caller, who may not want it, and passes result on.
+bool Give(uint8_t* answer, uint8_t byte, bool result) {
+  if (answer != nullptr) *answer = byte;
+  return result;
+}
 
 }  // namespace
 
-uint8_t HeadByte(uint8_t c) {
-  WritePort(DataPort(), c);
-  TimeOut = 0;
+uint16_t StatusReg(const Link& link) { return static_cast<uint16_t>(link.DATA_REG + 2); }
+
+bool HeadByte(Link* link, uint8_t c, uint8_t* answer) {
+  WritePort(link->DATA_REG, c);
+  link->TimeOut = 0;
   for (;;) {
-    uint8_t status = ReadPort(StatusPort());
-    ++TimeOut;
+    const uint8_t status = ReadPort(StatusReg(*link));
+    ++link->TimeOut;
     // The time-out test comes first: the read that reaches the limit ends
     // the wait even when it shows the answer ready.
-    if (AtEnd == 0 && TimeOut == kPollLimit) return 0xFF;
+    if (!link->AtEnd && link->TimeOut == kPollLimit) return Give(answer, 0xFF, false);
     if ((status & kAnswerNotReady) == 0) break;
   }
-  return ReadPort(DataPort());
+  return Give(answer, ReadPort(link->DATA_REG), true);
 }
 
-uint8_t ExcByte(uint8_t c) {
-  if (TimeOut == kPollLimit) return 0xFF;
-  WritePort(DataPort(), c);
+bool ExcByte(Link* link, uint8_t c, uint8_t* answer) {
+  if (link->TimeOut == kPollLimit) return Give(answer, 0xFF, false);
+  WritePort(link->DATA_REG, c);
   for (;;) {
-    uint8_t status = ReadPort(StatusPort());
-    ++TimeOut;
-    if (AtEnd == 0 && TimeOut >= kPollLimit) return 0xFF;
+    const uint8_t status = ReadPort(StatusReg(*link));
+    ++link->TimeOut;
+    if (!link->AtEnd && link->TimeOut >= kPollLimit) return Give(answer, 0xFF, false);
     if ((status & kAnswerNotReady) == 0) break;
   }
-  TimeOut = 0;
-  return ReadPort(DataPort());
+  link->TimeOut = 0;
+  return Give(answer, ReadPort(link->DATA_REG), true);
 }
 
-void SendLong(uint32_t val) {
-  ExcByte(static_cast<uint8_t>(val >> 24));
-  ExcByte(static_cast<uint8_t>(val >> 16));
-  ExcByte(static_cast<uint8_t>(val >> 8));
-  ExcByte(static_cast<uint8_t>(val));
+bool SendLong(Link* link, uint32_t val) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    if (!ExcByte(link, static_cast<uint8_t>(val >> shift))) return false;
+  }
+  return true;
 }
 
-void DoHead() {
-  int temp = 1;
-  WritePort(DataPort(), 'i');
-  while (temp == 1) {
-    if (HeadByte('i') == 'd' && HeadByte('n') == 'o') temp = 0;
-    if (AtEnd == 0 && TimeOut == kPollLimit) {
+void DoHead(Link* link) {
+  WritePort(link->DATA_REG, 'i');
+  for (;;) {
+    uint8_t answer = 0;
+    bool answered = HeadByte(link, 'i', &answer);
+    if (answered && answer == 'd') {
+      answered = HeadByte(link, 'n', &answer);
+      if (answered && answer == 'o') return;
+    }
+    // A wrong answer starts the next attempt at once; only a time-out, which
+    // happens only while AtEnd is false, says so.
+    if (!answered) {
       std::cout << "\n\nTime Out!! Please Ensure Psx Is At The Shark"
                 << "\nMain Menu, or Press Control + C to Exit!!" << std::flush;
-      TimeOut = 0;
+      link->TimeOut = 0;
     }
   }
 }
 
-void RelPsxComms() {
-  DoHead();
-  ExcByte(0x0D);
+void RelPsxComms(Link* link) {
+  DoHead(link);
+  ExcByte(link, 0x0D);
 }

@@ -7,34 +7,59 @@
 #include <cstdint>
 
 // The poll limit: an exchange gives up after this many status reads while
-// AtEnd is 0, and leaves TimeOut at exactly this value.
+// AtEnd is false, and leaves TimeOut at exactly this value.
 constexpr uint32_t kPollLimit = 0x000FFFFF;
 
-// One exchange inside the handshake. Writes c to DATA_REG, sets TimeOut to 0,
-// then reads STATUS_REG (adding 1 to TimeOut each time) until bit 0 reads 0,
-// and returns one read of DATA_REG; TimeOut keeps the number of status reads.
-// While AtEnd is 0, the status read that brings TimeOut to kPollLimit ends
-// the wait with 0xFF, without a data read, whatever it showed.
-uint8_t HeadByte(uint8_t c);
+// The link card as one upload drives it: where its registers are and the
+// state of the exchange under way. The upload makes one; every exchange
+// below reads and changes it.
+struct Link {
+  // The data register's port, which is the card's base (0x300, 0x310, 0x320
+  // or 0x330); the status register is at StatusReg.
+  uint16_t DATA_REG = 0x300;
+  // false while the upload is under way; set by the upload after the last
+  // data byte and never cleared. With it set nothing times out.
+  bool AtEnd = false;
+  // Status reads made while waiting for the current answer. Set and read by
+  // the exchanges: at kPollLimit an exchange has timed out.
+  uint32_t TimeOut = 0;
+};
+
+// The status register's port: always the data register's + 2.
+uint16_t StatusReg(const Link& link);
+
+// One exchange inside the handshake. Writes c to the data register, sets
+// TimeOut to 0, then reads the status register (adding 1 to TimeOut each
+// time) until bit 0 reads 0, and reads the data register once: true, with
+// the byte read in *answer (when not null); TimeOut keeps the number of
+// status reads. While AtEnd is false, the status read that brings TimeOut to
+// kPollLimit ends the wait, whatever it showed: false, without a data read,
+// and *answer is 0xFF.
+bool HeadByte(Link* link, uint8_t c, uint8_t* answer = nullptr);
 
 // One exchange outside the handshake. When TimeOut is kPollLimit (a time-out
-// before it), returns 0xFF without any port access. Otherwise writes c and
-// waits as HeadByte does, but goes on counting from the TimeOut it finds;
-// while AtEnd is 0, returns 0xFF once TimeOut reaches kPollLimit and leaves
-// it there. A completed exchange sets TimeOut to 0 and returns the data read.
-uint8_t ExcByte(uint8_t c);
+// before it, whatever AtEnd says), false at once without any port access.
+// Otherwise writes c and waits as HeadByte does, but goes on counting from
+// the TimeOut it finds; while AtEnd is false, false once TimeOut reaches
+// kPollLimit, which it leaves there. A completed exchange sets TimeOut to 0
+// and gives true, the data read in *answer (when not null). *answer is 0xFF
+// whenever the result is false.
+bool ExcByte(Link* link, uint8_t c, uint8_t* answer = nullptr);
 
-// Four ExcByte calls with val, most significant byte first; answers ignored.
-void SendLong(uint32_t val);
+// ExcByte with each byte of val, most significant first; the answers are not
+// looked at. true when all four were answered; false at the first that was
+// not, after which the rest would have been skipped.
+bool SendLong(Link* link, uint32_t val);
 
 // The handshake: one plain write of "i", then attempts of HeadByte("i")
 // answered "d" and HeadByte("n") answered "o", until one attempt gets both.
-// While AtEnd is 0, an attempt that timed out writes the two-line time-out
-// message to standard output and clears TimeOut. Returns only once the
-// cartridge has answered: on a card that never answers it never returns.
-void DoHead();
+// An attempt that timed out (only while AtEnd is false) writes the two-line
+// time-out message to standard output and clears TimeOut. Returns only once
+// the cartridge has answered: on a card that never answers it never returns.
+void DoHead(Link* link);
 
-// The closing sequence: DoHead, then ExcByte(0x0D), whose answer is ignored.
-void RelPsxComms();
+// The closing sequence: DoHead, then ExcByte(0x0D), whose answer and result
+// are not looked at.
+void RelPsxComms(Link* link);
 
 #endif  // UPLOADER_LINK_EXCHANGE_H_

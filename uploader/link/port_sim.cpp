@@ -1,9 +1,11 @@
 // The simulated card behind ports.h; veltrup-sim and the tests link it.
 #include "uploader/link/port_sim.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "uploader/link/ports.h"
 
@@ -12,6 +14,14 @@ namespace {
 constexpr uint8_t kFloatingBus = 0xFF;  // a read where no card answers
 constexpr uint8_t kBusy = 0x5B;         // bit 0 set; the other bits are noise
 constexpr uint8_t kReady = 0xA4;        // bit 0 clear; the other bits are noise
+
+using Clock = std::chrono::steady_clock;
+// A paced card compares its clock with the real one after each kPaceStep of
+// bus time, and lets the real one lead by at most kPaceSlack before it
+// starts counting afresh from there, so that it never makes up for a delay
+// in a burst.
+constexpr uint64_t kPaceStep = 1000000;     // ns
+constexpr uint64_t kPaceSlack = 20000000;   // ns
 
 struct Card {
   SimSettings settings;
@@ -31,6 +41,11 @@ struct Card {
   SimAccess last{};
   bool has_last = false;
   std::FILE* trace_file = nullptr;  // settings.trace_path, opened by SimStart
+  // The bus's time since SimStart, and for a paced card the real time at
+  // which that clock stood at 0 and its next comparison with it.
+  uint64_t clock_ns = 0;
+  Clock::time_point origin;
+  uint64_t next_pace = 0;
 };
 
 Card card;
@@ -42,7 +57,23 @@ void CloseLast() {
   card.has_last = false;
 }
 
+// One port access takes the bus's time; a paced card waits until the real
+// clock has caught up with it.
+void Tick() {
+  card.clock_ns += card.settings.port_ns;
+  if (!card.settings.paced || card.clock_ns < card.next_pace) return;
+  card.next_pace = card.clock_ns + kPaceStep;
+  const uint64_t real = static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - card.origin).count());
+  if (card.clock_ns > real) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(card.clock_ns - real));
+  } else if (real - card.clock_ns > kPaceSlack) {
+    card.origin = Clock::now() - std::chrono::nanoseconds(card.clock_ns);
+  }
+}
+
 void Record(char kind, uint16_t port, uint8_t byte) {
+  Tick();
   const bool opened = card.opened_base >= 0;
   const bool data = opened && port == card.opened_base;
   const bool status = opened && port == card.opened_base + 2;
@@ -97,6 +128,7 @@ int SimStart(const SimSettings& settings) {
   if (card.trace_file != nullptr) std::fclose(card.trace_file);
   card = Card{};
   card.settings = settings;
+  card.origin = Clock::now();
   card.wrong_left = settings.wrong_answers;
   if (settings.trace_path.empty()) return 0;
   card.trace_file = std::fopen(settings.trace_path.c_str(), "w");
@@ -132,6 +164,8 @@ std::vector<std::string> SimTraceLines() {
 
 int SimOpenedBase() { return card.opened_base; }
 
+uint64_t SimClockNs() { return card.clock_ns; }
+
 void SimFinish() {
   CloseLast();
   if (card.trace_file != nullptr) std::fclose(card.trace_file);
@@ -146,11 +180,13 @@ int BeginLink() {
   SimSettings settings;
   std::string error;
   if (ReadSimSettings(std::getenv("VELTRUP_SIM"), std::getenv("VELTRUP_SIM_BASE"), &settings,
-                      &error) != 0) {
+                      &error) != 0 ||
+      ReadSimPortNs(std::getenv("VELTRUP_SIM_PORT_NS"), &settings, &error) != 0) {
     std::cerr << "veltrup-sim: " << error << "\n";
     return 2;
   }
   settings.keep_trace = false;
+  settings.paced = true;
   const char* path = std::getenv("VELTRUP_SIM_TRACE");
   if (path != nullptr) settings.trace_path = path;
   if ((path != nullptr && *path == '\0') || SimStart(settings) != 0) {

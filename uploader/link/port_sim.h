@@ -40,6 +40,9 @@ std::string SimLine(const SimAccess& access);
 // The base that OpenPorts was given since SimStart, or -1.
 int SimOpenedBase();
 
+// The card's clock: settings.port_ns for each port access since SimStart.
+uint64_t SimClockNs();
+
 // Writes the last access, still open, to the trace file and closes it;
 // EndLink calls it.
 void SimFinish();

@@ -4,6 +4,7 @@
 #include "uploader/link/ports.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -81,7 +82,10 @@ uint8_t ReadPort(uint16_t port) { return inb(port); }
 int BeginLink() { return 0; }
 
 int OpenPorts(uint16_t base) {
-  std::cout << "\nNo Access To Io Port " << std::hex << base
+  // The port in hexadecimal, without leaving standard output set to it.
+  char port[8];
+  std::snprintf(port, sizeof port, "%x", base);
+  std::cout << "\nNo Access To Io Port " << port
             << "!! This Build Has No Direct Port Access: veltrup Needs Linux On x86."
                " Exiting"
             << std::flush;

@@ -55,3 +55,15 @@ int ReadSimSettings(const char* sim, const char* base, SimSettings* settings, st
   }
   return 0;
 }
+
+int ReadSimPortNs(const char* port_ns, SimSettings* settings, std::string* error) {
+  if (port_ns == nullptr) return 0;
+  uint32_t count = 0;
+  if (!ReadCount(port_ns, &count)) {
+    *error = std::string("VELTRUP_SIM_PORT_NS=\"") + port_ns +
+             "\" is not a decimal count of nanoseconds (1000 by default, 0 for no wait)";
+    return 2;
+  }
+  settings->port_ns = count;
+  return 0;
+}

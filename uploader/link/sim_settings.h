@@ -28,6 +28,14 @@ struct SimSettings {
   // After the opening handshake (the first "o" to "n"), the cartridge
   // answers this many exchanges and then never again; kSimNever: no end.
   int64_t drop_after = kSimNever;
+  // The bus's time: each port access advances the card's clock by port_ns
+  // nanoseconds, as an ISA bus takes about a microsecond for one. 0: the
+  // clock stands still.
+  uint32_t port_ns = 1000;
+  // Whether the card keeps to that clock: it then answers no faster than its
+  // clock runs against the real one, so that a time-out takes about a second
+  // as on the hardware. veltrup-sim keeps to it; the tests read the clock.
+  bool paced = false;
   // Keep the trace in memory for SimTrace (the tests); veltrup-sim keeps
   // only the file.
   bool keep_trace = true;
@@ -46,5 +54,10 @@ struct SimSettings {
 // Returns 0 with *settings set from them (other fields untouched), or 2 with
 // *error set to a message that names the variable and what it may hold.
 int ReadSimSettings(const char* sim, const char* base, SimSettings* settings, std::string* error);
+
+// Reads the value of VELTRUP_SIM_PORT_NS (null when unset): the nanoseconds
+// of one port access, a decimal count (1000 by default; 0 stops the clock).
+// Returns 0 with settings->port_ns set, or 2 with *error set as above.
+int ReadSimPortNs(const char* port_ns, SimSettings* settings, std::string* error);
 
 #endif  // UPLOADER_LINK_SIM_SETTINGS_H_

@@ -59,4 +59,26 @@ TEST(ReadSimSettings, RefusesAnythingElseNamingTheVariable) {
   }
 }
 
+TEST(ReadSimPortNs, ReadsADecimalCountOfNanoseconds) {
+  struct Case {
+    const char* text;
+    int status;
+    uint32_t port_ns;
+  };
+  const Case kCases[] = {
+      {nullptr, 0, 1000}, {"0", 0, 0},     {"250", 0, 250},   {"4294967295", 0, 4294967295u},
+      {"", 2, 1000},      {"1us", 2, 1000}, {"-1", 2, 1000},  {"4294967296", 2, 1000},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text ? c.text : "(unset)");
+    SimSettings settings;
+    std::string error;
+    EXPECT_EQ(c.status, ReadSimPortNs(c.text, &settings, &error));
+    EXPECT_EQ(c.port_ns, settings.port_ns);
+    if (c.status != 0) {
+      EXPECT_EQ(0u, error.find("VELTRUP_SIM_PORT_NS=")) << error;
+    }
+  }
+}
+
 }  // namespace

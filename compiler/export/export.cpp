@@ -1,0 +1,180 @@
+#include "compiler/export/export.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "codelist/byte_input.h"
+#include "codelist/gs199/reader.h"
+#include "codelist/gs199/words.h"
+#include "codelist/gs200/reader.h"
+#include "codelist/gs200/words.h"
+#include "compiler/console/key.h"
+#include "compiler/console/messages.h"
+#include "compiler/export/cheat_file_writer.h"
+#include "compiler/export/export_games.h"
+#include "compiler/export/file_names.h"
+#include "compiler/files/destination.h"
+#include "compiler/gs199/txt_to_bin.h"
+#include "compiler/gs200/txt_to_bin.h"
+#include "compiler/line/line_reader.h"
+#include "compiler/walk/conversion_to_text.h"
+
+namespace {
+
+// What the export takes from each ROM type.
+struct RomExport {
+  CompiledList (*compile)(LineReader& in, bool case_sensitive);
+  int (*compile_to_file)(const RunSettings& run);  // its check, with run.check_only
+  ListReader read;
+  const Spelling& words;
+};
+
+const Spelling kWords199(Word_199);
+const Spelling kWords200(Word_200);
+const RomExport kRom199 = {Compile_19_Text, Conv_19_Txt_to_Bin, ReadList_199, kWords199};
+const RomExport kRom200 = {Compile_20_Text, Conv_20_Txt_to_Bin, ReadList_200, kWords200};
+
+int Refuse(const char* source, const std::string& why) {
+  std::cout << "Error: " << source << " " << why << "!!\n";
+  return 1;
+}
+
+// The games of the binary list in `in`, read from `source`. Returns 0, or
+// reports a read error or the damage and returns 1.
+int ReadGames(ByteInput& in, const char* source, const RomExport& rom,
+              std::vector<ExportGame>& games) {
+  const ListDamage damage = ReadExportGames(in, rom.read, rom.words, games);
+  if (in.Failed()) return FileError("Cannot Read", source);
+  if (damage.what != nullptr) return DamageError(damage.what, damage.offset);
+  return 0;
+}
+
+// The games of run.source: a text list compiled, or a binary list read.
+// Returns 0, or reports why it cannot be exported and returns 1.
+int LoadGames(const RunSettings& run, bool from_text, const RomExport& rom,
+              std::vector<ExportGame>& games) {
+  const char* source = run.source.c_str();
+  ByteInput in;
+  if (!from_text) {
+    if (!in.Open(source)) return FileError("Cannot Read", source);
+    return ReadGames(in, source, rom, games);
+  }
+  LineReader text;
+  if (!text.Open(source)) return FileError("Cannot Read", source);
+  const CompiledList list = rom.compile(text, run.case_sensitive);
+  if (!list.Whole(list.limit)) return ReportNotWhole(list, source);
+  in.OpenBytes(reinterpret_cast<const uint8_t*>(list.bytes.data()), list.bytes.size());
+  return ReadGames(in, source, rom, games);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Names each code and game left out, and keeps the games with codes.
+std::vector<ExportGame> GamesWithCodes(const std::vector<ExportGame>& games) {
+  std::vector<ExportGame> kept;
+  for (const ExportGame& game : games) {
+    for (const std::string& code : game.left_out) {
+      std::cout << "Code " << Quoted(code) << " In " << Quoted(game.name)
+                << " Has No Code Lines: Not Exported\n";
+    }
+    if (game.codes.empty()) {
+      std::cout << "Game " << Quoted(game.name) << " Has No Codes: No File Written\n";
+    } else {
+      kept.push_back(game);
+    }
+  }
+  return kept;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// Asks once before files of those names are replaced. True when none
+// exists or the user agrees.
+bool MayReplace(const std::vector<std::string>& paths) {
+  size_t existing = 0;
+  for (const std::string& path : paths) existing += Exists(path) ? 1 : 0;
+  if (existing == 0) return true;
+  std::cout << existing << (existing == 1 ? " File Exists" : " Files Exist")
+            << " Already, Overwrite? (y/n) ";
+  int test = ReadKey();
+  if (test != 'y' && test != 'Y') {
+    std::cout << "\n'y' Key Not Pressed... ABORTING!!\n";
+    return false;
+  }
+  std::cout << "\n";
+  return true;
+}
+
+// Writes one cheat file whole. Returns 0, or reports it and returns 1.
+int WriteOne(const std::string& path, const ExportGame& game) {
+  std::cout << "Writing " << path << "\n";
+  Destination out;
+  if (out.Open(path.c_str())) return 1;
+  out.Write(WriteCheatFile(game.codes));
+  return out.Commit();
+}
+
+}  // namespace
+
+int Export_To_Cht(const RunSettings& run) {
+  const bool from_text =
+      run.direction == Direction::kTxtToCht || run.direction == Direction::kTxtToFolder;
+  const bool to_folder =
+      run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
+  const RomExport& rom = run.rom_type == 1 ? kRom199 : kRom200;
+  // A text list is checked as its compile checks it.
+  if (from_text && run.check_only) return rom.compile_to_file(run);
+
+  const char* source = run.source.c_str();
+  const std::string& destination = run.destination;
+  PrintOpening(run.check_only ? "Checking" : "Converting", source,
+               run.check_only ? nullptr : destination.c_str());
+  std::vector<ExportGame> games;
+  if (LoadGames(run, from_text, rom, games)) return 1;
+  if (games.empty()) return Refuse(source, "Holds No Games");
+  if (!to_folder && games.size() > 1) {
+    return Refuse(source, "Holds " + std::to_string(games.size()) +
+                              " Games: Export Them To A Folder, One File Each, As In FOLDER/");
+  }
+  const std::vector<ExportGame> kept = GamesWithCodes(games);
+  if (kept.empty()) return Refuse(source, "Holds No Code That Can Be Exported");
+
+  std::vector<std::string> paths;
+  if (to_folder) {
+    std::vector<std::string> names;
+    for (const ExportGame& game : kept) names.push_back(game.name);
+    for (const std::string& name : CheatFileNames(names)) paths.push_back(destination + name);
+  } else {
+    paths.push_back(destination);
+  }
+  size_t codes = 0;
+  for (const ExportGame& game : kept) codes += game.codes.size();
+  if (run.check_only) {
+    std::cout << "Games To Export: " << kept.size() << "\n"
+              << "Codes To Export: " << codes << "\n"
+              << "Done Checking.";
+    return 0;
+  }
+
+  if (to_folder) {
+    if (!MayReplace(paths)) return 1;
+    std::error_code error;
+    std::filesystem::create_directories(destination, error);
+    if (error) return FileError("Cannot Create Folder", destination.c_str());
+  }
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (WriteOne(paths[i], kept[i])) return 1;
+  }
+  std::cout << "Total Games Exported: " << kept.size() << "\n"
+            << "Total Codes Exported: " << codes << "\n"
+            << "Done Exporting to Cheat Files.";
+  return 0;
+}

@@ -1,0 +1,20 @@
+// compiler/export/file_names.h - the names of the cheat files that a list's
+// games are exported to, one file per game.
+#ifndef COMPILER_EXPORT_FILE_NAMES_H_
+#define COMPILER_EXPORT_FILE_NAMES_H_
+
+#include <string>
+#include <vector>
+
+// The most bytes a file name holds on the usual file systems.
+constexpr size_t kMaxFileNameLength = 255;
+
+// The file name for each of `games` (UTF-8 names, in the list's order):
+// the name and ".cht", each of / \ : * ? " < > | and every control
+// character made "_", an empty name "_". A name that an earlier game has
+// taken already, letter case aside, gets " 2", " 3" and so on, the first
+// number that gives a name not yet taken. A name too long for a file name
+// is cut, between two characters, to leave room for the rest.
+std::vector<std::string> CheatFileNames(const std::vector<std::string>& games);
+
+#endif  // COMPILER_EXPORT_FILE_NAMES_H_

@@ -1,0 +1,313 @@
+#include "compiler/import/descriptions.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "compiler/import/ascii_text.h"
+
+namespace {
+
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAlnum(char c) { return IsLower(c) || IsUpper(c) || IsDigit(c); }
+char Lower(char c) { return IsUpper(c) ? static_cast<char>(c + 32) : c; }
+char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
+
+std::string LowerCase(std::string s) {
+  for (char& c : s) c = Lower(c);
+  return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The text without its groups in parentheses, braces, angle brackets and
+// brackets, nested ones included; an unclosed group runs to the end.
+std::string WithoutGroups(const std::string& text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(' || c == '{' || c == '<' || c == '[') {
+      ++depth;
+    } else if ((c == ')' || c == '}' || c == '>' || c == ']') && depth > 0) {
+      --depth;
+    } else if (depth == 0) {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// `replacement` in the case of `matched`: in capitals when it has no small
+// letter, in small letters when it has no capital.
+std::string CaseLike(const std::string& matched, std::string replacement) {
+  bool small = std::any_of(matched.begin(), matched.end(), IsLower);
+  bool capital = std::any_of(matched.begin(), matched.end(), IsUpper);
+  for (char& c : replacement) c = !small ? Upper(c) : !capital ? Lower(c) : c;
+  return replacement;
+}
+
+// The text with every whole word `word` (in any case) replaced. A word
+// ends where no letter or digit follows; `word` may hold a blank.
+std::string ReplaceWord(const std::string& text, const std::string& word,
+                        const std::string& replacement) {
+  const std::string lower = LowerCase(text), wanted = LowerCase(word);
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    bool starts = (i == 0 || !IsAlnum(text[i - 1])) && lower.compare(i, wanted.size(), wanted) == 0;
+    size_t end = i + wanted.size();
+    if (starts && (end == text.size() || !IsAlnum(text[end]))) {
+      out += CaseLike(text.substr(i, wanted.size()), replacement);
+      i = end;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::string DropBlanksAroundDashes(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool next_is_dash = i + 1 < text.size() && text[i + 1] == '-';
+    if (text[i] == ' ' && (next_is_dash || (!out.empty() && out.back() == '-'))) continue;
+    out += text[i];
+  }
+  return out;
+}
+
+std::string ShortPlayers(std::string text) {
+  for (char n = '1'; n <= '4'; ++n) {
+    text = ReplaceWord(text, std::string("Player ") + n, std::string("P") + n);
+  }
+  return text;
+}
+
+// The collectors' short forms, in the order they are tried.
+const struct {
+  const char* word;
+  const char* short_form;
+} kShortWords[] = {
+    {"Version", "V"}, {"Infinite", "Inf"}, {"Unlimited", "Unl"}, {"Maximum", "Max"},
+    {"Minimum", "Min"}, {"Level", "Lvl"}, {"Number", "No"},
+};
+
+// The text shortened step by step until it is at most `width` long, or
+// with every step taken.
+std::string Shorten(const std::string& text, size_t width) {
+  std::string s = text;
+  if (s.size() > width) s = DropBlanksAroundDashes(s);
+  if (s.size() > width) s = ShortPlayers(s);
+  for (const auto& w : kShortWords) {
+    if (s.size() <= width) break;
+    s = ReplaceWord(s, w.word, w.short_form);
+  }
+  return s;
+}
+
+// `head` cut at a word to leave room for `joint` and `tail`, then both;
+// empty when not even the head's first word would be left.
+std::string WithTail(const std::string& head, const std::string& joint, const std::string& tail,
+                     size_t width) {
+  std::string clean = CleanText(head);
+  size_t first_word = std::min(clean.find(' '), clean.size());
+  if (tail.empty() || first_word == 0 || first_word + joint.size() + tail.size() > width) return "";
+  return CutAtWord(clean, width - tail.size() - joint.size()) + joint + tail;
+}
+
+// The names that a description too long for `width` may take, the best
+// first: shortened, then with its trailing group kept, then cut at a word,
+// then with the text after its last dash kept, or its last word, its last
+// two words, and so on.
+std::vector<std::string> Candidates(const std::string& text, size_t width) {
+  std::string s = Shorten(text, width);
+  if (s.size() <= width) return {s};
+  std::vector<std::string> all;
+  char close = s.back();
+  if (close == ')' || close == ']') {
+    size_t open = s.rfind(close == ')' ? '(' : '[');
+    if (open != std::string::npos && open > 0) {
+      all.push_back(WithTail(s.substr(0, open), " ", s.substr(open), width));
+    }
+  }
+  all.push_back(CutAtWord(s, width));
+  size_t dash = s.rfind('-');
+  if (dash != std::string::npos && dash > 0) {
+    all.push_back(WithTail(s.substr(0, dash), "-", CleanText(s.substr(dash + 1)), width));
+  }
+  // The last word, then the last two, ... while some head is left.
+  for (size_t blank = s.rfind(' '); blank != std::string::npos && blank > 0;
+       blank = s.rfind(' ', blank - 1)) {
+    std::string tail = s.substr(blank + 1);
+    if (tail.size() + 2 > width) break;
+    all.push_back(WithTail(s.substr(0, blank), " ", tail, width));
+  }
+  std::vector<std::string> names;
+  for (const std::string& name : all) {
+    if (name.empty()) continue;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
+}
+
+// `name` cut to leave room for " n", then " n".
+std::string Numbered(const std::string& name, size_t width, unsigned n) {
+  std::string suffix = " " + std::to_string(n);
+  if (suffix.size() >= width) return name + suffix;
+  return CutAtWord(name, width - suffix.size()) + suffix;
+}
+
+// One description of a game, however many codes share it.
+struct Distinct {
+  std::string text;
+  size_t width;
+  bool fits;  // kept as it is
+  std::vector<std::string> names;
+  size_t pick = 0;
+  std::string name() const { return names[pick]; }
+};
+
+}  // namespace
+
+DiscName ReadDiscName(const std::string& text) {
+  DiscName disc;
+  size_t start = 0;
+  std::string line;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    line = CleanText(text.substr(start, end - start));
+    if (!line.empty()) break;
+    start = end + 1;
+  }
+  if (line.empty() || line[0] != ';') return disc;
+  size_t mark = line.find("CHTDB:");
+  if (mark == std::string::npos) return disc;
+  size_t open = line.find('[', mark);
+  if (open == std::string::npos) return disc;
+  size_t close = line.rfind(']');
+  std::string inner =
+      line.substr(open + 1, close == std::string::npos || close < open ? std::string::npos
+                                                                       : close - open - 1);
+  size_t brace = inner.find('{');
+  size_t brace_end = brace == std::string::npos ? brace : inner.find('}', brace);
+  if (brace_end != std::string::npos) {
+    disc.serial = CleanText(inner.substr(brace + 1, brace_end - brace - 1));
+  }
+  disc.title = CleanText(WithoutGroups(inner));
+  return disc;
+}
+
+bool NamesMasterCode(const std::string& description) {
+  std::string lower = LowerCase(description);
+  for (const char* name : {"master code", "mastercode", "enable code"}) {
+    if (lower.find(name) != std::string::npos) return true;
+  }
+  return lower.compare(0, 3, "(m)") == 0 || EndsWith(lower, "(must be on)");
+}
+
+std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
+                                         const std::vector<size_t>& widths) {
+  std::vector<Distinct> distinct;
+  std::map<std::string, size_t> place;  // a description in small letters, its place
+  std::vector<size_t> of(descriptions.size());
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    auto found = place.emplace(LowerCase(descriptions[i]), distinct.size());
+    if (found.second) distinct.push_back({descriptions[i], widths[i], false, {}});
+    of[i] = found.first->second;
+    Distinct& d = distinct[of[i]];
+    d.width = std::min(d.width, widths[i]);
+  }
+  for (Distinct& d : distinct) {
+    d.fits = d.text.size() <= d.width;
+    d.names = d.fits ? std::vector<std::string>{d.text} : Candidates(d.text, d.width);
+  }
+
+  // Names that two descriptions share move on together to their next
+  // choice, so that each may keep what tells it apart.
+  for (bool moved = true; moved;) {
+    moved = false;
+    std::map<std::string, std::vector<size_t>> sharing;
+    for (size_t k = 0; k < distinct.size(); ++k) sharing[LowerCase(distinct[k].name())].push_back(k);
+    for (const auto& shared : sharing) {
+      if (shared.second.size() < 2) continue;
+      for (size_t k : shared.second) {
+        Distinct& d = distinct[k];
+        if (!d.fits && d.pick + 1 < d.names.size()) ++d.pick, moved = true;
+      }
+    }
+  }
+
+  // What is still shared is numbered from its first choice: a description
+  // that fits keeps its name, and of the others the first in the file.
+  std::map<std::string, size_t> sharing;
+  for (const Distinct& d : distinct) ++sharing[LowerCase(d.name())];
+  for (Distinct& d : distinct) {
+    if (sharing[LowerCase(d.name())] > 1) d.pick = 0;
+  }
+  std::set<std::string> taken, used;
+  std::map<std::string, unsigned> next_number;  // of a name in small letters
+  for (const Distinct& d : distinct) {
+    taken.insert(LowerCase(d.name()));
+    if (d.fits) used.insert(LowerCase(d.name()));
+  }
+  std::vector<std::string> names;
+  for (Distinct& d : distinct) {
+    if (d.fits) continue;
+    if (used.count(LowerCase(d.name()))) {
+      std::string base = d.name();
+      unsigned& n = next_number.emplace(LowerCase(base), 2).first->second;
+      std::string numbered;
+      for (;; ++n) {
+        numbered = Numbered(base, d.width, n);
+        if (!taken.count(LowerCase(numbered))) break;
+      }
+      ++n;
+      d.names = {numbered};
+      d.pick = 0;
+      taken.insert(LowerCase(numbered));
+    }
+    used.insert(LowerCase(d.name()));
+  }
+  // One that fits keeps its own letter case.
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    const Distinct& d = distinct[of[i]];
+    names.push_back(d.fits ? descriptions[i] : d.name());
+  }
+  return names;
+}
+
+bool ChangedBeyondCase(const std::string& full, const std::string& written) {
+  auto squeezed = [](const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c != ' ') out += Lower(c);
+    }
+    return out;
+  };
+  return squeezed(full) != squeezed(written);
+}
+
+std::string RenameComment(const std::string& written, const std::string& full, size_t width) {
+  const std::string text = "\"" + written + "\" Was \"" + full + "\"";
+  std::string lines;
+  std::string prefix = "# ";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t room = width - prefix.size();
+    size_t end = text.size();
+    if (end - start > room) {
+      size_t blank = text.rfind(' ', start + room);
+      end = blank != std::string::npos && blank > start ? blank : start + room;
+    }
+    lines += prefix + text.substr(start, end - start) + "\r\n";
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+    prefix = "#   ";
+  }
+  return lines;
+}

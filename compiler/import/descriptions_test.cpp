@@ -1,0 +1,163 @@
+#include "compiler/import/descriptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Fit(const std::vector<std::string>& descriptions, size_t width = 30) {
+  return FitDescriptions(descriptions, std::vector<size_t>(descriptions.size(), width));
+}
+
+TEST(FitDescriptions, ShortensInTheCollectorsOrderUntilItFits) {
+  const struct {
+    const char* in;
+    const char* want;
+  } kCases[] = {
+      {"Infinite Health", "Infinite Health"},  // fits: untouched, "Infinite" too
+      {"Big Head Mode - Every Stage Now", "Big Head Mode-Every Stage Now"},
+      {"Infinite Health For Player 1 In Every Level", "Inf Health For P1 In Every Lvl"},
+      // Stops once it fits: "Number" stays.
+      {"Unlimited Number Of Continues", "Unlimited Number Of Continues"},
+      {"Unlimited Number Of Continues!!", "Unl Number Of Continues!!"},
+      {"MAXIMUM MONEY AND MINIMUM TIME FOR ALL", "MAX MONEY AND MIN TIME FOR ALL"},
+      // Whole words only: "Levels" and "Infinitely" are not shortened.
+      {"Infinitely Many Levels Version 2", "Infinitely Many Levels V 2"},
+      // Still too long: cut at a word.
+      {"Have Every Single Weapon In The Whole Game", "Have Every Single Weapon In"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(std::vector<std::string>{c.want}, Fit({c.in}));
+  }
+}
+
+TEST(FitDescriptions, KeepsApartWhatTheSourceKeptApart) {
+  const struct {
+    const char* why;
+    std::vector<std::string> in, want;
+  } kCases[] = {
+      {"a trailing group stays, whether or not it is needed",
+       {"Infinite Health And Ammo For Everyone (P1 - VS Mode)",
+        "Infinite Health And Ammo For Everyone (P2 - VS Mode)",
+        "Have Every Key In The Castle (Cheat Device Only)"},
+       {"Inf Health And (P1-VS Mode)", "Inf Health And (P2-VS Mode)",
+        "Have Every (Cheat Device Only)"}},
+      {"the text after the last dash",
+       {"Have All Weapons And Items - Sheila", "Have All Weapons And Items - Marcus"},
+       {"Have All Weapons And-Sheila", "Have All Weapons And-Marcus"}},
+      {"the last word",
+       {"Infinite Health For The Whole Team Sheila", "Infinite Health For The Whole Team Marcus",
+        "Inf Health For The Whole Team"},
+       {"Inf Health For The Sheila", "Inf Health For The Marcus", "Inf Health For The Whole Team"}},
+      {"what nothing tells apart is numbered, the first keeping its name",
+       {"Infinite Lives And Energy In The First Of All The Many Worlds Of The Game",
+        "Infinite Lives And Energy In The Second Of All The Many Worlds Of The Game",
+        "Infinite Lives And Energy In The Third Of All The Many Worlds Of The Game"},
+       {"Inf Lives And Energy In The", "Inf Lives And Energy In The 2",
+        "Inf Lives And Energy In The 3"}},
+      {"as many words of the end as it takes",
+       {"Infinite Lives And Energy In The First World", "Infinite Lives And Energy In The Second World",
+        "Select The Level You Want: Value 7 Here", "Select The Level You Want: Value 8 Here"},
+       {"Inf Lives And First World", "Inf Lives And Second World", "Select The Lvl You 7 Here",
+        "Select The Lvl You 8 Here"}},
+      {"the same description, in any case, keeps one name",
+       {"Infinite Health For The Whole Team", "INFINITE HEALTH FOR THE WHOLE TEAM", "Moon Jump",
+        "MOON JUMP"},
+       {"Inf Health For The Whole Team", "Inf Health For The Whole Team", "Moon Jump", "MOON JUMP"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> got = Fit(c.in);
+    EXPECT_EQ(c.want, got);
+    for (const std::string& name : got) EXPECT_LE(name.size(), 30u) << name;
+  }
+}
+
+TEST(FitDescriptions, ADescriptionThatFitsKeepsItsNameWhereverItIs) {
+  // Shortened, the first would be the second.
+  EXPECT_EQ((std::vector<std::string>{"Inf Health 2", "Inf Health"}),
+            Fit({"Infinite Health", "Inf Health"}, 12));
+  // Numbers pass over a name that another description has.
+  EXPECT_EQ((std::vector<std::string>{"Inf Health 3", "Inf Health", "Inf Health 2"}),
+            Fit({"Infinite Health", "Inf Health", "Inf Health 2"}, 12));
+}
+
+TEST(FitDescriptions, FitsADescriptionToItsNarrowestWidth) {
+  // A code split into parts leaves room for " 1/2" on every code of its name.
+  EXPECT_EQ((std::vector<std::string>{"Have Every Weapon In The", "Have Every Weapon In The",
+                                      "Moon Jump"}),
+            FitDescriptions({"Have Every Weapon In The Game", "Have Every Weapon In The Game",
+                             "Moon Jump"},
+                            {30, 26, 26}));
+}
+
+TEST(NamesMasterCode, FindsTheNamesCollectorsGiveAMasterCode) {
+  const struct {
+    const char* description;
+    bool master;
+  } kCases[] = {
+      {"Master Code", true},           {"MASTER CODE (Must Be On)", true},
+      {"Mastercode", true},            {"Game Master Codes", true},
+      {"enable code", true},           {"(M) Infinite Health", true},
+      {"(m)Moon Jump", true},          {"Infinite Health (MUST BE ON)", true},
+      {"Master Sword", false},         {"Enable Cheats", false},
+      {"(Max) Money", false},          {"(Must Be On) Infinite Health", false},
+      {"Infinite Health (M)", false},  {"", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(c.master, NamesMasterCode(c.description));
+  }
+}
+
+TEST(ReadDiscName, ReadsTheTitleAndSerialOfTheFirstLine) {
+  const struct {
+    const char* text;
+    const char* title;
+    const char* serial;
+  } kCases[] = {
+      {"; CHTDB: ; [ Demo Quest II (USA) (1999) (Made-Up Soft) {SLUS-01234} <dq2> ]\n[Code]\n",
+       "Demo Quest II", "SLUS-01234"},
+      {"\r\n  \n; CHTDB: ; [ Pinball \"Deluxe\" [b] (Europe) {SLES-00001}]\r\n", "Pinball Deluxe",
+       "SLES-00001"},
+      {"; CHTDB: ; [ Demo Quest (Disc 1 (Of 2)) {SLUS-1} <dq", "Demo Quest", "SLUS-1"},
+      {"; CHTDB: ; [ (Disc 1) {SCUS-94000} ]\n", "", "SCUS-94000"},
+      {"; CHTDB: ; [ Demo Quest ]\n", "Demo Quest", ""},
+      {"; A comment\n; CHTDB: ; [ Demo Quest ]\n", "", ""},
+      {"[Infinite Health]\n80012345 0001\n", "", ""},
+      {"cheats = 1\n", "", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    DiscName disc = ReadDiscName(c.text);
+    EXPECT_EQ(c.title, disc.title);
+    EXPECT_EQ(c.serial, disc.serial);
+  }
+}
+
+TEST(ChangedBeyondCase, IgnoresOnlyCaseAndBlanks) {
+  EXPECT_FALSE(ChangedBeyondCase("Lives - 99", "LIVES-99"));
+  EXPECT_TRUE(ChangedBeyondCase("Infinite Health", "Inf Health"));
+  EXPECT_TRUE(ChangedBeyondCase("Moon Jump", "Moon Jump 2"));
+}
+
+TEST(RenameComment, WrapsTheFullTextOverCommentLines) {
+  const std::string full =
+      "Infinite Health And Ammo For Every Weapon Of The Whole Game (P2 - VS Mode) Hold "
+      "L1+L2+R1+R2+Select+Start+Up+Down+Left+Right+Triangle+Circle+Square+Cross";
+  EXPECT_EQ(
+      "# \"Inf Health And (P2-VS Mode)\" Was \"Infinite Health And Ammo For Every Weapon\r\n"
+      "#   Of The Whole Game (P2 - VS Mode) Hold\r\n"
+      "#   L1+L2+R1+R2+Select+Start+Up+Down+Left+Right+Triangle+Circle+Square+Cross\"\r\n",
+      RenameComment("Inf Health And (P2-VS Mode)", full, 78));
+  // A word longer than a line is cut where the line ends.
+  EXPECT_EQ("# \"A\" Was\r\n#   \"0123456789ABCDE\r\n#   F\"\r\n",
+            RenameComment("A", "0123456789ABCDEF", 20));
+  EXPECT_EQ("# \"Moon Jump 2\" Was \"Moon Jump\"\r\n", RenameComment("Moon Jump 2", "Moon Jump", 78));
+}
+
+}  // namespace
