@@ -91,8 +91,7 @@ std::string UnlikeMasterCode(std::string name) {
     for (size_t i = 0; i < title.size(); ++i) {
       char c = title[i];
       bool lower = i > 0 && (IsLetter(name[i - 1]) || IsDigit(name[i - 1]));
-      if (lower && c >= 'A' && c <= 'Z') title[i] = static_cast<char>(c + 32);
-      if (!lower && c >= 'a' && c <= 'z') title[i] = static_cast<char>(c - 32);
+      title[i] = lower ? Lower(c) : Upper(c);
     }
     size_t at = title.find(kMasterHeading);
     if (at == std::string::npos) break;
