@@ -173,9 +173,13 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
   bool found = false;
   KeyValueBlocks blocks(entries);
   for (size_t next = 0; next < lines.size();) {
+    // Only the keys "cheats" and "cheatK_..." count: other lines are
+    // passed over at their first letter.
+    std::string_view line = TrimView(lines[next++]);
+    if (line.empty() || Lower(line[0]) != 'c') continue;
     std::string key;
     std::string_view rest;
-    if (!SplitKey(lines[next++], key, rest)) continue;
+    if (!SplitKey(line, key, rest)) continue;
     std::string number, field;
     if (key == "cheats") {
       found = true;  // the count itself is not trusted: the entries are
