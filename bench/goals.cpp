@@ -1,8 +1,9 @@
 // bench/goals.cpp - measures tallix2 against the goals of its speed-up, each
 // next to a yardstick run in the same way:
-//   build/bench_goals [tallix2] [pairs]
+//   build/bench_goals [tallix2] [pairs] [parts]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
-// number of paired runs of the large cases, the small ones run 8 times more.
+// number of paired runs of the large cases, the small ones run 8 times more;
+// parts (default abcdef) the letters of the measurements to run.
 // Every program is started directly with fork/exec, standard input from
 // /dev/null, standard output to a file; the time is the wall time of the
 // child, the memory its peak resident size (getrusage of the child). A pair
@@ -17,6 +18,8 @@
 //   (d) peak memory at 1 MB and 100 MB
 //   (e) time per MB at 100 MB over time per MB at 10 MB, paired, for
 //       several shapes of list: goal at most 1.25
+//   (f) import of cheat files shaped like the collections' (a few hundred
+//       codes, each layout and form) vs the empty program: goal at most 2
 // Needs xxd and g++ on the path. Not a test: the numbers depend on the
 // machine; run it on a quiet one.
 #include <fcntl.h>
@@ -406,6 +409,67 @@ const char kOverLimit[] = "Exceeded Max Size";
 const char kCompileEnd[] = "Exceeded Max Size|Total Games Compiled";  // either
 const char kCompiled[] = "Total Games Compiled";
 const char kConverted[] = "Done Converting to Text.";
+const char kImported[] = "Done Importing to Text.";
+
+// A code line of `n`, as 8 and 4 hexadecimal digits.
+std::string CheatLine(int n) {
+  char line[16];
+  std::snprintf(line, sizeof line, "%08X %04X", 0x80010000u + 2u * static_cast<unsigned>(n % 0x8000),
+                static_cast<unsigned>(n) & 0xFFFF);
+  return line;
+}
+
+// A key = value cheat file of `codes` codes as the collections write them,
+// LF line ends: plain lines joined by "+", addresses in halves, encrypted
+// lines, values over several lines, and a few codes left out (values to
+// pick without options, types the cartridge does not run).
+std::string KeyValueCheatFile(int codes) {
+  const char* const kEncrypted[] = {"$8429C0FCC18A", "$35B9DD14CE30", "$765DE1A65A5A", "$877DBE2CD51C"};
+  std::string file = "cheats = " + std::to_string(codes) + "\n\n";
+  for (int c = 0; c < codes; ++c) {
+    const std::string k = "cheat" + std::to_string(c);
+    file += k + "_desc = \"Infinite Health Player " + std::to_string(c % 4 + 1) + " Stage " +
+            std::to_string(c) + "\"\n" + k + "_code = \"";
+    const int lines = 1 + c % 6;
+    for (int l = 0; l < lines; ++l) {
+      std::string line = CheatLine(c * 8 + l);
+      switch (c % 5) {
+        case 0: file += (l ? "+" : "") + line; break;
+        case 1: file += (l ? "+" : "") + line.substr(0, 4) + "+" + line.substr(4, 4) + "+" + line.substr(9); break;
+        case 2: file += (l ? "+" : "") + std::string(kEncrypted[l % 4]); break;
+        case 3: file += (l ? "\n" : "") + line; break;
+        default: file += (l ? "+" : "") + (c % 10 == 4 ? "D0" + line.substr(2, 7) + "??" + line.substr(11) : line);
+      }
+    }
+    file += "\"\n" + k + "_enable = " + (c % 3 ? "false" : "true") + "\n\n";
+  }
+  return file;
+}
+
+// A bracketed cheat file of `codes` sections, CR line ends after a byte
+// order mark and a CHTDB line: Author and Description keys, comments, codes
+// whose value is picked from a few options or a range.
+std::string BracketedCheatFile(int codes) {
+  std::string file = "\xEF\xBB\xBF; CHTDB: ; [ Lantern Keep (Europe) (1998) (Maker) {SLES-00000} <lk> ]\r";
+  for (int c = 0; c < codes; ++c) {
+    file += std::string(c % 2 ? "[*" : "[") + "Maximum Gold Level " + std::to_string(c) + "]\r";
+    file += "Author = Someone\rDescription = \"Made for stage " + std::to_string(c) + "\"\r";
+    if (c % 20 == 0) file += "# a remark\r";
+    const int lines = 1 + c % 4;
+    for (int l = 0; l < lines; ++l) {
+      std::string line = CheatLine(c * 8 + l);
+      file += (c % 7 == 0 && l == 0 ? line.substr(0, 11) + "??" : line) + "\r";
+    }
+    if (c % 7 == 0) {
+      if (c % 14 == 0) {
+        file += "OptionRange = 0:255\r";
+      } else {
+        for (int o = 0; o < 12; ++o) file += "Option = Choice " + std::to_string(o) + ":" + std::to_string(o * 20) + "\r";
+      }
+    }
+  }
+  return file;
+}
 
 }  // namespace
 
@@ -418,6 +482,8 @@ int main(int argc, char** argv) {
   }
   g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const std::string parts = argc > 3 ? argv[3] : "abcdef";
+  auto wants = [&](char part) { return parts.find(part) != std::string::npos; };
   if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
     g_tallix2 = full;
     std::free(full);
@@ -434,44 +500,48 @@ int main(int argc, char** argv) {
   g_dir = pattern;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
+  long rss_100[3] = {};  // (a)'s peaks, for (d)
 
   // (a) compile of 100 MB vs xxd -r -p
-  std::printf("(a) compile of a 100 MB list vs xxd -r -p on 100 MB of hex text\n");
-  WriteFile("hex.txt", [&] { return HexText(100 * kMB); });
-  long rss_100[3] = {};
-  for (int type : {2, 1}) {
-    const double mb = WriteFile("big.txt", [&] { return ListOfShape(Shape::kPlain, type, 100 * kMB, 1); });
-    Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
-                       {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
-    char what[64];
-    std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type, mb);
-    PrintRatio(what, p, "xxd -r -p", 0.5);
-    rss_100[type] = p.a_rss;
+  if (wants('a')) {
+    std::printf("(a) compile of a 100 MB list vs xxd -r -p on 100 MB of hex text\n");
+    WriteFile("hex.txt", [&] { return HexText(100 * kMB); });
+    for (int type : {2, 1}) {
+      const double mb = WriteFile("big.txt", [&] { return ListOfShape(Shape::kPlain, type, 100 * kMB, 1); });
+      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
+                         {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
+      char what[64];
+      std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type, mb);
+      PrintRatio(what, p, "xxd -r -p", 0.5);
+      rss_100[type] = p.a_rss;
+    }
+    std::remove(Path("hex.txt").c_str());
   }
-  std::remove(Path("hex.txt").c_str());
 
   // (b) conversion to text of 20 MB vs xxd -p
-  std::printf("(b) conversion to text of a 20 MB binary vs xxd -p on the same file\n");
-  for (int type : {2, 1}) {
-    WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
-    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {xxd, "-p", "big.bin"}, "",
-                       kConverted);
-    char what[64];
-    std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
-                  static_cast<double>(FileSize("big.bin")) / kMB);
-    PrintRatio(what, p, "xxd -p", 0.33);
+  if (wants('b')) {
+    std::printf("(b) conversion to text of a 20 MB binary vs xxd -p on the same file\n");
+    for (int type : {2, 1}) {
+      WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
+      Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {xxd, "-p", "big.bin"}, "",
+                         kConverted);
+      char what[64];
+      std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
+                    static_cast<double>(FileSize("big.bin")) / kMB);
+      PrintRatio(what, p, "xxd -p", 0.33);
+    }
   }
 
-  // (c) a list that fits vs an empty program
-  std::printf("(c) compile of a list that just fits the cartridge vs an empty program\n");
   WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
   if (Spawn({gxx, "-O2", "-o", Path("empty"), Path("empty.cpp")}, "gxx.out").status != 0) {
     std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
     return 2;
   }
-  WriteFile("fits.txt", [&] { return ListThatFits(); });
   long empty_rss = 0;
-  {
+  // (c) a list that fits vs an empty program
+  if (wants('c')) {
+    std::printf("(c) compile of a list that just fits the cartridge vs an empty program\n");
+    WriteFile("fits.txt", [&] { return ListThatFits(); });
     Pairs p = RunPairs(pairs * 8, Tallix2("fits.txt", "fits.bin", 2), "fits.bin", {Path("empty")}, "", kCompiled);
     empty_rss = p.b_rss;
     char what[64];
@@ -480,48 +550,71 @@ int main(int argc, char** argv) {
     PrintRatio(what, p, "empty", 2.0);
   }
 
+  // (f) imports vs the empty program
+  if (wants('f')) {
+    std::printf("(f) import of cheat files shaped like the collections' vs an empty program\n");
+    const struct {
+      const char* name;
+      std::string (*make)(int);
+    } kCheatFiles[] = {{"key = value", KeyValueCheatFile}, {"bracketed", BracketedCheatFile}};
+    for (const auto& f : kCheatFiles) {
+      WriteFile("game.cht", [&] { return f.make(400); });
+      for (int type : {2, 1}) {
+        Pairs p = RunPairs(pairs * 8, Tallix2("game.cht", "game.txt", type), "game.txt", {Path("empty")}, "",
+                           kImported);
+        char what[64];
+        std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
+        PrintRatio(what, p, "empty", 2.0);
+      }
+    }
+  }
+
   // (d) peak memory
-  // A child's peak counts the forked copy of this program before the exec:
-  // the empty program's peak is the floor of every figure.
-  std::printf("(d) peak memory (largest of the runs; the empty program's: %ld kB)\n", empty_rss);
-  for (int type : {2, 1}) {
-    WriteFile("small.txt", [&] { return ListOfShape(Shape::kPlain, type, kMB, 1); });
-    Run r = Repeat(3, Tallix2("small.txt", "small.bin", type), "small.bin", kOverLimit);
-    std::printf("  compile ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, r.max_rss_kb, rss_100[type]);
+  if (wants('d')) {
+    // A child's peak counts the forked copy of this program before the exec:
+    // the empty program's peak is the floor of every figure.
+    std::printf("(d) peak memory (largest of the runs; the empty program's: %ld kB)\n", empty_rss);
+    for (int type : {2, 1}) {
+      WriteFile("small.txt", [&] { return ListOfShape(Shape::kPlain, type, kMB, 1); });
+      Run r = Repeat(3, Tallix2("small.txt", "small.bin", type), "small.bin", kOverLimit);
+      std::printf("  compile ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, r.max_rss_kb, rss_100[type]);
+    }
+    for (int type : {2, 1}) {
+      WriteFile("small.bin", [&] { return Binary(type, kMB); });
+      Run small = Repeat(3, Tallix2("small.bin", "small.txt", type), "small.txt", kConverted);
+      WriteFile("big.bin", [&] { return Binary(type, 100 * kMB); });
+      Run big = Repeat(1, Tallix2("big.bin", "back.txt", type), "back.txt", kConverted);
+      std::printf("  to text ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, small.max_rss_kb,
+                  big.max_rss_kb);
+    }
+    std::remove(Path("big.bin").c_str());
+    std::remove(Path("back.txt").c_str());
   }
-  for (int type : {2, 1}) {
-    WriteFile("small.bin", [&] { return Binary(type, kMB); });
-    Run small = Repeat(3, Tallix2("small.bin", "small.txt", type), "small.txt", kConverted);
-    WriteFile("big.bin", [&] { return Binary(type, 100 * kMB); });
-    Run big = Repeat(1, Tallix2("big.bin", "back.txt", type), "back.txt", kConverted);
-    std::printf("  to text ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, small.max_rss_kb,
-                big.max_rss_kb);
-  }
-  std::remove(Path("big.bin").c_str());
-  std::remove(Path("back.txt").c_str());
 
   // (e) linearity
-  std::printf("(e) time per MB, 10 MB vs 100 MB (ROM type 2 unless named)\n");
-  struct Case {
-    Shape shape;
-    int type;
-  };
-  const Case kCases[] = {{Shape::kPlain, 2},     {Shape::kPlain, 1},      {Shape::kComments, 2},
-                         {Shape::kLongLines, 2}, {Shape::kSmallGames, 2}, {Shape::kComments, 1}};
-  for (const Case& c : kCases) {
-    // paired: the 100 MB list and the 10 MB one, the ratio of their times
-    // per MB
-    const double mb100 = WriteFile("lin100.txt", [&] { return ListOfShape(c.shape, c.type, 100 * kMB, 2); });
-    const double mb10 = WriteFile("lin10.txt", [&] { return ListOfShape(c.shape, c.type, 10 * kMB, 2); });
-    Pairs p = RunPairs(pairs, Tallix2("lin100.txt", "lin100.bin", c.type), "lin100.bin",
-                       Tallix2("lin10.txt", "lin10.bin", c.type), "lin10.bin", kCompileEnd, kCompileEnd);
-    const double r = Median(p.ratio) * mb10 / mb100;
-    std::printf("  %-38s ROM %d  10 MB %7.2f ms/MB  100 MB %7.2f ms/MB  ratio %5.2f  goal <= 1.25  %s\n",
-                ShapeName(c.shape), c.type, Median(p.b) / mb10 * 1000, Median(p.a) / mb100 * 1000, r,
-                r <= 1.25 ? "met" : "MISSED");
+  if (wants('e')) {
+    std::printf("(e) time per MB, 10 MB vs 100 MB (ROM type 2 unless named)\n");
+    struct Case {
+      Shape shape;
+      int type;
+    };
+    const Case kCases[] = {{Shape::kPlain, 2},     {Shape::kPlain, 1},      {Shape::kComments, 2},
+                           {Shape::kLongLines, 2}, {Shape::kSmallGames, 2}, {Shape::kComments, 1}};
+    for (const Case& c : kCases) {
+      // paired: the 100 MB list and the 10 MB one, the ratio of their times
+      // per MB
+      const double mb100 = WriteFile("lin100.txt", [&] { return ListOfShape(c.shape, c.type, 100 * kMB, 2); });
+      const double mb10 = WriteFile("lin10.txt", [&] { return ListOfShape(c.shape, c.type, 10 * kMB, 2); });
+      Pairs p = RunPairs(pairs, Tallix2("lin100.txt", "lin100.bin", c.type), "lin100.bin",
+                         Tallix2("lin10.txt", "lin10.bin", c.type), "lin10.bin", kCompileEnd, kCompileEnd);
+      const double r = Median(p.ratio) * mb10 / mb100;
+      std::printf("  %-38s ROM %d  10 MB %7.2f ms/MB  100 MB %7.2f ms/MB  ratio %5.2f  goal <= 1.25  %s\n",
+                  ShapeName(c.shape), c.type, Median(p.b) / mb10 * 1000, Median(p.a) / mb100 * 1000, r,
+                  r <= 1.25 ? "met" : "MISSED");
+    }
+    std::remove(Path("lin100.txt").c_str());
+    std::remove(Path("lin10.txt").c_str());
   }
-  std::remove(Path("lin100.txt").c_str());
-  std::remove(Path("lin10.txt").c_str());
 
   std::error_code ignored;
   std::filesystem::remove_all(g_dir, ignored);

@@ -16,7 +16,10 @@
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
+#include "compiler/import/cheat_file.h"
+#include "compiler/import/code_pieces.h"
 #include "compiler/import/import.h"
+#include "compiler/import/picked_values.h"
 
 namespace fuzz {
 namespace {
@@ -160,27 +163,98 @@ uint64_t CompileBound(RomType rom, uint64_t in) {
 // line written for a record cut short.
 uint64_t TextBound(uint64_t in) { return 10 * in + 32; }
 
-// The largest text that an import may write for a cheat file of `in`
-// bytes: 16 bytes for each byte read, and 4096 more.
+// The largest text that an import for `rom` may write for a cheat file of
+// `in` bytes: 16 bytes for each byte read, 4096 more, and 8 bytes for each
+// byte of the ROM type's size limit.
 //
 // Every entry of the file takes at least 3 bytes of its own ("[]" and a
 // line end; "cheatK_desc=" and a line end in the other layout). An entry
-// left out writes one comment line: "# Left Out \"", its description (an
-// empty one is "Code K", at most 15 characters; a longer one at most twice
-// its bytes, when a Latin-1 letter becomes two, and cut at 30), "\": " and
-// "No Code" or "Not 8+4 Hex Digits (" with the piece (at least 1 byte read,
-// at most 2 written for it) and ")", CR LF: at most 38 bytes for 3 read, 54
-// for 5. A code kept writes its description line (at most 30 characters,
-// 2 quotes, " .off", CR LF: 39 bytes) and 15 bytes ("80012345 FFFF", CR LF)
-// for each code line, which takes 12 digits and a separator; a code split
-// in parts writes one description line more for each 127 lines at least.
-// Each of these is below 13 bytes for a byte read. A game split from the
-// one before takes at least 207 codes of their own lines (2691 bytes) and
-// writes its game line, ".end" and an empty line (42 bytes) and, for ROM
-// type 1, the master code again (its heading and at most 207 lines, 3120
-// bytes): below 2 bytes for a byte read. The 2 comment lines on top, the
-// first game's lines and its master code heading make the constant.
-uint64_t ImportBound(uint64_t in) { return 16 * in + 4096; }
+// left out writes one comment line, or two when its reason is long: "# Left
+// Out \"", its description (an empty one is "Code K", at most 30
+// characters; a longer one at most twice its bytes, when a Latin-1 letter
+// becomes two, and cut at 30), "\": " and its reason, whose piece is shown
+// in at most 40 characters (at least 1 byte read): at most 38 bytes for 3
+// read, 130 for 9 (an option without a value, "Option=x" and a line end,
+// the shortest option line to be named). A value whose quote stays open
+// takes at least 14 bytes ("cheat0_desc=\"" and a line end) and writes at
+// most two comment lines naming it (about 100 bytes with the key). A code
+// kept writes its description line (at most 30 characters, 2 quotes,
+// " .off", CR LF: 39 bytes) and 15 bytes ("80012345 FFFF", CR LF) for each
+// code line, which takes 12 digits and a separator (halves: 12 digits and 3
+// separators; encrypted: "$" and 12 digits); a code split in parts writes
+// one description line more for each 127 lines at least. Each of these is
+// below 16 bytes for a byte read. The options of a value to pick are the
+// exception: each option (at least 10 bytes, "Option=:0" and a line end)
+// writes the whole code again. Those codes are kept only while the list
+// fits the size limit, where each byte compiled writes at most 8 of text (a
+// GS 2.00 code line: 6 bytes for 15; a code record: 2 bytes and its
+// description for 9 bytes and the description; a game's record likewise),
+// and every option past it writes one comment line of at most 72 bytes. A
+// game split from the one before takes at least 207 codes of their own
+// lines (2691 bytes) and writes its game line, ".end" and an empty line (42
+// bytes) and, for ROM type 1, the master code again (its heading and at
+// most 207 lines, 3120 bytes): below 2 bytes for a byte read. The 2 comment
+// lines on top, the first game's lines and its master code heading make the
+// constant.
+uint64_t ImportBound(RomType rom, uint64_t in) {
+  return 16 * in + 4096 + 8 * (rom == kRom200 ? 64512 : 16384);
+}
+
+// Every entry of the cheat file is written, whole, in parts or as its
+// options' codes, or named as left out: the code lines of each entry that
+// reads as it stands are in the text in their order (unless codes were left
+// out for the size), and there are at least as many "Left Out" lines as
+// entries that cannot be kept whole, as the console says. Read here from the
+// file as the import reads it.
+void CheckNothingSilentlyLost(const uint8_t* data, size_t size, const std::string& text,
+                              const std::string& console, const std::string& rom_name) {
+  std::vector<CheatEntry> entries;
+  ReadCheatFile(CheatText(std::string(reinterpret_cast<const char*>(data), size)), entries);
+  if (console.find("Total Codes Read: " + std::to_string(entries.size()) + "\n") ==
+      std::string::npos) {
+    Fail("an import" + rom_name + " did not count the file's " + std::to_string(entries.size()) +
+         " entries");
+  }
+  size_t named = 0;
+  for (size_t at = text.find("# Left Out \""); at != std::string::npos;
+       at = text.find("# Left Out \"", at + 1)) {
+    if (at == 0 || text[at - 1] == '\n') ++named;
+  }
+  const bool over_limit = text.find(" Byte Limit\r\n") != std::string::npos;
+  size_t faulty = 0;
+  for (const CheatEntry& entry : entries) {
+    PickedValues picked = PickValues(entry);
+    if (picked.picks) {
+      bool fault = !picked.why.empty();
+      for (const PickedCode& option : picked.codes) fault = fault || !option.why.empty();
+      if (fault) ++faulty;
+      continue;
+    }
+    CodeLines read = ReadCodeLines(entry.code);
+    if (!read.why.empty() || read.lines.empty()) {
+      ++faulty;
+      continue;
+    }
+    if (over_limit) continue;
+    size_t at = 0;
+    for (const std::string& line : read.lines) {
+      at = text.find(line + "\r\n", at);
+      if (at == std::string::npos) {
+        Fail("an import" + rom_name + " lost the line " + line + " without a word");
+      }
+      at += line.size();
+    }
+  }
+  if (named < faulty) {
+    Fail("an import" + rom_name + " named " + std::to_string(named) + " codes left out of " +
+         std::to_string(faulty) + " that cannot be kept");
+  }
+  const std::string says = std::to_string(named) + (named == 1 ? " Code" : " Codes") + " Left Out";
+  if (named > 0 && console.find(says) == std::string::npos) {
+    Fail("an import" + rom_name + " named " + std::to_string(named) +
+         " codes left out, but its console does not say so");
+  }
+}
 
 void CheckBound(const char* what, uint64_t out, uint64_t in, uint64_t bound) {
   if (out > bound) {
@@ -326,7 +400,9 @@ void FuzzImport(const uint8_t* data, size_t size) {
       continue;
     }
     if (!written) Fail("an import" + rom_name + " succeeded without writing its destination");
-    CheckBound("the import", text.size(), size, ImportBound(size));
+    CheckBound("the import", text.size(), size, ImportBound(rom, size));
+    CheckNothingSilentlyLost(data, size, std::string(text.begin(), text.end()), console,
+                             rom_name);
     // The list compiles as it stands, whether the descriptions are taken as
     // typed or not.
     for (int case_sens : {0, 1}) {

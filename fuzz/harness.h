@@ -29,8 +29,10 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size);
 
 // Imports `data` as a cheat file for each ROM type. Checks that a refused
 // import writes nothing, that the text is no larger than the import's bound,
-// and that the text of every import that succeeds compiles for its ROM type,
-// without and with /CASE.
+// that nothing is lost without a word (every entry written, whole, in parts
+// or as its options' codes, or named as left out), and that the text of
+// every import that succeeds compiles for its ROM type, without and with
+// /CASE.
 void FuzzImport(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

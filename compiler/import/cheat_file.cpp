@@ -1,97 +1,121 @@
 #include "compiler/import/cheat_file.h"
 
-#include <cstdint>
 #include <map>
+#include <string_view>
+#include <utility>
+
+#include "compiler/import/ascii_text.h"
+#include "compiler/import/characters.h"
 
 namespace {
 
-constexpr size_t kMaxKeyDigits = 9;  // cheatK keys with a longer K are not codes
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-std::string Trim(const std::string& s) {
-  size_t first = 0, last = s.size();
-  while (first < last && IsSpace(s[first])) ++first;
-  while (last > first && IsSpace(s[last - 1])) --last;
-  return s.substr(first, last - first);
-}
-
-std::string LowerCase(std::string s) {
-  for (char& c : s) c = Lower(c);
-  return s;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
+// The lines of `text`, which they view.
+std::vector<std::string_view> SplitLines(const std::string& text) {
+  std::vector<std::string_view> lines;
+  const size_t size = text.size();
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  while (start < size) {
+    size_t end = start;
+    while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
+    lines.emplace_back(text.data() + start, end - start);
+    if (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;
 }
 
+std::string_view TrimView(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
 // A key = value line: the key (a run of letters, digits and "_", in lower
 // case) and the text after the "=". False for any other line.
-bool SplitKey(const std::string& line, std::string& key, std::string& rest) {
+bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
   size_t i = 0;
-  while (i < line.size() && IsSpace(line[i])) ++i;
+  while (i < line.size() && IsBlank(line[i])) ++i;
   size_t start = i;
-  while (i < line.size() && (IsDigit(line[i]) || line[i] == '_' ||
-                             (Lower(line[i]) >= 'a' && Lower(line[i]) <= 'z'))) {
-    ++i;
-  }
+  while (i < line.size() && (IsDigit(line[i]) || line[i] == '_' || IsLetter(line[i]))) ++i;
   if (i == start) return false;
-  key = LowerCase(line.substr(start, i - start));
-  while (i < line.size() && IsSpace(line[i])) ++i;
+  size_t end = i;
+  while (i < line.size() && IsBlank(line[i])) ++i;
   if (i == line.size() || line[i] != '=') return false;
+  key.assign(line.data() + start, end - start);
+  for (char& c : key) c = Lower(c);
   rest = line.substr(i + 1);
   return true;
 }
 
-// The cheat number and the field of a key "cheatK_field"; false for other keys.
-bool SplitCheatKey(const std::string& key, uint64_t& number, std::string& field) {
+bool IsSection(std::string_view line) {
+  std::string_view trimmed = TrimView(line);
+  return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
+}
+
+// True for a line that a quoted value never goes on over.
+bool BeginsKeyOrSection(std::string_view line) {
+  std::string key;
+  std::string_view rest;
+  return SplitKey(line, key, rest) || IsSection(line);
+}
+
+// The cheat number (digits without leading zeros, "0" for zero) and the
+// field of a key "cheatK_field"; false for other keys.
+bool SplitCheatKey(const std::string& key, std::string& number, std::string& field) {
   const std::string prefix = "cheat";
   if (key.compare(0, prefix.size(), prefix) != 0) return false;
   size_t i = prefix.size();
   size_t digits_start = i;
   while (i < key.size() && IsDigit(key[i])) ++i;
   if (i == digits_start || i == key.size() || key[i] != '_') return false;
-  while (digits_start < i - 1 && key[digits_start] == '0') ++digits_start;  // leading zeros
-  if (i - digits_start > kMaxKeyDigits) return false;
-  number = 0;
-  for (size_t k = digits_start; k < i; ++k) number = number * 10 + (key[k] - '0');
-  field = key.substr(i + 1);
+  while (digits_start < i - 1 && key[digits_start] == '0') ++digits_start;
+  number.assign(key, digits_start, i - digits_start);
+  field.assign(key, i + 1, std::string::npos);
   return true;
 }
 
+// Numbers of any length in their order as numbers.
+struct ByNumber {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  }
+};
+
+// A value and whether its quote was left open.
+struct Value {
+  std::string text;
+  bool unclosed = false;
+};
+
 // The value of a key = value line from `rest`, the text after its "=": from
 // the first double quote to the last one on the line, else the whole text
-// trimmed. With an opening quote and no closing one, a description goes on
-// over the next lines up to the last quote of the first line that holds
-// one; `next` is moved past the lines taken.
-std::string ReadValue(const std::string& rest, bool may_continue,
-                      const std::vector<std::string>& lines, size_t& next) {
+// trimmed. With an opening quote and no closing one, the value goes on over
+// the next lines, joined by `join`, up to the last quote of the first line
+// that holds one; `next` is moved past the lines taken. A line that begins
+// a key or a section ends it first: the value is then the rest of its own
+// line, and unclosed.
+Value ReadValue(std::string_view rest, const char* join,
+                const std::vector<std::string_view>& lines, size_t& next) {
   size_t open = rest.find('"');
-  if (open == std::string::npos) return Trim(rest);
+  if (open == std::string_view::npos) return {std::string(TrimView(rest))};
   size_t close = rest.rfind('"');
-  if (close != open) return rest.substr(open + 1, close - open - 1);
-  std::string value = rest.substr(open + 1);
-  if (!may_continue) return value;
-  while (next < lines.size()) {
-    const std::string& line = lines[next++];
-    size_t end = line.rfind('"');
-    value += ' ';
-    if (end != std::string::npos) return value + line.substr(0, end);
-    value += line;
+  if (close != open) return {std::string(rest.substr(open + 1, close - open - 1))};
+  std::string_view first = rest.substr(open + 1);
+  std::string value(first);
+  for (size_t at = next; at < lines.size() && !BeginsKeyOrSection(lines[at]); ++at) {
+    size_t end = lines[at].rfind('"');
+    value += join;
+    if (end != std::string_view::npos) {
+      next = at + 1;
+      value += lines[at].substr(0, end);
+      return {value};
+    }
+    value += lines[at];
   }
-  return value;
+  return {std::string(first), true};
 }
 
 bool SaysDisabled(const std::string& value) {
@@ -99,67 +123,142 @@ bool SaysDisabled(const std::string& value) {
   return v == "false" || v == "0" || v == "no" || v == "off";
 }
 
-CheatLayout ReadKeyValue(const std::vector<std::string>& lines,
+// The entries of a key = value file, block by block.
+class KeyValueBlocks {
+ public:
+  explicit KeyValueBlocks(std::vector<CheatEntry>& entries) : entries_(entries) {}
+
+  // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
+  // already met in this block begins the next one.
+  CheatEntry& Take(const std::string& number, unsigned field) {
+    // The keys of one entry mostly stand together: the last one is looked
+    // at first.
+    auto found = last_ != block_.end() && last_->first == number ? last_ : block_.find(number);
+    if (found != block_.end() && (found->second.seen & field) != 0) {
+      End();
+      found = block_.end();
+    }
+    if (found == block_.end()) found = block_.emplace(number, Numbered{}).first;
+    found->second.seen |= field;
+    found->second.entry.number = number;
+    last_ = found;
+    return found->second.entry;
+  }
+
+  // A "cheats" line: the entries before it are a block of their own.
+  void Count() {
+    if (!block_.empty()) End();
+  }
+
+  void End() {
+    for (auto& numbered : block_) entries_.push_back(std::move(numbered.second.entry));
+    block_.clear();
+    last_ = block_.end();
+  }
+
+ private:
+  struct Numbered {
+    CheatEntry entry;
+    unsigned seen = 0;  // the fields met in this block
+  };
+  std::vector<CheatEntry>& entries_;
+  std::map<std::string, Numbered, ByNumber> block_;
+  std::map<std::string, Numbered, ByNumber>::iterator last_ = block_.end();
+};
+
+constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
+
+CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
                          std::vector<CheatEntry>& entries) {
   bool found = false;
-  std::map<uint64_t, CheatEntry> numbered;
+  KeyValueBlocks blocks(entries);
   for (size_t next = 0; next < lines.size();) {
-    std::string key, rest;
-    if (!SplitKey(lines[next++], key, rest)) continue;
-    uint64_t number;
-    std::string field;
+    // Only the keys "cheats" and "cheatK_..." count: other lines are
+    // passed over at their first letter.
+    std::string_view line = TrimView(lines[next++]);
+    if (line.empty() || Lower(line[0]) != 'c') continue;
+    std::string key;
+    std::string_view rest;
+    if (!SplitKey(line, key, rest)) continue;
+    std::string number, field;
     if (key == "cheats") {
       found = true;  // the count itself is not trusted: the entries are
+      blocks.Count();
       continue;
     }
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    if (field == "desc") {
-      numbered[number].description = ReadValue(rest, true, lines, next);
-    } else if (field == "code") {
-      numbered[number].code = ReadValue(rest, false, lines, next);
-    } else if (field == "enable") {
-      numbered[number].enabled = !SaysDisabled(ReadValue(rest, false, lines, next));
+    const unsigned which = field == "desc" ? kDesc : field == "code" ? kCode
+                         : field == "enable" ? kEnable : 0;
+    if (which == 0) continue;
+    CheatEntry& entry = blocks.Take(number, which);
+    Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
+    if (value.unclosed) entry.unclosed.push_back(key);
+    if (which == kDesc) {
+      entry.description = std::move(value.text);
+    } else if (which == kCode) {
+      entry.code = std::move(value.text);
+    } else {
+      entry.enabled = !SaysDisabled(value.text);
     }
   }
-  for (auto& entry : numbered) {
-    entry.second.number = entry.first;
-    entries.push_back(entry.second);
-  }
+  blocks.End();
   return found ? kKeyValue : kNoLayout;
 }
 
-CheatLayout ReadBracketed(const std::vector<std::string>& lines,
+CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
                           std::vector<CheatEntry>& entries) {
   bool found = false;
-  for (const std::string& raw : lines) {
-    std::string line = Trim(raw);
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+  for (size_t next = 0; next < lines.size();) {
+    std::string_view line = TrimView(lines[next++]);
+    if (IsSection(line)) {
       found = true;
       CheatEntry entry;
-      entry.number = entries.size();
-      std::string inner = line.substr(1, line.size() - 2);
+      entry.number = std::to_string(entries.size());
+      std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
-      entry.description = entry.enabled ? inner.substr(1) : inner;
-      entries.push_back(entry);
+      entry.description = std::string(entry.enabled ? inner.substr(1) : inner);
+      entries.push_back(std::move(entry));
       continue;
     }
-    // Lines before the first section, empty lines, comments and the
-    // sections' Key = Value lines hold no code.
+    // Lines before the first section, empty lines and comments hold no code.
     if (entries.empty() || line.empty() || line[0] == '#' || line[0] == ';') continue;
-    if (line.find('=') != std::string::npos) continue;
-    std::string& code = entries.back().code;
-    if (!code.empty()) code += '+';
-    code += line;
+    CheatEntry& entry = entries.back();
+    std::string key;
+    std::string_view rest;
+    if (SplitKey(line, key, rest)) {
+      Value value = ReadValue(rest, " ", lines, next);
+      if (value.unclosed) {
+        entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
+      }
+      if (key == "option") entry.options.push_back(std::move(value.text));
+      if (key == "optionrange") entry.option_range = std::string(line);
+      continue;  // the other keys say nothing the cartridge keeps
+    }
+    if (line.find('=') != std::string_view::npos) continue;
+    if (!entry.code.empty()) entry.code += '+';
+    entry.code += line;
   }
   return found ? kBracketed : kNoLayout;
 }
 
 }  // namespace
 
+std::string CheatText(const std::string& bytes) {
+  const size_t mark = sizeof kByteOrderMark - 1;
+  const bool marked = bytes.compare(0, mark, kByteOrderMark) == 0;
+  // ASCII passes the folding unchanged: most files need none.
+  bool ascii = true;
+  for (size_t i = marked ? mark : 0; i < bytes.size(); ++i) {
+    ascii &= static_cast<unsigned char>(bytes[i]) < 0x80;
+  }
+  if (ascii) return marked ? bytes.substr(mark) : bytes;
+  return FoldToAscii(marked ? bytes.substr(mark) : bytes);
+}
+
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries) {
   entries.clear();
-  std::vector<std::string> lines = SplitLines(text);
+  std::vector<std::string_view> lines = SplitLines(text);
   if (ReadKeyValue(lines, entries) == kKeyValue) return kKeyValue;
   entries.clear();
   if (ReadBracketed(lines, entries) == kBracketed) return kBracketed;

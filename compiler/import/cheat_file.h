@@ -4,7 +4,6 @@
 #ifndef COMPILER_IMPORT_CHEAT_FILE_H_
 #define COMPILER_IMPORT_CHEAT_FILE_H_
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,17 +16,32 @@ enum CheatLayout {
 
 struct CheatEntry {
   std::string description;  // as the file has it (ASCII), not yet cleaned
-  std::string code;         // the code pieces, joined by "+"
+  std::string code;         // the code pieces, joined by "+" or line ends
   bool enabled = true;      // false when the file says the code is not enabled
-  uint64_t number = 0;      // K of its cheatK keys; a section's place, counted from 0
+  std::string number = {};  // K of its cheatK keys, without leading zeros; a
+                            // section's place, counted from 0
+  // A bracketed section's values to pick for the "?" digits of its code:
+  // the text after each "Option =" ("Label:Value"), and the "OptionRange"
+  // line as the file writes it (empty when there is none).
+  std::vector<std::string> options = {};
+  std::string option_range = {};
+  // The keys of this entry whose value opened a quote that no line closes
+  // (read to the end of their own line), as the file writes them.
+  std::vector<std::string> unclosed = {};
 };
 
-// Reads the codes of `text` (ASCII, as FoldToAscii gives it; lines end in
-// LF or CR LF) into `entries`, in the order of the file: a key = value file
-// in the order of the numbers K, a bracketed file in the order of its
-// sections. A file with a "cheats" or "cheatK_..." key is a key = value
-// file, else one with a line in brackets a bracketed file. Returns the
-// layout found; entries is left empty for kNoLayout.
+// The bytes of a cheat file as the text that ReadCheatFile reads: without a
+// UTF-8 byte order mark, folded to ASCII.
+std::string CheatText(const std::string& bytes);
+
+// Reads the codes of `text` (ASCII; lines end in LF, CR LF or CR) into
+// `entries`, in the order of the file. A key = value file is read in
+// blocks: a "cheats" line after entries, or a key met again for a K of the
+// current block, begins the next; within a block the entries follow the
+// numbers K. A bracketed file gives its sections in order. A file with a
+// "cheats" or "cheatK_..." key is a key = value file, else one with a line
+// in brackets a bracketed file. Returns the layout found; entries is left
+// empty for kNoLayout.
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries);
 
 #endif  // COMPILER_IMPORT_CHEAT_FILE_H_

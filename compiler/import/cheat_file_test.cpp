@@ -11,7 +11,7 @@ struct Want {
   std::string description;
   std::string code;
   bool enabled;
-  uint64_t number;
+  std::string number;
 };
 
 void ExpectEntries(const std::vector<Want>& want, const std::vector<CheatEntry>& got) {
@@ -27,53 +27,107 @@ void ExpectEntries(const std::vector<Want>& want, const std::vector<CheatEntry>&
 
 TEST(ReadCheatFile, KeyValueEntriesInTheOrderOfTheirNumbers) {
   // Keys in any order, a count that does not match, other keys ignored,
-  // CR LF and LF mixed, a description over two lines.
+  // CR LF, LF and CR mixed, a description over two lines, a K of any size.
   const std::string text =
       "cheats = \"7\"\r\n"
       "\r\n"
       "cheat10_desc = \"Tenth\"\r\n"
       "cheat2_code = \"80012345+FFFF\"\n"
       "cheat2_desc = \"Max \"Gold\" Now\"\n"
-      "cheat2_enable = false\n"
+      "cheat2_enable = false\r"
       "cheat2_handler = \"1\"\n"
       "cheat0_enable = \"FALSE\"\n"
       "cheat0_desc = \"Two\n"
       "   Lines\" trailing\n"
       "cheat0_code = 80012345 FFFF\n"
-      "cheat01_code = \"8001 overridden\"\n"
       "cheat1_code = \"80000000 0001\"\n"
-      "cheat99999999999_desc = \"number too long: not a code\"\n"
+      "cheat00099999999999999999999_desc = \"Far\"\n"
       "cheatX_desc = \"not a code\"\n";
   std::vector<CheatEntry> entries;
   ASSERT_EQ(kKeyValue, ReadCheatFile(text, entries));
-  ExpectEntries({{"Two    Lines", "80012345 FFFF", false, 0},
-                 {"", "80000000 0001", true, 1},
-                 {"Max \"Gold\" Now", "80012345+FFFF", false, 2},
-                 {"Tenth", "", true, 10}},
+  ExpectEntries({{"Two    Lines", "80012345 FFFF", false, "0"},
+                 {"", "80000000 0001", true, "1"},
+                 {"Max \"Gold\" Now", "80012345+FFFF", false, "2"},
+                 {"Tenth", "", true, "10"},
+                 {"Far", "", true, "99999999999999999999"}},
                 entries);
 }
 
-TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLines) {
+// Files joined one after the other and keys written twice: each begins a
+// block of its own, and nothing overwrites what came before.
+TEST(ReadCheatFile, ARepeatedKeyOrCountBeginsANewBlock) {
   const std::string text =
-      "; made by hand\r\n"
+      "cheats = 2\n"
+      "cheat1_desc = \"B\"\ncheat1_code = \"80000002 0001\"\n"
+      "cheat0_desc = \"A\"\ncheat0_code = \"80000000 0001\"\n"
+      "cheats = 1\n"  // the second file
+      "cheat0_desc = \"C\"\ncheat0_code = \"80000004 0001\"\n"
+      "cheat01_desc = \"D\"\n"  // cheat1 is new in this block
+      "cheat1_code = \"80000006 0001\"\n"
+      "cheat1_code = \"80000008 0001\"\n";  // again: a block of its own
+  std::vector<CheatEntry> entries;
+  ASSERT_EQ(kKeyValue, ReadCheatFile(text, entries));
+  ExpectEntries({{"A", "80000000 0001", true, "0"},
+                 {"B", "80000002 0001", true, "1"},
+                 {"C", "80000004 0001", true, "0"},
+                 {"D", "80000006 0001", true, "1"},
+                 {"", "80000008 0001", true, "1"}},
+                entries);
+}
+
+// A value goes on over lines up to its closing quote, but never over a line
+// that begins a key or a section; there it ends at its own line.
+TEST(ReadCheatFile, QuotedValuesOverLinesAndUnclosedQuotes) {
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "cheats = 3\r"
+      "cheat0_desc = \"Lines\"\r"
+      "cheat0_code = \"80000000 0001\r80000002 0002\r\"\r"
+      "cheat1_desc = \"Open\r"
+      "cheat1_code = \"80000004 0003\r"
+      "cheat2_desc = \"Next\"\r";
+  std::vector<CheatEntry> entries;
+  ASSERT_EQ(kKeyValue, ReadCheatFile(CheatText(text), entries));
+  ExpectEntries({{"Lines", "80000000 0001\n80000002 0002\n", true, "0"},
+                 {"Open", "80000004 0003", true, "1"},
+                 {"Next", "", true, "2"}},
+                entries);
+  EXPECT_TRUE(entries[0].unclosed.empty());
+  EXPECT_EQ((std::vector<std::string>{"cheat1_desc", "cheat1_code"}), entries[1].unclosed);
+}
+
+TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLinesAndOptions) {
+  const std::string text =
+      "; CHTDB: ; [ Some Game (USA) (1999) (Maker) {SLUS-00000} <short> ]\r\n"
       "80099999 9999\r\n"          // before the first section: no code of any
       "[*Infinite Health]\r\n"
       "Author = Dana\r\n"
+      "Description = \"Over\r\n"
+      "two lines\"\r\n"
       "80012345 FFFF\r\n"
       "\r\n"
       "80012347 0001\r\n"
       "# a remark\r\n"
       "[Max [Gold]]\n"
-      "  80020000 0063  \n"
+      "  80020000 00??  \n"
+      "Option = Ten:10\n"
+      "Option = Big:0x1F\n"
+      "[Range]\n"
+      "80020002 ??\n"
+      "OptionRange = 0:99\n"
       "[*]\n"
       "[Search]\n";
   std::vector<CheatEntry> entries;
   ASSERT_EQ(kBracketed, ReadCheatFile(text, entries));
-  ExpectEntries({{"Infinite Health", "80012345 FFFF+80012347 0001", true, 0},
-                 {"Max [Gold]", "80020000 0063", false, 1},
-                 {"", "", true, 2},
-                 {"Search", "", false, 3}},
+  ExpectEntries({{"Infinite Health", "80012345 FFFF+80012347 0001", true, "0"},
+                 {"Max [Gold]", "80020000 00??", false, "1"},
+                 {"Range", "80020002 ??", false, "2"},
+                 {"", "", true, "3"},
+                 {"Search", "", false, "4"}},
                 entries);
+  EXPECT_EQ((std::vector<std::string>{"Ten:10", "Big:0x1F"}), entries[1].options);
+  EXPECT_EQ("OptionRange = 0:99", entries[2].option_range);
+  EXPECT_EQ("", entries[1].option_range);
 }
 
 TEST(ReadCheatFile, TellsTheLayoutsApartByContent) {
@@ -87,11 +141,12 @@ TEST(ReadCheatFile, TellsTheLayoutsApartByContent) {
       {"cheats = 0\n", kKeyValue},
       {"[Options]\ncheat0_desc = \"A\"\n", kKeyValue},  // a cheat key wins
       {"[Options]\nname = value\n", kBracketed},
+      {"\xEF\xBB\xBF[A]\r80000000 0001\r", kBracketed},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     std::vector<CheatEntry> entries;
-    EXPECT_EQ(c.want, ReadCheatFile(c.text, entries));
+    EXPECT_EQ(c.want, ReadCheatFile(CheatText(c.text), entries));
   }
 }
 

@@ -1,14 +1,20 @@
 #include "compiler/import/code_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
+#include "compiler/gs199/txt_to_bin.h"
+#include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
+#include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
+#include "compiler/import/picked_values.h"
+#include "compiler/line/line_reader.h"
 
 namespace {
 
@@ -35,10 +41,31 @@ struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
   bool off = false;
+  bool picked = false;  // one option's code of a value the user picks
 };
 
 std::string Comment(const std::string& text) {
   return "# " + text.substr(0, kMaxCommentLength - 2) + kLineEnd;
+}
+
+// The text over as many comment lines as it takes, broken at blanks (a
+// word longer than a line at the line's end), the lines after the first
+// indented: a reason is never cut short.
+std::string WrappedComment(const std::string& text) {
+  const char kIndent[] = "  ";
+  std::string lines;
+  std::string rest = text;
+  for (bool first = true; first || !rest.empty(); first = false) {
+    size_t room = kMaxCommentLength - 2 - (first ? 0 : sizeof kIndent - 1);
+    size_t cut = rest.size();
+    if (cut > room) {
+      cut = rest.rfind(' ', room);
+      if (cut == std::string::npos || cut == 0) cut = room;
+    }
+    lines += Comment((first ? "" : kIndent) + rest.substr(0, cut));
+    rest = Trim(rest.substr(cut));
+  }
+  return lines;
 }
 
 std::string Plural(uint64_t n, const char* one) {
@@ -56,10 +83,6 @@ bool HoldsMasterCode(const std::string& name) {
   return Is_Master_Heading_199(("\"" + name + "\"").c_str(), /*case_sensitive=*/false);
 }
 
-bool IsLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // The name with a "-" for the blank of every "Master Code" that the compile
 // would find in it, so that it stays an ordinary code.
 std::string UnlikeMasterCode(std::string name) {
@@ -67,9 +90,8 @@ std::string UnlikeMasterCode(std::string name) {
     std::string title = name;  // the compile's title case, letter for letter
     for (size_t i = 0; i < title.size(); ++i) {
       char c = title[i];
-      bool lower = i > 0 && IsLetterOrDigit(name[i - 1]);
-      if (lower && c >= 'A' && c <= 'Z') title[i] = static_cast<char>(c + 32);
-      if (!lower && c >= 'a' && c <= 'z') title[i] = static_cast<char>(c - 32);
+      bool lower = i > 0 && (IsLetter(name[i - 1]) || IsDigit(name[i - 1]));
+      title[i] = lower ? Lower(c) : Upper(c);
     }
     size_t at = title.find(kMasterHeading);
     if (at == std::string::npos) break;
@@ -147,9 +169,9 @@ struct Games {
   std::string name;
 };
 
-// The games that the first `kept` codes make.
-Games MakeGames(const std::vector<Code>& codes, size_t kept, const std::string& game,
-                const Limits& limits) {
+// The games that `codes` make.
+Games MakeGames(const std::vector<Code>& codes, const std::string& game, const Limits& limits) {
+  const size_t kept = codes.size();
   Games games;
   size_t first = 0;
   // A ROM type 1 master code has no on/off state and is not counted among
@@ -171,29 +193,6 @@ Games MakeGames(const std::vector<Code>& codes, size_t kept, const std::string& 
   games.name = FitGameName(game, room);
   if (games.name.empty()) games.name = CutAtWord("Imported Game", room);
   return games;
-}
-
-// The most bytes the games take compiled for ROM type 1 or 2, with or
-// without the word tokens: every description counted as typed, and for
-// ROM type 1 the most padding before each first code line.
-uint64_t CompiledSize(const Games& games, int RomType) {
-  const bool rom1 = RomType == 1;
-  const uint64_t line_size = rom1 ? gs199::kCodeLineSize : gs200::kCodeLineSize;
-  const uint64_t most_padding = rom1 ? 3 : 0;
-  // Name end and the count bytes; ROM type 1 adds its master count.
-  const uint64_t game_bytes = rom1 ? 3 : 2;
-  uint64_t size = rom1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : gs200::kHeaderSize;
-  for (size_t g = 0; g < games.count; ++g) {
-    size += games.name.size() + (games.count == 1 ? 0 : PartSuffix(g + 1, games.count).size()) +
-            game_bytes;
-    if (games.has_master) size += most_padding + line_size * games.master.lines.size();
-  }
-  for (const Code& code : games.codes) {
-    // Description end, line count and (ROM type 1) on/off byte.
-    size += code.description.size() + (rom1 ? 3 : 2) + most_padding +
-            line_size * code.lines.size();
-  }
-  return size;
 }
 
 void WriteLines(const std::vector<std::string>& lines, std::string& text) {
@@ -225,6 +224,54 @@ void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   }
 }
 
+// One try at a list: the games of the codes kept, their text, and the
+// bytes they take compiled for RomType with descriptions as typed (the most
+// they take: with word tokens they take fewer, so the list fits with /CASE
+// too).
+struct Measured {
+  Games games;
+  std::string text;
+  uint64_t size = 0;
+};
+
+Measured Measure(const std::vector<Code>& codes, const std::string& game, const Limits& limits,
+                 int RomType) {
+  Measured measured;
+  measured.games = MakeGames(codes, game, limits);
+  if (codes.empty()) return measured;
+  WriteGames(measured.games, limits, measured.text);
+  LineReader in;
+  in.OpenBytes(measured.text.data(), measured.text.size());
+  measured.size =
+      (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+  return measured;
+}
+
+// The order in which codes stay out when the list is over the limit: the
+// codes of values to pick first, from the end of the file, then the others,
+// from the end too.
+std::vector<size_t> LeavingOrder(const std::vector<Code>& codes) {
+  std::vector<size_t> order;
+  for (bool picked : {true, false}) {
+    for (size_t i = codes.size(); i-- > 0;) {
+      if (codes[i].picked == picked) order.push_back(i);
+    }
+  }
+  return order;
+}
+
+// The codes without the first `count` of `order`, in the file's order.
+std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size_t>& order,
+                          size_t count, std::vector<bool>& out) {
+  out.assign(codes.size(), false);
+  for (size_t k = 0; k < count; ++k) out[order[k]] = true;
+  std::vector<Code> kept;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (!out[i]) kept.push_back(codes[i]);
+  }
+  return kept;
+}
+
 }  // namespace
 
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
@@ -235,51 +282,125 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   list.codes_read = entries.size();
 
   std::vector<Code> kept;
-  std::string left_out;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    std::string description = CleanText(entries[i].description);
-    if (description.empty()) description = "Code " + std::to_string(entries[i].number);
-    std::vector<std::string> lines;
-    std::string bad_piece;
-    std::string why;
-    if (!ReadCodeLines(entries[i].code, lines, bad_piece)) {
-      why = "Not 8+4 Hex Digits (" + CleanText(bad_piece) + ")";
-    } else if (lines.empty()) {
-      why = "No Code";
-    } else {
-      kept.push_back({description, lines, !entries[i].enabled});
+  std::string open_quotes;  // comment lines on values read to their line end
+  // The options' codes stay out first, from the end: once their lines alone
+  // are more than a list holds, every later one is over the limit.
+  const uint64_t most_lines =
+      limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
+  uint64_t picked_lines = 0;
+  std::vector<std::string> beyond;
+  auto leave_out = [&](const std::string& description, const std::string& why) {
+    list.left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
+  };
+  for (const CheatEntry& entry : entries) {
+    std::string description = CleanText(entry.description);
+    if (description.empty()) description = "Code " + entry.number;
+    for (const std::string& key : entry.unclosed) {
+      open_quotes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                                    CutAtWord(description, kMaxNameLength) +
+                                    "\": Read To Its Line End");
+    }
+    PickedValues picked = PickValues(entry);
+    if (picked.picks) {
+      // A code whose pieces are wrong whatever the value is left out once.
+      CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
+      bool by_value = StartsWithNoCase(any.why, "Type ") ||
+                      StartsWithNoCase(any.why, "Encrypted Type ");
+      if (!picked.why.empty() || (!any.why.empty() && !by_value)) {
+        leave_out(description, CleanText(picked.why.empty() ? any.why : picked.why));
+        continue;
+      }
+      for (const PickedCode& option : picked.codes) {
+        std::string name = description + " (" + CleanText(option.label) + ")";
+        if (!option.why.empty()) {
+          leave_out(name, CleanText(option.why));
+        } else if (picked_lines > most_lines) {
+          // Beyond what any list holds: over the limit without a look.
+          beyond.push_back(name);
+        } else {
+          CodeLines read = ReadCodeLines(FillValue(entry.code, option.digits));
+          if (!read.why.empty()) {
+            leave_out(name, CleanText(read.why));
+          } else {
+            picked_lines += read.lines.size();
+            kept.push_back({name, read.lines, !entry.enabled, true});
+          }
+        }
+      }
       continue;
     }
-    left_out += Comment("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
-    ++list.codes_left_out;
+    CodeLines read = ReadCodeLines(entry.code);
+    if (!read.why.empty()) {
+      leave_out(description, CleanText(read.why));
+    } else if (read.lines.empty()) {
+      leave_out(description, "No Code");
+    } else {
+      kept.push_back({description, read.lines, !entry.enabled});
+    }
   }
+
   std::string renamed = NameCodes(kept, limits);
 
-  // The codes at the end that would take the list over the size limit are
-  // left out too; fewer codes may mean fewer games and longer game names,
-  // so the number kept is searched for.
-  size_t fit = kept.size();
-  Games games = MakeGames(kept, fit, game, limits);
-  if (CompiledSize(games, RomType) > limits.bytes) {
-    size_t fits = 0, too_many = fit;
-    while (too_many - fits > 1) {
-      size_t mid = fits + (too_many - fits) / 2;
-      if (CompiledSize(MakeGames(kept, mid, game, limits), RomType) <= limits.bytes) {
-        fits = mid;
-      } else {
-        too_many = mid;
+  // The codes that would take the list over the size limit are left out
+  // too, in their leaving order; fewer codes may mean fewer games and longer
+  // game names, so the number left out is searched for, each try measured
+  // by the compile itself.
+  std::vector<size_t> order = LeavingOrder(kept);
+  std::vector<bool> out;
+  Measured best = Measure(kept, game, limits, RomType);
+  size_t leaving = 0;
+  if (best.size > limits.bytes) {
+    // The fewest codes left out for the list to fit lie between too_few
+    // (its size over the limit) and enough (the empty list fits). The
+    // compiled size falls with the text that leaves, so each try is where
+    // the sizes at the two ends put the limit, on the text the codes take
+    // in their leaving order; every other try that did not halve the range
+    // halves it.
+    std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
+    for (size_t k = 0; k < kept.size(); ++k) {
+      const Code& code = kept[order[k]];
+      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * code.lines.size();
+    }
+    size_t too_few = 0, enough = kept.size();
+    uint64_t size_too_few = best.size, size_enough = 0;
+    leaving = kept.size();
+    bool halve = false;
+    while (enough - too_few > 1) {
+      const size_t range = enough - too_few;
+      size_t next = too_few + range / 2;
+      if (!halve) {
+        const uint64_t span = size_too_few - size_enough;
+        const uint64_t text = text_out[enough] - text_out[too_few];
+        const uint64_t goal =
+            text_out[too_few] + ((size_too_few - limits.bytes) * text + span - 1) / span;
+        next = static_cast<size_t>(
+            std::lower_bound(text_out.begin() + too_few + 1, text_out.begin() + enough - 1, goal) -
+            text_out.begin());
       }
+      Measured tried = Measure(Without(kept, order, next, out), game, limits, RomType);
+      if (tried.size <= limits.bytes) {
+        enough = next;
+        size_enough = tried.size;
+        best = std::move(tried);
+        leaving = next;
+      } else {
+        too_few = next;
+        size_too_few = tried.size;
+      }
+      halve = !halve && 2 * (enough - too_few) > range;
     }
-    fit = fits;
-    games = MakeGames(kept, fit, game, limits);
-    for (size_t i = fit; i < kept.size(); ++i) {
-      left_out += Comment("Left Out \"" + CutAtWord(kept[i].description, kMaxNameLength) +
-                          "\": Over The " + std::to_string(limits.bytes) + " Byte Limit");
-      ++list.codes_left_out;
-    }
+    if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
   }
-  list.codes_kept = fit;
-  list.games = fit == 0 ? 0 : games.count;
+  Without(kept, order, leaving, out);
+  const size_t kept_count = kept.size() - leaving;
+  const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (out[i]) leave_out(kept[i].description, over);
+  }
+  for (const std::string& name : beyond) leave_out(name, over);
+  list.codes_left_out = list.left_out.size();
+  list.codes_kept = kept_count;
+  list.games = kept_count == 0 ? 0 : best.games.count;
 
   std::string& text = list.text;
   text = Comment("Imported From " + CleanText(source));
@@ -287,8 +408,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  text += left_out;
+  for (const std::string& line : list.left_out) text += WrappedComment(line);
+  text += open_quotes;
   text += renamed;
-  if (fit > 0) WriteGames(games, limits, text);
+  text += best.text;
   return list;
 }

@@ -15,24 +15,33 @@
 struct ImportedList {
   std::string text;         // the text code list, every line ended by CR LF
   uint64_t codes_read = 0;  // entries of the cheat file
-  uint64_t codes_kept = 0;  // entries written, a split code counted once
+  uint64_t codes_kept = 0;  // codes written, a split code counted once and each
+                            // option of a value to pick as a code of its own
   uint64_t codes_left_out = 0;
+  // Each code left out, in the file's order: "Left Out "Description": why",
+  // as the comment on top names it.
+  std::vector<std::string> left_out;
   uint64_t games = 0;       // games written: more than 1 when the codes were split
 };
 
 // Writes `entries` for RomType (1 or 2) under the game name `game` (fitted
 // here) with a comment naming `source`, followed by one comment line for
 // each of `notes`. An entry without a description is "Code K", K its
-// number. An entry with no code, or with a piece that is not part of an
-// 8+4 digit code line, is left out with a comment line, and so are the
-// last codes when the compiled list would be longer than the ROM type's
-// limit (descriptions counted as typed, so the list fits with /CASE too).
-// Descriptions are fitted to their line and kept apart (FitDescriptions),
-// and each one changed beyond case and blanks is given in full in the
-// comment. For ROM type 1 the first code, when its description names a
-// master code (NamesMasterCode), is the game's master code, written under
-// the heading "Master Code" at the top of every game. No game is written
-// when no code is kept.
+// number. An entry whose value the user picks becomes one code for each
+// option, "Description (Label)". An entry with no code, or with a piece that
+// is not part of a code line the cartridge runs (see ReadCodeLines), is left
+// out with a comment line naming why, and so is each option that gives no
+// code. When the compiled list would be longer than the ROM type's limit
+// (measured by the compile itself, descriptions as typed, so the list fits
+// with /CASE too), codes are left out until it fits: the options' codes
+// first, from the end of the file, then the others from the end. A value
+// whose quote no line closes is named in a comment too. Descriptions are
+// fitted to their line and kept apart (FitDescriptions), and each one
+// changed beyond case and blanks is given in full in the comment. For ROM
+// type 1 the first code, when its description names a master code
+// (NamesMasterCode), is the game's master code, written under the heading
+// "Master Code" at the top of every game. No game is written when no code
+// is kept.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            const std::vector<CheatEntry>& entries, int RomType,
                            const std::vector<std::string>& notes = {});

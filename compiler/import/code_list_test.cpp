@@ -33,7 +33,7 @@ TEST(WriteCodeList, WritesTheCodesKeptAndNamesTheOthers) {
   const std::vector<CheatEntry> entries = {
       {"Infinite Health", "80012345 ffff", false},
       {"Joker \"Up\"", "D0012345 ??00+80012345 0001", true},
-      {"", "80020000+0063", true, 2},
+      {"", "80020000+0063", true, "2"},
       {"Memory Search", "", true},
   };
   const std::string want =

@@ -1,83 +1,153 @@
 #include "compiler/import/code_pieces.h"
 
+#include <string_view>
+#include <utility>
+
+#include "compiler/import/characters.h"
+#include "compiler/import/code_types.h"
+#include "compiler/import/encrypted_code.h"
+
 namespace {
 
 constexpr size_t kAddressDigits = 8;
+constexpr size_t kHalfDigits = 4;
 constexpr size_t kValueDigits = 4;
+constexpr size_t kMaxShown = 40;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsHexDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-std::string Trim(const std::string& s) {
-  size_t first = 0, last = s.size();
-  while (first < last && IsSpace(s[first])) ++first;
-  while (last > first && IsSpace(s[last - 1])) --last;
-  return s.substr(first, last - first);
-}
-
-bool AllHex(const std::string& s, size_t start, size_t count) {
-  if (s.size() - start < count) return false;
+bool AllHex(std::string_view s, size_t start, size_t count) {
+  if (start > s.size() || s.size() - start < count) return false;
   for (size_t i = start; i < start + count; ++i) {
     if (!IsHexDigit(s[i])) return false;
   }
   return true;
 }
 
-std::string WrittenLine(const std::string& address, const std::string& value) {
-  std::string line = address + " " + value;
-  for (char& c : line) c = Upper(c);
+bool IsHexPiece(std::string_view piece, size_t digits) {
+  return piece.size() == digits && AllHex(piece, 0, digits);
+}
+
+// The written line of 8 address digits at `address` and 4 value digits at
+// `value`.
+std::string WrittenLine(const char* address, const char* value) {
+  std::string line(kAddressDigits + 1 + kValueDigits, ' ');
+  for (size_t i = 0; i < kAddressDigits; ++i) line[i] = Upper(address[i]);
+  for (size_t i = 0; i < kValueDigits; ++i) line[kAddressDigits + 1 + i] = Upper(value[i]);
   return line;
+}
+
+uint8_t HexValue(char c) {
+  return static_cast<uint8_t>(IsDigit(c) ? c - '0' : Upper(c) - 'A' + 10);
 }
 
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
 // 4 digits.
-bool ReadWholeLine(const std::string& piece, std::string& line) {
+bool ReadWholeLine(std::string_view piece, std::string& line) {
   if (piece.size() < kAddressDigits + kValueDigits || !AllHex(piece, 0, kAddressDigits)) {
     return false;
   }
   size_t i = kAddressDigits;
-  while (i < piece.size() && IsSpace(piece[i])) ++i;
+  while (i < piece.size() && IsBlank(piece[i])) ++i;
   if (i < piece.size() && piece[i] == ':') ++i;
-  while (i < piece.size() && IsSpace(piece[i])) ++i;
+  while (i < piece.size() && IsBlank(piece[i])) ++i;
   if (piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
-  line = WrittenLine(piece.substr(0, kAddressDigits), piece.substr(i));
+  line = WrittenLine(piece.data(), piece.data() + i);
   return true;
 }
 
-bool IsHexPiece(const std::string& piece, size_t digits) {
-  return piece.size() == digits && AllHex(piece, 0, digits);
+// The pieces from `first` on, at most `count` of them, joined by "+" as a
+// cheat file writes them.
+std::string Joined(const std::vector<std::string_view>& pieces, size_t first, size_t count) {
+  std::string joined;
+  for (size_t i = first; i < pieces.size() && i < first + count; ++i) {
+    if (i > first) joined += '+';
+    joined += pieces[i];
+  }
+  return joined;
+}
+
+const char kHex[] = "0123456789ABCDEF";
+
+void PutHex(uint8_t byte, char* at) {
+  at[0] = kHex[byte >> 4];
+  at[1] = kHex[byte & 0x0F];
+}
+
+std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
+
+uint8_t TypeByte(const std::string& line) {
+  return static_cast<uint8_t>(HexValue(line[0]) << 4 | HexValue(line[1]));
+}
+
+// An encrypted piece "$" and 12 digits as the cartridge's line; false with
+// `why` set when it is none the cartridge runs.
+bool ReadEncrypted(std::string_view piece, std::string& line, std::string& why) {
+  LineBytes bytes;
+  if (!DecryptCodeLine(std::string(piece.substr(1)), bytes)) {
+    why = "Not An Encrypted Code Line (" + ShownPiece(std::string(piece)) + ")";
+    return false;
+  }
+  uint8_t type;
+  if (!CartridgeType(bytes[0], type)) {
+    char device_type[2];
+    PutHex(bytes[0], device_type);
+    why = "Encrypted Type " + std::string(device_type, 2) + " Not Run By The Cartridge (" +
+          std::string(piece) + ")";
+    return false;
+  }
+  line.assign(kAddressDigits + 1 + kValueDigits, ' ');
+  PutHex(type, &line[0]);
+  for (int i = 1; i < 4; ++i) PutHex(bytes[i], &line[2 * i]);
+  PutHex(bytes[4], &line[9]);
+  PutHex(bytes[5], &line[11]);
+  return true;
 }
 
 }  // namespace
 
-bool ReadCodeLines(const std::string& code, std::vector<std::string>& lines,
-                   std::string& bad_piece) {
-  lines.clear();
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (;;) {
-    size_t plus = code.find('+', start);
-    std::string piece = Trim(code.substr(start, plus == std::string::npos ? plus : plus - start));
-    if (!piece.empty()) pieces.push_back(piece);
-    if (plus == std::string::npos) break;
-    start = plus + 1;
+std::string ShownPiece(const std::string& piece) {
+  return piece.size() <= kMaxShown ? piece : piece.substr(0, kMaxShown - 3) + "...";
+}
+
+CodeLines ReadCodeLines(const std::string& code) {
+  CodeLines read;
+  std::vector<std::string_view> pieces;
+  for (size_t start = 0; start <= code.size();) {
+    size_t end = start;
+    while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
+    size_t first = start, last = end;
+    while (first < last && IsBlank(code[first])) ++first;
+    while (last > first && IsBlank(code[last - 1])) --last;
+    if (last > first) pieces.emplace_back(code.data() + first, last - first);
+    start = end + 1;
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
+    std::string_view piece = pieces[i];
     std::string line;
-    if (ReadWholeLine(pieces[i], line)) {
-      lines.push_back(line);
-    } else if (IsHexPiece(pieces[i], kAddressDigits) && i + 1 < pieces.size() &&
+    if (piece[0] == '$') {
+      if (!ReadEncrypted(piece, line, read.why)) break;
+    } else if (ReadWholeLine(piece, line)) {
+    } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < pieces.size() &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
-      lines.push_back(WrittenLine(pieces[i], pieces[i + 1]));
-      ++i;
+      line = WrittenLine(piece.data(), pieces[++i].data());
+    } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < pieces.size() &&
+               IsHexPiece(pieces[i + 1], kHalfDigits) && IsHexPiece(pieces[i + 2], kValueDigits)) {
+      char address[kAddressDigits];
+      piece.copy(address, kHalfDigits);
+      pieces[i + 1].copy(address + kHalfDigits, kHalfDigits);
+      line = WrittenLine(address, pieces[i + 2].data());
+      i += 2;
     } else {
-      lines.clear();
-      bad_piece = pieces[i];
-      return false;
+      // An address that found no value names the pieces it waited for.
+      size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
+      read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, i, shown)) + ")";
+      break;
     }
+    if (FindCodeType(TypeByte(line)) == nullptr) {
+      read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
+      break;
+    }
+    read.lines.push_back(std::move(line));
   }
-  return true;
+  if (!read.why.empty()) read.lines.clear();
+  return read;
 }

@@ -1,20 +1,33 @@
 // compiler/import/code_pieces.h - the code lines of a cheat file's code:
-// pieces joined by "+", each an address and a value together or an address
-// piece followed by a value piece.
+// pieces joined by "+" or on lines of their own, each a whole code line, an
+// address and a value apart, an address in two halves and a value, or an
+// encrypted line of another device.
 #ifndef COMPILER_IMPORT_CODE_PIECES_H_
 #define COMPILER_IMPORT_CODE_PIECES_H_
 
 #include <string>
 #include <vector>
 
-// The code lines of `code` in the written form, 8 digits, a blank and 4
-// digits, in upper case: a piece is either 8 hexadecimal digits followed by
-// a piece of 4, or 8 and 4 digits in one piece, together or parted by
-// blanks or a ":". Empty pieces and the blanks around a piece are passed
-// over. Returns true when every piece is such a part of a code line; else
-// false, with the first piece that is none in bad_piece (trimmed) and
-// lines left empty. An empty code gives true and no lines.
-bool ReadCodeLines(const std::string& code, std::vector<std::string>& lines,
-                   std::string& bad_piece);
+// What the pieces of one code gave.
+struct CodeLines {
+  std::vector<std::string> lines;  // in the written form "80012345 FFFF", upper case
+  std::string why;                 // empty when every piece was read; else why the
+                                   // code cannot be kept, naming the piece at fault
+};
+
+// The code lines of `code`. Pieces are parted by "+" or line ends; the
+// blanks around a piece and empty pieces are passed over. A code line is
+// one piece of 8 hexadecimal digits and 4 (together, or parted by blanks or
+// a ":"), a piece of 8 and a piece of 4, two pieces of 4 and a piece of 4
+// (the address in halves: "8007+6E3C+1A5E"), or "$" and 12 digits encrypted
+// by one of the other device's schemes (its types 80 and 30 kept, 70 written
+// as D0). Every line must be of a type the cartridge runs. On the first
+// piece or line that is none of these, lines is empty and why says what it
+// is. An empty code gives no lines and no why.
+CodeLines ReadCodeLines(const std::string& code);
+
+// A piece as a reason shows it: whole up to 40 characters, a longer one
+// by its first 37 and "...".
+std::string ShownPiece(const std::string& piece);
 
 #endif  // COMPILER_IMPORT_CODE_PIECES_H_

@@ -17,39 +17,59 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
       {"80012345ffff", {"80012345 FFFF"}},
       {" 80012345 \t FFFF + 80012347 : 0001 +", {"80012345 FFFF", "80012347 0001"}},
       {"80012345+FFFF+d0012345 0001", {"80012345 FFFF", "D0012345 0001"}},
+      // Addresses in halves, as many lines as the code has.
+      {"8007+6E3C+1A5E", {"80076E3C 1A5E"}},
+      {"D006+BE6C+0000+8007+6E3C+1A5E", {"D006BE6C 0000", "80076E3C 1A5E"}},
+      {"8007+6e3c+1a5e+80012345 0001", {"80076E3C 1A5E", "80012345 0001"}},
+      // Lines on lines of their own, any line end.
+      {"80012345 FFFF\n80012347 0001\r\n30012349 0002\r50000A02 0001",
+       {"80012345 FFFF", "80012347 0001", "30012349 0002", "50000A02 0001"}},
+      // Encrypted lines: the writes kept, the condition written as D0.
+      {"$8429C0FCC18A+$377AF5DED298+$765DE1A65A5A",
+       {"800C3A12 03E7", "30101F45 0063", "D0098E52 0100"}},
+      {"$77d3b7873635", {"D0098E52 0100"}},
+      {"00000000 0000+C2012345 0010+80023456 0000", {"00000000 0000", "C2012345 0010",
+                                                     "80023456 0000"}},
       {"", {}},
-      {" + + ", {}},
+      {" + + \n", {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
-    std::vector<std::string> lines;
-    std::string bad;
-    EXPECT_TRUE(ReadCodeLines(c.code, lines, bad));
-    EXPECT_EQ(c.want, lines);
+    CodeLines read = ReadCodeLines(c.code);
+    EXPECT_EQ("", read.why);
+    EXPECT_EQ(c.want, read.lines);
   }
 }
 
-TEST(ReadCodeLines, NamesTheFirstPieceThatIsNotPartOfALine) {
+TEST(ReadCodeLines, NamesThePieceAtFault) {
   const struct {
     const char* code;
-    const char* bad;
+    const char* why;
   } kCases[] = {
-      {"80012345 FFFF+D001234? 00??", "D001234? 00??"},  // joker digits
-      {"80012345 FFFF 0001", "80012345 FFFF 0001"},
-      {"80012345 FFF", "80012345 FFF"},
-      {"80012345+FFF", "80012345"},                     // no value piece after it
-      {"80012345", "80012345"},
-      {"FFFF+80012345", "FFFF"},
-      {"1A2B3C4D 5E6F7A8B", "1A2B3C4D 5E6F7A8B"},       // another device's code
-      {"80012345 - FFFF", "80012345 - FFFF"},
+      {"80012345 FFFF+D001234? 00??", "Not 8+4 Hex Digits (D001234? 00?\?)"},  // joker digits
+      {"80012345 FFFF 0001", "Not 8+4 Hex Digits (80012345 FFFF 0001)"},
+      {"80012345 FFF", "Not 8+4 Hex Digits (80012345 FFF)"},
+      {"8005B934+????", "Not 8+4 Hex Digits (8005B934+??\?\?)"},  // the address and its value
+      {"80012345", "Not 8+4 Hex Digits (80012345)"},
+      {"FFFF+80012345", "Not 8+4 Hex Digits (FFFF+80012345)"},
+      {"8007+6E3C+1A5", "Not 8+4 Hex Digits (8007+6E3C+1A5)"},
+      {"8007+6E3C", "Not 8+4 Hex Digits (8007+6E3C)"},
+      {"1A2B3C4D 5E6F7A8B", "Not 8+4 Hex Digits (1A2B3C4D 5E6F7A8B)"},  // an emulator's type
+      {"80012345 - FFFF", "Not 8+4 Hex Digits (80012345 - FFFF)"},
+      // Types the cartridge does not run, plain or decrypted.
+      {"80012345 0001+81012345 0001", "Type 81 Not Run By The Cartridge (81012345 0001)"},
+      {"1F012345 0001", "Type 1F Not Run By The Cartridge (1F012345 0001)"},
+      {"c3012345 0001", "Type C3 Not Run By The Cartridge (C3012345 0001)"},
+      {"$1429C0FCC18A", "Encrypted Type 10 Not Run By The Cartridge ($1429C0FCC18A)"},
+      {"$8329C0FCC18A", "Not An Encrypted Code Line ($8329C0FCC18A)"},  // no scheme 3
+      {"$8429C0FCC1", "Not An Encrypted Code Line ($8429C0FCC1)"},
+      {"$", "Not An Encrypted Code Line ($)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
-    std::vector<std::string> lines;
-    std::string bad;
-    EXPECT_FALSE(ReadCodeLines(c.code, lines, bad));
-    EXPECT_EQ(c.bad, bad);
-    EXPECT_TRUE(lines.empty());
+    CodeLines read = ReadCodeLines(c.code);
+    EXPECT_EQ(c.why, read.why);
+    EXPECT_TRUE(read.lines.empty());
   }
 }
 

@@ -60,7 +60,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
   // is none of them.
   std::vector<CheatEntry> entries;
-  const std::string text = FoldToAscii(bytes);
+  const std::string text = CheatText(bytes);
   if (bytes.find('\0') != std::string::npos || ReadCheatFile(text, entries) == kNoLayout) {
     return Refuse(source, "Is Not A Cheat File");
   }
@@ -73,7 +73,10 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
   std::cout << "Total Codes Read: " << list.codes_read << "\n";
-  if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
+  if (list.codes_kept == 0) {
+    for (const std::string& line : list.left_out) std::cout << line << "\n";
+    return Refuse(source, "Holds No Code That Can Be Kept");
+  }
   Destination OutFile;
   if (OutFile.Open(run.destination.c_str())) return 1;
   OutFile.Write(list.text);

@@ -288,7 +288,9 @@ TEST(Import, RefusesAFileThatGivesNoListAndWritesNothing) {
       {"utf16.cht", std::string("\xFF\xFE[\0*\0A\0]\0\n\0", 12),
        "Error: utf16.cht Is Not A Cheat File!!\n"},
       {"none.cht", "cheats = 2\ncheat0_desc = \"Search\"\ncheat1_code = \"8001234\"\n",
-       "Total Codes Read: 2\nError: none.cht Holds No Code That Can Be Kept!!\n"},
+       "Total Codes Read: 2\nLeft Out \"Search\": No Code\n"
+       "Left Out \"Code 1\": Not 8+4 Hex Digits (8001234)\n"
+       "Error: none.cht Holds No Code That Can Be Kept!!\n"},
       {"zero.cht", "cheats = 0\n",
        "Total Codes Read: 0\nError: zero.cht Holds No Code That Can Be Kept!!\n"},
   };

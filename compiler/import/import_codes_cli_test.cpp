@@ -1,0 +1,327 @@
+// Runs of the built tallix2 that import the code lines of cheat files in
+// every form the collections write them, one table a rule: each import as a
+// user runs it, its console and its list byte for byte, and the list then
+// compiled for its ROM type.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compiler/tallix2_run.h"
+
+namespace {
+
+// The lines, each ended by CR LF, as the import writes them.
+std::string Crlf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// What a run that writes its list prints after the opening lines.
+std::string Counts(int read, int kept, int left_out) {
+  std::string counts = "Total Codes Read: " + std::to_string(read) +
+                       "\nTotal Codes Kept: " + std::to_string(kept) +
+                       "\nTotal Games Written: 1\nDone Importing to Text.";
+  if (left_out > 0) {
+    counts += "\n" + std::to_string(left_out) + (left_out == 1 ? " Code" : " Codes") +
+              " Left Out, Named In The Comments";
+  }
+  return counts;
+}
+
+struct ImportCase {
+  const char* what;
+  std::string file;  // game.cht
+  std::string out;   // printed after the opening lines
+  std::string text;  // game.txt
+};
+
+// Imports each case's file as game.cht for each ROM type, expects its
+// console and its list, and compiles the list for the ROM type.
+void ExpectImports(const std::vector<ImportCase>& cases) {
+  for (const ImportCase& c : cases) {
+    for (int RomType : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + ", ROM type " + std::to_string(RomType));
+      TempDir dir;
+      dir.Write("game.cht", c.file);
+      RunResult run = RunTallix2(dir, "game.cht game.txt " + std::to_string(RomType));
+      EXPECT_EQ(kBanner + Opening("game.cht", "game.txt") + c.out, run.out);
+      EXPECT_EQ(0, run.status);
+      EXPECT_EQ(c.text, dir.Read("game.txt"));
+      RunResult compile = RunTallix2(dir, "game.txt game.bin " + std::to_string(RomType));
+      EXPECT_EQ(0, compile.status) << compile.out;
+      EXPECT_NE(std::string::npos, compile.out.find("Done Converting to Bin.")) << compile.out;
+    }
+  }
+}
+
+TEST(ImportCodes, AddressesInTwoHalves) {
+  ExpectImports({
+      {"halves in one value, halves over lines, a half too short",
+       "cheats = 3\n"
+       "cheat0_desc = \"Moon Jump\"\n"
+       "cheat0_code = \"D006+BE6C+0000+8007+6E3C+1A5E\"\n"
+       "cheat1_desc = \"Halves On Lines\"\n"
+       "cheat1_code = \"8007+6E3C\n1A5E\n3007+6e40\n0063\"\n"
+       "cheat2_desc = \"Short Half\"\n"
+       "cheat2_code = \"8007+6E3C+1A5\"\n",
+       Counts(3, 2, 1),
+       Crlf({"# Imported From game.cht", "# 1 Code Left Out, Named Below",
+             "# Left Out \"Short Half\": Not 8+4 Hex Digits (8007+6E3C+1A5)", "\"game\"",
+             "\"Moon Jump\"", "D006BE6C 0000", "80076E3C 1A5E", "\"Halves On Lines\"",
+             "80076E3C 1A5E", "30076E40 0063", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, EncryptedLinesOfEachScheme) {
+  ExpectImports({
+      {"each scheme's write, byte write and condition",
+       "cheats = 5\n"
+       "cheat0_desc = \"Scheme 4\"\ncheat0_code = \"$8429C0FCC18A+$343515969CCF+$742C758932FE\"\n"
+       "cheat1_desc = \"Scheme 5\"\ncheat1_code = \"$85B5F8E1D1B4+$35B9DD14CE30+$75B24C21CFCD\"\n"
+       "cheat2_desc = \"Scheme 6\"\ncheat2_code = \"$86628D665C37+$3666729B59BB+$765DE1A65A5A\"\n"
+       "cheat3_desc = \"Scheme 7\"\ncheat3_code = \"$877DBE2CD51C+$377AF5DED298+$77d3b7873635\"\n"
+       "cheat4_desc = \"Mixed\"\ncheat4_code = \"80012345 0001+$877DBE2CD51C\"\n",
+       Counts(5, 5, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"",
+             "\"Scheme 4\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 5\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 6\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 7\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Mixed\"", "80012345 0001", "800C3A12 03E7", ".end", ""})},
+      // 10 and C0 of the device, made by its scheme 4 from 10012345 0001
+      // and C0012345 0001; a scheme digit 3; a piece too short.
+      {"types the cartridge does not run and pieces of no scheme",
+       "cheats = 5\n"
+       "cheat0_desc = \"Kept\"\ncheat0_code = \"$8429C0FCC18A\"\n"
+       "cheat1_desc = \"Increment\"\ncheat1_code = \"$1424D891B1A0\"\n"
+       "cheat2_desc = \"Other Type\"\ncheat2_code = \"$C424D891B1A0\"\n"
+       "cheat3_desc = \"No Scheme\"\ncheat3_code = \"$8329C0FCC18A\"\n"
+       "cheat4_desc = \"Too Short\"\ncheat4_code = \"$8429C0FC+C18A\"\n",
+       Counts(5, 1, 4),
+       Crlf({"# Imported From game.cht", "# 4 Codes Left Out, Named Below",
+             "# Left Out \"Increment\": Encrypted Type 10 Not Run By The Cartridge",
+             "#   ($1424D891B1A0)",
+             "# Left Out \"Other Type\": Encrypted Type C0 Not Run By The Cartridge",
+             "#   ($C424D891B1A0)",
+             "# Left Out \"No Scheme\": Not An Encrypted Code Line ($8329C0FCC18A)",
+             "# Left Out \"Too Short\": Not An Encrypted Code Line ($8429C0FC)",
+             "\"game\"", "\"Kept\"", "800C3A12 03E7", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, ValuesTheUserPicks) {
+  ExpectImports({
+      {"one code per option, the others named, other keys and comments passed over",
+       "; CHTDB: ; [ Some Game (USA) (1999) (Maker) {SLUS-00000} <short> ]\r\n"
+       "[Gold]\r\n"
+       "Author = Dana\r\n"
+       "Activation = EndFrame\r\n"
+       "Description = \"What it\r\n"
+       "does\"\r\n"
+       "80010000 00??\r\n"
+       "Option = Ten:10\r\n"
+       "Option = Hex:0x1f\r\n"
+       "; a remark\r\n"
+       "# another\r\n"
+       "Option = Max:0xFF\r\n"
+       "Option = Too Big:256\r\n"
+       "Option = NoValue\r\n"
+       "[Range]\r\n"
+       "80010002 ????\r\n"
+       "OptionRange = 0:9999\r\n"
+       "[*Lives]\r\n"
+       "Type = Hex\r\n"
+       "80010004 ??0?\r\n"
+       "Ignore = 1\r\n"
+       "Option=Three:3\r\n"
+       "[No Options]\r\n"
+       "80010006 00??\r\n"
+       "[Plain]\r\n"
+       "80010008 0001\r\n"
+       "Option = Unused:1\r\n",
+       Counts(5, 5, 4),
+       Crlf({"# Imported From game.cht", "# Disc SLUS-00000", "# 4 Codes Left Out, Named Below",
+             "# Left Out \"Gold (Too Big)\": Option Value Wider Than 2 Digits (Too Big:256)",
+             "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
+             "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
+             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"Some Game\"",
+             "\"Gold (Ten)\" .off", "80010000 000A", "\"Gold (Hex)\" .off", "80010000 001F",
+             "\"Gold (Max)\" .off", "80010000 00FF", "\"Lives (Three)\"", "80010004 0303",
+             "\"Plain\" .off", "80010008 0001", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, ValuesOverLinesAndTheirLineEnds) {
+  const std::string kText =
+      Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines\"",
+            "80000000 0001", "80000002 0002", "\"Plus\" .off", "80000004 0003", "80000006 0004",
+            ".end", ""});
+  ExpectImports({
+      {"LF", "cheats = 2\ncheat0_desc = \"Lines\"\ncheat0_code = \"80000000 0001\n80000002 0002\"\n"
+             "cheat1_desc = \"Plus\"\ncheat1_code = \"80000004 0003+80000006 0004\"\n"
+             "cheat1_enable = false\n",
+       Counts(2, 2, 0), kText},
+      {"CR only, and a byte order mark",
+       "\xEF\xBB\xBF" "cheats = 2\rcheat0_desc = \"Lines\"\rcheat0_code = \"80000000 0001\r"
+       "80000002 0002\r\"\rcheat1_desc = \"Plus\"\rcheat1_code = \"80000004 0003+80000006 0004\"\r"
+       "cheat1_enable = false\r",
+       Counts(2, 2, 0), kText},
+      {"CR LF, bracketed", "[*Lines]\r\n80000000 0001\r\n80000002 0002\r\n[Plus]\r\n"
+                           "80000004 0003+80000006 0004\r\n",
+       Counts(2, 2, 0), kText},
+      {"a byte order mark before Latin-1 text", "\xEF\xBB\xBF[*Lines \xE9]\n80000000 0001\n",
+       Counts(1, 1, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines e\"",
+             "80000000 0001", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, TypesTheCartridgeDoesNotRun) {
+  ExpectImports({
+      {"8+4 types of other devices named with their type; the cartridge's kept",
+       "cheats = 6\n"
+       "cheat0_desc = \"Runs\"\n"
+       "cheat0_code = \"D0012345 0001+10012345 0001+50000A02 0001+30012345 0001+00000000 0000\"\n"
+       "cheat1_desc = \"Other Write\"\ncheat1_code = \"80012345 0001+81012345 0001\"\n"
+       "cheat2_desc = \"Byte\"\ncheat2_code = \"31012345 0001\"\n"
+       "cheat3_desc = \"Ones\"\ncheat3_code = \"1F012345 0001\"\n"
+       "cheat4_desc = \"Cond\"\ncheat4_code = \"c3012345 0001\"\n"
+       "cheat5_desc = \"Emulator\"\ncheat5_code = \"90012345 00000001\"\n",
+       Counts(6, 1, 5),
+       Crlf({"# Imported From game.cht", "# 5 Codes Left Out, Named Below",
+             "# Left Out \"Other Write\": Type 81 Not Run By The Cartridge (81012345 0001)",
+             "# Left Out \"Byte\": Type 31 Not Run By The Cartridge (31012345 0001)",
+             "# Left Out \"Ones\": Type 1F Not Run By The Cartridge (1F012345 0001)",
+             "# Left Out \"Cond\": Type C3 Not Run By The Cartridge (C3012345 0001)",
+             "# Left Out \"Emulator\": Not 8+4 Hex Digits (90012345 00000001)", "\"game\"",
+             "\"Runs\"", "D0012345 0001", "10012345 0001", "50000A02 0001", "30012345 0001",
+             "00000000 0000", ".end", ""})},
+  });
+}
+
+TEST(ImportCodes, JoinedFilesRepeatedKeysAndUnclosedQuotes) {
+  const std::string first =
+      "cheats = 2\ncheat1_desc = \"B\"\ncheat1_code = \"80000002 0001\"\n"
+      "cheat0_desc = \"A\"\ncheat0_code = \"80000000 0001\"\n";
+  ExpectImports({
+      {"two files joined with cat, a key repeated, a K of 25 digits, an unclosed quote",
+       first +
+           "cheats = 1\n"
+           "cheat0_desc = \"C\"\ncheat0_code = \"80000004 0001\"\n"
+           "cheat0_desc = \"D\"\ncheat0_code = \"80000006 0001\"\n"
+           "cheat0001234567890123456789012345_code = \"80000008 0001\"\n"
+           "cheat7_desc = \"Open\n"
+           "cheat7_code = \"80000010 0001+\n"
+           "8000000C 0001\"\n"
+           "cheat8_desc = \"After\"\ncheat8_code = \"8000000A 0001\"\n",
+       Counts(7, 7, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out",
+             "# No Closing Quote After cheat7_desc Of \"Open\": Read To Its Line End",
+             "\"game\"", "\"A\"", "80000000 0001", "\"B\"", "80000002 0001", "\"C\"",
+             "80000004 0001", "\"D\"", "80000006 0001", "\"Open\"", "80000010 0001",
+             "8000000C 0001", "\"After\"", "8000000A 0001",
+             "\"Code 1234567890123456789012345\"", "80000008 0001", ".end", ""})},
+  });
+}
+
+// A file of which no code can be kept names why at the console, code by
+// code, and writes nothing.
+TEST(ImportCodes, ARefusedFileNamesWhyCodeByCode) {
+  TempDir dir;
+  dir.Write("game.cht",
+            "[Joker]\n8005B934+????\n[Range]\n80010002 ????\nOptionRange = 0:99\n"
+            "[Other]\n81012345 0001\n[Empty]\n");
+  RunResult run = RunTallix2(dir, "game.cht game.txt 2");
+  EXPECT_EQ(kBanner + Opening("game.cht", "game.txt") +
+                "Total Codes Read: 4\n"
+                "Left Out \"Joker\": Not 8+4 Hex Digits (8005B934+?\?\?\?)\n"
+                "Left Out \"Range\": Value Picked From A Range (OptionRange = 0:99)\n"
+                "Left Out \"Other\": Type 81 Not Run By The Cartridge (81012345 0001)\n"
+                "Left Out \"Empty\": No Code\n"
+                "Error: game.cht Holds No Code That Can Be Kept!!\n",
+            run.out);
+  EXPECT_EQ(1, run.status);
+  EXPECT_EQ("<missing>", dir.Read("game.txt"));
+}
+
+// A bracketed file of `codes` codes "Code Number N", one line each.
+std::string SmallCodes(int codes) {
+  std::string file;
+  for (int c = 0; c < codes; ++c) {
+    char line[64];
+    std::snprintf(line, sizeof line, "[*Code Number %d]\n80010000 %04X\n", c, c);
+    file += line;
+  }
+  return file;
+}
+
+// Near the limit the import keeps exactly what fits: the list compiles
+// within it with /CASE (descriptions as typed, the most they take), and
+// the first code left out, added to it, takes it over.
+TEST(ImportCodes, KeepsExactlyWhatFitsTheSizeLimit) {
+  const struct {
+    int RomType;
+    int codes;
+  } kCases[] = {{1, 1400}, {2, 3000}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.RomType);
+    const std::string rom = std::to_string(c.RomType);
+    TempDir dir;
+    dir.Write("big.cht", SmallCodes(c.codes));
+    RunResult run = RunTallix2(dir, "big.cht big.txt " + rom);
+    ASSERT_EQ(0, run.status) << run.out;
+    std::string text = dir.Read("big.txt");
+    const std::string left_out = "# Left Out \"Code Number ";
+    size_t first = text.find(left_out);
+    ASSERT_NE(std::string::npos, first);
+    int next = std::stoi(text.substr(first + left_out.size()));
+    EXPECT_NE(std::string::npos, text.find("\"Code Number " + std::to_string(next - 1) + "\"\r\n"));
+    EXPECT_EQ(0, RunTallix2(dir, "big.txt big.bin " + rom).status);
+    EXPECT_EQ(0, RunTallix2(dir, "big.txt big.bin " + rom + " /CASE", "y").status);
+
+    char code[64];
+    std::snprintf(code, sizeof code, "\"Code Number %d\"\r\n80010000 %04X\r\n", next, next);
+    size_t end = text.rfind(".end\r\n");
+    dir.Write("more.txt", text.substr(0, end) + code + text.substr(end));
+    RunResult more = RunTallix2(dir, "more.txt more.bin " + rom + " /CASE");
+    EXPECT_EQ(1, more.status) << more.out;
+    EXPECT_NE(std::string::npos, more.out.find("Exceeded Max Size!!")) << more.out;
+  }
+}
+
+// A code with thousands of values to pick: over the limit, its options are
+// the first to stay out, from the end, and every other code is kept.
+TEST(ImportCodes, OptionsAreTheFirstToStayOutOverTheLimit) {
+  std::string file = "[Pick]\n80020000 ????\n";
+  for (int v = 0; v < 6000; ++v) {
+    file += "Option = Value " + std::to_string(v) + ":" + std::to_string(v) + "\n";
+  }
+  file += SmallCodes(150);
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    const std::string rom = std::to_string(RomType);
+    TempDir dir;
+    dir.Write("pick.cht", file);
+    RunResult run = RunTallix2(dir, "pick.cht pick.txt " + rom);
+    ASSERT_EQ(0, run.status) << run.out;
+    std::string text = dir.Read("pick.txt");
+    EXPECT_EQ(std::string::npos, text.find("# Left Out \"Code Number"));
+    EXPECT_NE(std::string::npos, text.find("\"Code Number 149\"\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\"Pick (Value 0)\" .off\r\n80020000 0000\r\n"));
+    EXPECT_NE(std::string::npos,
+              text.find("# Left Out \"Pick (Value 5999)\": Over The " +
+                        std::to_string(RomType == 1 ? 16384 : 64512) + " Byte Limit\r\n"));
+    // The options kept are the first ones: none after the first left out.
+    size_t first = text.find("# Left Out \"Pick (Value ");
+    ASSERT_NE(std::string::npos, first);
+    int kept = std::stoi(text.substr(first + 24));
+    EXPECT_NE(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept - 1) + ")\""));
+    EXPECT_EQ(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept) + ")\" .off"));
+    EXPECT_EQ(0, RunTallix2(dir, "pick.txt pick.bin " + rom).status);
+  }
+}
+
+}  // namespace

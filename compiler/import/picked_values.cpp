@@ -1,0 +1,106 @@
+#include "compiler/import/picked_values.h"
+
+#include <cstdint>
+
+#include "compiler/import/characters.h"
+#include "compiler/import/code_pieces.h"
+
+namespace {
+
+constexpr size_t kMaxDecimalDigits = 19;  // all fit in 64 bits
+
+// The hexadecimal digits of `value` (decimal, or hex after "0x"), without
+// leading zeros and at least one; false for text that is no such number.
+bool HexDigits(const std::string& value, std::string& digits) {
+  std::string v = Trim(value);
+  if (StartsWithNoCase(v, "0x")) {
+    digits = v.substr(2);
+    if (digits.empty()) return false;
+    for (char c : digits) {
+      if (!IsHexDigit(c)) return false;
+    }
+    digits = UpperCase(digits);
+  } else {
+    if (v.empty()) return false;
+    for (char c : v) {
+      if (!IsDigit(c)) return false;
+    }
+    size_t first = v.find_first_not_of('0');
+    v = first == std::string::npos ? "0" : v.substr(first);
+    if (v.size() > kMaxDecimalDigits) {
+      digits = std::string(v.size(), 'F');  // wider than any run of "?"
+      return true;
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    uint64_t n = std::stoull(v);
+    digits.clear();
+    do {
+      digits.insert(digits.begin(), kHex[n % 16]);
+      n /= 16;
+    } while (n > 0);
+  }
+  size_t first = digits.find_first_not_of('0');
+  digits = first == std::string::npos ? "0" : digits.substr(first);
+  return true;
+}
+
+// The width of the narrowest run of "?" in `code`.
+size_t NarrowestRun(const std::string& code) {
+  size_t narrowest = std::string::npos;
+  for (size_t i = code.find('?'); i != std::string::npos; i = code.find('?', i)) {
+    size_t end = code.find_first_not_of('?', i);
+    if (end == std::string::npos) end = code.size();
+    if (end - i < narrowest) narrowest = end - i;
+    i = end;
+  }
+  return narrowest;
+}
+
+}  // namespace
+
+std::string FillValue(const std::string& code, const std::string& digits) {
+  std::string filled;
+  for (size_t i = 0; i < code.size();) {
+    if (code[i] != '?') {
+      filled += code[i++];
+      continue;
+    }
+    size_t end = code.find_first_not_of('?', i);
+    if (end == std::string::npos) end = code.size();
+    filled += std::string(end - i - digits.size(), '0') + digits;
+    i = end;
+  }
+  return filled;
+}
+
+PickedValues PickValues(const CheatEntry& entry) {
+  PickedValues picked;
+  if (entry.code.find('?') == std::string::npos ||
+      (entry.options.empty() && entry.option_range.empty())) {
+    return picked;
+  }
+  picked.picks = true;
+  if (!entry.option_range.empty()) {
+    picked.why = "Value Picked From A Range (" + ShownPiece(entry.option_range) + ")";
+    return picked;
+  }
+  const size_t width = NarrowestRun(entry.code);
+  for (const std::string& option : entry.options) {
+    PickedCode code;
+    size_t colon = option.rfind(':');
+    std::string value = colon == std::string::npos ? option : option.substr(colon + 1);
+    code.label = colon == std::string::npos ? "" : Trim(option.substr(0, colon));
+    if (code.label.empty()) code.label = Trim(value);
+    std::string digits;
+    if (colon == std::string::npos || !HexDigits(value, digits)) {
+      code.why = "Option Without A Value (" + ShownPiece(Trim(option)) + ")";
+    } else if (digits.size() > width) {
+      code.why = "Option Value Wider Than " + std::to_string(width) +
+                 (width == 1 ? " Digit (" : " Digits (") + ShownPiece(Trim(option)) + ")";
+    } else {
+      code.digits = digits;
+    }
+    picked.codes.push_back(code);
+  }
+  return picked;
+}

@@ -1,0 +1,64 @@
+#include "compiler/import/picked_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CheatEntry Picking(const std::string& code, const std::vector<std::string>& options,
+                   const std::string& range = "") {
+  CheatEntry entry;
+  entry.code = code;
+  entry.options = options;
+  entry.option_range = range;
+  return entry;
+}
+
+TEST(PickValues, FillsEachRunWithEachOptionsValue) {
+  const struct {
+    const char* code;
+    const char* option;
+    const char* label;
+    const char* filled;  // empty: no code
+    const char* why;
+  } kCases[] = {
+      {"80010000 00??", "Ten:10", "Ten", "80010000 000A", ""},
+      {"80010000 00??", "Hex:0x1f", "Hex", "80010000 001F", ""},
+      {"80010000 ????", "Zero:0", "Zero", "80010000 0000", ""},
+      {"80010000 ????", "Padded:0x0001", "Padded", "80010000 0001", ""},
+      {"80010000 ????", ":12", "12", "80010000 000C", ""},
+      {"80010000 ??0?+80010002 ??", "A: Level 1: 3", "A: Level 1", "80010000 0303+80010002 03",
+       ""},
+      {"80010000 00??", "Big:256", "Big", "", "Option Value Wider Than 2 Digits (Big:256)"},
+      {"80010000 000?", "Big:99999999999999999999999", "Big", "",
+       "Option Value Wider Than 1 Digit (Big:99999999999999999999999)"},
+      {"80010000 00??", "Bad:0x", "Bad", "", "Option Without A Value (Bad:0x)"},
+      {"80010000 00??", "Bad:1e", "Bad", "", "Option Without A Value (Bad:1e)"},
+      {"80010000 00??", "NoColon", "NoColon", "", "Option Without A Value (NoColon)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.option);
+    PickedValues picked = PickValues(Picking(c.code, {c.option}));
+    ASSERT_TRUE(picked.picks);
+    EXPECT_EQ("", picked.why);
+    ASSERT_EQ(1u, picked.codes.size());
+    EXPECT_EQ(c.label, picked.codes[0].label);
+    EXPECT_EQ(c.why, picked.codes[0].why);
+    if (*c.filled != '\0') {
+      EXPECT_EQ(c.filled, FillValue(c.code, picked.codes[0].digits));
+    }
+  }
+}
+
+TEST(PickValues, RangesAndCodesWithoutAPick) {
+  PickedValues range = PickValues(Picking("80010000 ????", {}, "OptionRange = 0:99"));
+  EXPECT_TRUE(range.picks);
+  EXPECT_EQ("Value Picked From A Range (OptionRange = 0:99)", range.why);
+  EXPECT_TRUE(range.codes.empty());
+  EXPECT_FALSE(PickValues(Picking("80010000 ????", {})).picks);         // read as it stands
+  EXPECT_FALSE(PickValues(Picking("80010000 0001", {"Unused:1"})).picks);
+}
+
+}  // namespace
