@@ -8,7 +8,11 @@
 
 namespace {
 
-const std::string kChecking = "100% Working - No Known Bugs\n\nChecking codes.txt ... Please Wait...\n";
+// The opening lines of a check of `source`.
+std::string CheckOpening(const std::string& source) {
+  return "100% Working - No Known Bugs\n\nChecking " + source + " ... Please Wait...\n";
+}
+const std::string kChecking = CheckOpening("codes.txt");
 
 // Four mistakes, and for ROM type 2 a fifth: the last game has no end line.
 const std::string kMistakes =
@@ -191,6 +195,55 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
   }
   EXPECT_EQ(want + "389 Of 64512 Bytes Used\n", run.out);
   EXPECT_EQ(1, run.status);
+}
+
+// A binary source is read through whole by its ROM type's reader: damage
+// is reported as the conversion to text reports it, then the file's length
+// against the limit. Nothing is written, and there is no question.
+TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
+  const std::string gs200(
+      "\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25);
+  const std::string gs199 = std::string(
+      "--- New Game ---\0" "00" "Quiz Rally\0" "11" "E#\x01\x80" "\x01\0\0\0"
+      "C\0" "11" "E#\x01\x80" "\xFF\xFF\0\0", 52) + std::string(14, '\xFF');
+  // 5400 games of 12 bytes: whole, and over the limit.
+  std::string large("\0\0\x15\x18", 4);
+  for (int g = 0; g < 5400; ++g) large += std::string("G\0\1C\0\x81\x80\x01\x23\x45\0\1", 12);
+  struct Case {
+    const char* rom;
+    std::string bin;
+    std::string report;  // after the opening lines
+    int status;
+  };
+  const Case cases[] = {
+      {"2", gs200, "25 Of 64512 Bytes Used\n", 0},
+      {"2", gs200.substr(0, 21),
+       "Error: File Ends Inside A Code Line At Byte 19!!\n21 Of 64512 Bytes Used\n", 1},
+      {"2", "", "Error: File Ends Inside The Header At Byte 0!!\n0 Of 64512 Bytes Used\n", 1},
+      {"2", large, "64804 Of 64512 Bytes Used\n", 1},
+      {"1", gs199, "66 Of 16384 Bytes Used\n", 0},
+      {"1", gs199.substr(0, 40),
+       "Error: File Ends Before The Last Code Of A Game At Byte 40!!\n40 Of 16384 Bytes Used\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ROM type ") + c.rom + ", " + std::to_string(c.bin.size()) + " bytes");
+    TempDir dir;
+    dir.Write("codes.bin", c.bin);
+    dir.Write("codes.txt", "old text");
+    RunResult run = RunTallix2(dir, std::string("codes.bin codes.txt /CHECK ") + c.rom, "y");
+    EXPECT_EQ(kBanner + CheckOpening("codes.bin") + c.report, run.out);
+    EXPECT_EQ(c.status, run.status);
+    EXPECT_EQ("old text", dir.Read("codes.txt"));
+    // A destination that is not there is not made.
+    RunTallix2(dir, std::string("codes.bin new.txt /check ") + c.rom);
+    EXPECT_FALSE(dir.Exists("new.txt"));
+    // The damage as the conversion to text reports it.
+    if (c.report.compare(0, 6, "Error:") == 0) {
+      RunResult convert = RunTallix2(dir, std::string("codes.bin new.txt ") + c.rom);
+      const std::string damage = c.report.substr(0, c.report.find('\n') + 1);
+      EXPECT_NE(std::string::npos, convert.out.find(damage)) << convert.out;
+    }
+  }
 }
 
 }  // namespace
