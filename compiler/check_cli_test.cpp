@@ -18,21 +18,21 @@ const std::string kChecking = CheckOpening("codes.txt");
 const std::string kMistakes =
     "\"Star Courier\"\n"
     "\"infinite health\"\n"
-    "80012345 ffff\n"
+    "80012344 ffff\n"
     "8001234 FFFF\n"            // 4: a digit short
     "\"max \"money\"\n"         // 5: three quotes
-    "80012345 0001\n"
+    "80012344 0001\n"
     ".end\n"
     "  \"Harbor Quest\"\n"      // 8: a blank before the quote
     "\"lives\"\n"
-    "80012345 0001\n"
+    "80012344 0001\n"
     ".end\n"
     "\"Quiz Rally\"\n"
-    "80012345 0001\n"           // 13: a code line without its description
+    "80012344 0001\n"           // 13: a code line without its description
     ".end\n"
     "\"No End\"\n"              // 15
     "\"x\"\n"
-    "80012345 0001\n";
+    "80012344 0001\n";
 
 const std::string kCommon =
     ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
@@ -68,8 +68,8 @@ TEST(Tallix2Check, ReportsEveryMistakeOnceAndWritesNothing) {
 TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
   TempDir dir;
   dir.Write("codes.txt",
-            "\"Star Courier\"\n\"Max Money\"\n80012345 0001\n"
-            "\"Harbor Quest\"\n\"Lives\"\n80012345 0001\n80012345 0002\n.end\n");
+            "\"Star Courier\"\n\"Max Money\"\n80012344 0001\n"
+            "\"Harbor Quest\"\n\"Lives\"\n80012344 0001\n80012344 0002\n.end\n");
   RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /check");
   EXPECT_EQ(kBanner + kChecking + ErrorReport(4, "Is An On Code Without Code Lines", 18) +
                 "64 Of 64512 Bytes Used\n",
@@ -82,10 +82,10 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
 // the line they belong to, before the mistakes found after it.
 TEST(Tallix2Check, CountsAreReportedAtTheirLineInTheOrderOfTheText) {
   std::string many_codes = "\"Star Courier\"\n";
-  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012345 FFFF\n";
+  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012344 FFFF\n";
   many_codes += ".end\n";
   std::string many_lines = "\"Harbor Quest\"\n\"On\"\n";
-  for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012345 FFFF\n";
+  for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012344 FFFF\n";
   many_lines += ".end\n";
   struct Case {
     const char* rom;
@@ -122,9 +122,9 @@ std::string ListOfSize(int games, const std::string& last_name) {
   std::string text;
   for (int g = 1; g <= games; ++g) {
     std::string number = std::to_string(g);
-    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012345 0001\n.end\n";
+    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012344 0001\n.end\n";
   }
-  return text + "\"" + last_name + "\"\n\"C\"\n80012345 0001\n.end\n";
+  return text + "\"" + last_name + "\"\n\"C\"\n80012344 0001\n.end\n";
 }
 
 TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
@@ -148,10 +148,10 @@ TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
 TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   const std::string lists[] = {
       "",
-      "\"Star Courier\"\n\"Master Code\"\n80012345 0001\n\"infinite lives\" .off\n"
-      "80012345 0001\n80012346 0002\n\"Have Key\"\n80012345 0003\n.end\n",
-      "\"Harbor Quest\"\r\n\"unlimited energy\"\r\n# note\r\n\r\n80012345 FFFF\r\n.end\r\n\r\n"
-      "\"Quiz Rally\"\r\n\"always player 1\"\r\nD0045678 1234\r\n.end\r\n",
+      "\"Star Courier\"\n\"Master Code\"\n80012344 0001\n\"infinite lives\" .off\n"
+      "80012344 0001\n80012346 0002\n\"Have Key\"\n80012344 0003\n.end\n",
+      "\"Harbor Quest\"\r\n\"unlimited energy\"\r\n# note\r\n\r\n80012344 FFFF\r\n.end\r\n\r\n"
+      "\"Quiz Rally\"\r\n\"always player 1\"\r\n30045678 1234\r\n.end\r\n",
   };
   for (const char* rom : {"1", "2"}) {
     for (const char* sw : {"", " /CASE"}) {
@@ -182,7 +182,7 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   EXPECT_EQ(1, check.status);
 }
 
-TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
+TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
   TempDir dir;
   std::string text = "\"Star Courier\"\n\"Max Money\"\n";
   for (int i = 0; i < 60; ++i) text += "8001234 FFFF\n";
@@ -193,7 +193,7 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
     want += ErrorReport(line, "Doesnt Have Enough Characters In Address & Value", 4);
     if (line == 3 + 11) want += "Press Any Key to Continue..\n";
   }
-  EXPECT_EQ(want + "389 Of 64512 Bytes Used\n", run.out);
+  EXPECT_EQ(want + "And 9 More Errors\n389 Of 64512 Bytes Used\n", run.out);
   EXPECT_EQ(1, run.status);
 }
 
