@@ -246,4 +246,107 @@ TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
   }
 }
 
+// The table lists 51 refused lines; the rest are counted, each line once,
+// also one that a count at the end of its code or game refuses again.
+TEST(Tallix2Check, CountsTheErrorsItsTableLeavesOut) {
+  auto bad_lines = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "8001234 FFFF\n";
+    return text;
+  };
+  std::string many_codes = "\"Star Courier\"\n";
+  for (int c = 0; c < 256; ++c) many_codes += "\"C\"\n8001234 FFFF\n";
+  struct Case {
+    std::string text;
+    uint64_t first_line;  // of the table
+    std::string more;
+  };
+  const Case cases[] = {
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(51) + ".end\n", 3, ""},
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(52) + ".end\n", 3, "And 1 More Error\n"},
+      // Line 55 has too many quotes, and is an on code without lines.
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(52) + "\"a\"b\"\n.end\n", 3, "And 2 More Errors\n"},
+      // 256 lines and the game line's count of codes, found at its end.
+      {many_codes + ".end\n", 1, "And 206 More Errors\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.more);
+    TempDir dir;
+    dir.Write("codes.txt", c.text);
+    RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /CHECK", "k");
+    EXPECT_EQ(1, run.status);
+    size_t entries = 0;
+    for (size_t at = run.out.find("Syntax Error:"); at != std::string::npos;
+         at = run.out.find("Syntax Error:", at + 1)) {
+      ++entries;
+    }
+    EXPECT_EQ(51u, entries);
+    EXPECT_NE(std::string::npos,
+              run.out.find(kChecking + "Syntax Error:  Fatal Error!!\n  Line " +
+                           std::to_string(c.first_line) + " "));
+    // Between the last entry and the size line.
+    const size_t last = run.out.find('\n', run.out.rfind("Error Type #")) + 1;
+    const size_t size_line = run.out.rfind('\n', run.out.find(" Bytes Used\n")) + 1;
+    EXPECT_EQ(c.more, run.out.substr(last, size_line - last)) << run.out;
+  }
+}
+
+// Code lines that compile but that the cartridge may not run: a line per
+// kind and type, after the errors and before the size line. They are no
+// errors, and the compile does not print them.
+TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
+  struct Case {
+    const char* rom;
+    std::string text;
+    std::string report;  // after the opening lines
+    int status;
+  };
+  const Case cases[] = {
+      {"2",
+       "\"Star Courier\"\n\"Mixed\"\n"
+       "D0012344 0001\n"   // 3: 2.2
+       "8001234 0001\n"    // 4: an error
+       "D0012346 0002\nD0012348 0003\nD001234A 0004\n"
+       "C1000000 4000\n"   // 8: 2.41
+       "81012344 0001\n"   // 9: no firmware
+       "80012345 0001\n"   // 10: odd
+       "30012345 0001\n"   // a byte may stand at an odd address
+       "80200000 0001\n"   // 12: outside RAM
+       "E01FFFFF 00FF\n"   // 13: 2.2, the last byte of RAM
+       "8A000001 0000\n"   // 14: no firmware, its address no RAM address
+       "00000000 0000\n"
+       ".end\n",
+       ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
+           "1 Code Line Of Type C1 Needs Firmware 2.41 Or Later (Line 8)\n"
+           "4 Code Lines Of Type D0 Need Firmware 2.2 Or Later (Lines 3, 5, 6, ...)\n"
+           "1 Code Line Of Type E0 Needs Firmware 2.2 Or Later (Line 13)\n"
+           "1 Code Line Of Type 81 Is Run By No Firmware (Line 9)\n"
+           "1 Code Line Of Type 8A Is Run By No Firmware (Line 14)\n"
+           "1 Code Line Of Type 80 Has An Odd Address (Line 10)\n"
+           "1 Code Line Of Type 80 Has An Address Outside The Console's RAM (Line 12)\n"
+           "103 Of 64512 Bytes Used\n",
+       1},
+      // ROM type 1 runs only the types that every firmware runs; master
+      // code lines are code lines too.
+      {"1",
+       "\"Harbor Quest\"\n\"Master Code\"\nD0012344 0001\n\"Lives\"\n80012345 0001\n"
+       "D0012344 0001\n10012344 0001\n.end\n",
+       "1 Code Line Of Type 10 Needs Firmware 2.2 Or Later (Line 7)\n"
+       "2 Code Lines Of Type D0 Need Firmware 2.2 Or Later (Lines 3, 6)\n"
+       "1 Code Line Of Type 80 Has An Odd Address (Line 5)\n"
+       "90 Of 16384 Bytes Used\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ROM type ") + c.rom);
+    TempDir dir;
+    dir.Write("codes.txt", c.text);
+    RunResult run = RunTallix2(dir, std::string("codes.txt codes.bin /CHECK ") + c.rom);
+    EXPECT_EQ(kBanner + kChecking + c.report, run.out);
+    EXPECT_EQ(c.status, run.status);
+    RunResult compile = RunTallix2(dir, std::string("codes.txt codes.bin ") + c.rom);
+    EXPECT_EQ(std::string::npos, compile.out.find("Code Line")) << compile.out;
+  }
+}
+
 }  // namespace
