@@ -53,7 +53,8 @@ const RefusalCase kRefusals[] = {
     {"list.txt out.bin 2 /CHEK", true, "y", BadSwitch("/CHEK")},
     {"/x missing.txt out.txt", false, "", BadSwitch("/x")},
     {"list.txt out.bin 2 /y /Yes /Z", true, "y", BadSwitch("/Yes")},
-    {"list.txt out.bin 2 /CASE/", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
+    {"list.txt out.bin 2 /CASE/", false, "",
+     "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
 };
 
 TEST(Tallix2, RefusesAndLeavesTheDestinationAlone) {

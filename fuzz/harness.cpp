@@ -310,8 +310,12 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
 }
 
 // The checks of a binary, as tallix2 runs them for /CHECK.
-int Check_20_Bin(const RunSettings& run) { return CheckBinary(run, ReadList_200, gs200::kMaxListSize); }
-int Check_19_Bin(const RunSettings& run) { return CheckBinary(run, ReadList_199, gs199::kMaxListSize); }
+int Check_20_Bin(const RunSettings& run) {
+  return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
+}
+int Check_19_Bin(const RunSettings& run) {
+  return CheckBinary(run, ReadList_199, gs199::kMaxListSize);
+}
 
 // The line of a console that names the damage of a binary, or "".
 std::string DamageLine(const std::string& console) {

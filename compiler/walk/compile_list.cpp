@@ -75,7 +75,8 @@ int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
   if (result.read_failed) return FileError("Cannot Read", source);
   DisplayErrors(result.refusals);
   if (result.unlisted > 0) {
-    std::cout << "And " << result.unlisted << (result.unlisted == 1 ? " More Error\n" : " More Errors\n");
+    std::cout << "And " << result.unlisted
+              << (result.unlisted == 1 ? " More Error\n" : " More Errors\n");
   }
   for (const CodeWarning& w : result.warnings) PrintWarning(w);
   std::cout << result.size << " Of " << limit << " Bytes Used\n";
