@@ -8,27 +8,31 @@
 
 namespace {
 
-const std::string kChecking = "100% Working - No Known Bugs\n\nChecking codes.txt ... Please Wait...\n";
+// The opening lines of a check of `source`.
+std::string CheckOpening(const std::string& source) {
+  return "100% Working - No Known Bugs\n\nChecking " + source + " ... Please Wait...\n";
+}
+const std::string kChecking = CheckOpening("codes.txt");
 
 // Four mistakes, and for ROM type 2 a fifth: the last game has no end line.
 const std::string kMistakes =
     "\"Star Courier\"\n"
     "\"infinite health\"\n"
-    "80012345 ffff\n"
+    "80012344 ffff\n"
     "8001234 FFFF\n"            // 4: a digit short
     "\"max \"money\"\n"         // 5: three quotes
-    "80012345 0001\n"
+    "80012344 0001\n"
     ".end\n"
     "  \"Harbor Quest\"\n"      // 8: a blank before the quote
     "\"lives\"\n"
-    "80012345 0001\n"
+    "80012344 0001\n"
     ".end\n"
     "\"Quiz Rally\"\n"
-    "80012345 0001\n"           // 13: a code line without its description
+    "80012344 0001\n"           // 13: a code line without its description
     ".end\n"
     "\"No End\"\n"              // 15
     "\"x\"\n"
-    "80012345 0001\n";
+    "80012344 0001\n";
 
 const std::string kCommon =
     ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
@@ -64,8 +68,8 @@ TEST(Tallix2Check, ReportsEveryMistakeOnceAndWritesNothing) {
 TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
   TempDir dir;
   dir.Write("codes.txt",
-            "\"Star Courier\"\n\"Max Money\"\n80012345 0001\n"
-            "\"Harbor Quest\"\n\"Lives\"\n80012345 0001\n80012345 0002\n.end\n");
+            "\"Star Courier\"\n\"Max Money\"\n80012344 0001\n"
+            "\"Harbor Quest\"\n\"Lives\"\n80012344 0001\n80012344 0002\n.end\n");
   RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /check");
   EXPECT_EQ(kBanner + kChecking + ErrorReport(4, "Is An On Code Without Code Lines", 18) +
                 "64 Of 64512 Bytes Used\n",
@@ -78,10 +82,10 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
 // the line they belong to, before the mistakes found after it.
 TEST(Tallix2Check, CountsAreReportedAtTheirLineInTheOrderOfTheText) {
   std::string many_codes = "\"Star Courier\"\n";
-  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012345 FFFF\n";
+  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012344 FFFF\n";
   many_codes += ".end\n";
   std::string many_lines = "\"Harbor Quest\"\n\"On\"\n";
-  for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012345 FFFF\n";
+  for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012344 FFFF\n";
   many_lines += ".end\n";
   struct Case {
     const char* rom;
@@ -118,9 +122,9 @@ std::string ListOfSize(int games, const std::string& last_name) {
   std::string text;
   for (int g = 1; g <= games; ++g) {
     std::string number = std::to_string(g);
-    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012345 0001\n.end\n";
+    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012344 0001\n.end\n";
   }
-  return text + "\"" + last_name + "\"\n\"C\"\n80012345 0001\n.end\n";
+  return text + "\"" + last_name + "\"\n\"C\"\n80012344 0001\n.end\n";
 }
 
 TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
@@ -144,10 +148,10 @@ TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
 TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   const std::string lists[] = {
       "",
-      "\"Star Courier\"\n\"Master Code\"\n80012345 0001\n\"infinite lives\" .off\n"
-      "80012345 0001\n80012346 0002\n\"Have Key\"\n80012345 0003\n.end\n",
-      "\"Harbor Quest\"\r\n\"unlimited energy\"\r\n# note\r\n\r\n80012345 FFFF\r\n.end\r\n\r\n"
-      "\"Quiz Rally\"\r\n\"always player 1\"\r\nD0045678 1234\r\n.end\r\n",
+      "\"Star Courier\"\n\"Master Code\"\n80012344 0001\n\"infinite lives\" .off\n"
+      "80012344 0001\n80012346 0002\n\"Have Key\"\n80012344 0003\n.end\n",
+      "\"Harbor Quest\"\r\n\"unlimited energy\"\r\n# note\r\n\r\n80012344 FFFF\r\n.end\r\n\r\n"
+      "\"Quiz Rally\"\r\n\"always player 1\"\r\n30045678 1234\r\n.end\r\n",
   };
   for (const char* rom : {"1", "2"}) {
     for (const char* sw : {"", " /CASE"}) {
@@ -178,7 +182,7 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   EXPECT_EQ(1, check.status);
 }
 
-TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
+TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
   TempDir dir;
   std::string text = "\"Star Courier\"\n\"Max Money\"\n";
   for (int i = 0; i < 60; ++i) text += "8001234 FFFF\n";
@@ -189,8 +193,160 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndHoldsItsTable) {
     want += ErrorReport(line, "Doesnt Have Enough Characters In Address & Value", 4);
     if (line == 3 + 11) want += "Press Any Key to Continue..\n";
   }
-  EXPECT_EQ(want + "389 Of 64512 Bytes Used\n", run.out);
+  EXPECT_EQ(want + "And 9 More Errors\n389 Of 64512 Bytes Used\n", run.out);
   EXPECT_EQ(1, run.status);
+}
+
+// A binary source is read through whole by its ROM type's reader: damage
+// is reported as the conversion to text reports it, then the file's length
+// against the limit. Nothing is written, and there is no question.
+TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
+  const std::string gs200(
+      "\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25);
+  const std::string gs199 = std::string(
+      "--- New Game ---\0" "00" "Quiz Rally\0" "11" "E#\x01\x80" "\x01\0\0\0"
+      "C\0" "11" "E#\x01\x80" "\xFF\xFF\0\0", 52) + std::string(14, '\xFF');
+  // 5400 games of 12 bytes: whole, and over the limit.
+  std::string large("\0\0\x15\x18", 4);
+  for (int g = 0; g < 5400; ++g) large += std::string("G\0\1C\0\x81\x80\x01\x23\x45\0\1", 12);
+  struct Case {
+    const char* rom;
+    std::string bin;
+    std::string report;  // after the opening lines
+    int status;
+  };
+  const Case cases[] = {
+      {"2", gs200, "25 Of 64512 Bytes Used\n", 0},
+      {"2", gs200.substr(0, 21),
+       "Error: File Ends Inside A Code Line At Byte 19!!\n21 Of 64512 Bytes Used\n", 1},
+      {"2", "", "Error: File Ends Inside The Header At Byte 0!!\n0 Of 64512 Bytes Used\n", 1},
+      {"2", large, "64804 Of 64512 Bytes Used\n", 1},
+      {"1", gs199, "66 Of 16384 Bytes Used\n", 0},
+      {"1", gs199.substr(0, 40),
+       "Error: File Ends Before The Last Code Of A Game At Byte 40!!\n40 Of 16384 Bytes Used\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ROM type ") + c.rom + ", " + std::to_string(c.bin.size()) + " bytes");
+    TempDir dir;
+    dir.Write("codes.bin", c.bin);
+    dir.Write("codes.txt", "old text");
+    RunResult run = RunTallix2(dir, std::string("codes.bin codes.txt /CHECK ") + c.rom, "y");
+    EXPECT_EQ(kBanner + CheckOpening("codes.bin") + c.report, run.out);
+    EXPECT_EQ(c.status, run.status);
+    EXPECT_EQ("old text", dir.Read("codes.txt"));
+    // A destination that is not there is not made.
+    RunTallix2(dir, std::string("codes.bin new.txt /check ") + c.rom);
+    EXPECT_FALSE(dir.Exists("new.txt"));
+    // The damage as the conversion to text reports it.
+    if (c.report.compare(0, 6, "Error:") == 0) {
+      RunResult convert = RunTallix2(dir, std::string("codes.bin new.txt ") + c.rom);
+      const std::string damage = c.report.substr(0, c.report.find('\n') + 1);
+      EXPECT_NE(std::string::npos, convert.out.find(damage)) << convert.out;
+    }
+  }
+}
+
+// The table lists 51 refused lines; the rest are counted, each line once,
+// also one that a count at the end of its code or game refuses again.
+TEST(Tallix2Check, CountsTheErrorsItsTableLeavesOut) {
+  auto bad_lines = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "8001234 FFFF\n";
+    return text;
+  };
+  std::string many_codes = "\"Star Courier\"\n";
+  for (int c = 0; c < 256; ++c) many_codes += "\"C\"\n8001234 FFFF\n";
+  struct Case {
+    std::string text;
+    uint64_t first_line;  // of the table
+    std::string more;
+  };
+  const Case cases[] = {
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(51) + ".end\n", 3, ""},
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(52) + ".end\n", 3, "And 1 More Error\n"},
+      // Line 55 has too many quotes, and is an on code without lines.
+      {"\"Star Courier\"\n\"C\"\n" + bad_lines(52) + "\"a\"b\"\n.end\n", 3, "And 2 More Errors\n"},
+      // 256 lines and the game line's count of codes, found at its end.
+      {many_codes + ".end\n", 1, "And 206 More Errors\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.more);
+    TempDir dir;
+    dir.Write("codes.txt", c.text);
+    RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /CHECK", "k");
+    EXPECT_EQ(1, run.status);
+    size_t entries = 0;
+    for (size_t at = run.out.find("Syntax Error:"); at != std::string::npos;
+         at = run.out.find("Syntax Error:", at + 1)) {
+      ++entries;
+    }
+    EXPECT_EQ(51u, entries);
+    EXPECT_NE(std::string::npos,
+              run.out.find(kChecking + "Syntax Error:  Fatal Error!!\n  Line " +
+                           std::to_string(c.first_line) + " "));
+    // Between the last entry and the size line.
+    const size_t last = run.out.find('\n', run.out.rfind("Error Type #")) + 1;
+    const size_t size_line = run.out.rfind('\n', run.out.find(" Bytes Used\n")) + 1;
+    EXPECT_EQ(c.more, run.out.substr(last, size_line - last)) << run.out;
+  }
+}
+
+// Code lines that compile but that the cartridge may not run: a line per
+// kind and type, after the errors and before the size line. They are no
+// errors, and the compile does not print them.
+TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
+  struct Case {
+    const char* rom;
+    std::string text;
+    std::string report;  // after the opening lines
+    int status;
+  };
+  const Case cases[] = {
+      {"2",
+       "\"Star Courier\"\n\"Mixed\"\n"
+       "D0012344 0001\n"   // 3: 2.2
+       "8001234 0001\n"    // 4: an error
+       "D0012346 0002\nD0012348 0003\nD001234A 0004\n"
+       "C1000000 4000\n"   // 8: 2.41
+       "81012344 0001\n"   // 9: no firmware
+       "80012345 0001\n"   // 10: odd
+       "30012345 0001\n"   // a byte may stand at an odd address
+       "80200000 0001\n"   // 12: outside RAM
+       "E01FFFFF 00FF\n"   // 13: 2.2, the last byte of RAM
+       "8A000001 0000\n"   // 14: no firmware, its address no RAM address
+       "00000000 0000\n"
+       ".end\n",
+       ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
+           "1 Code Line Of Type C1 Needs Firmware 2.41 Or Later (Line 8)\n"
+           "4 Code Lines Of Type D0 Need Firmware 2.2 Or Later (Lines 3, 5, 6, ...)\n"
+           "1 Code Line Of Type E0 Needs Firmware 2.2 Or Later (Line 13)\n"
+           "1 Code Line Of Type 81 Is Run By No Firmware (Line 9)\n"
+           "1 Code Line Of Type 8A Is Run By No Firmware (Line 14)\n"
+           "1 Code Line Of Type 80 Has An Odd Address (Line 10)\n"
+           "1 Code Line Of Type 80 Has An Address Outside The Console's RAM (Line 12)\n"
+           "103 Of 64512 Bytes Used\n",
+       1},
+      // ROM type 1 runs only the types that every firmware runs; master
+      // code lines are code lines too.
+      {"1",
+       "\"Harbor Quest\"\n\"Master Code\"\nD0012344 0001\n\"Lives\"\n80012345 0001\n"
+       "D0012344 0001\n10012344 0001\n.end\n",
+       "1 Code Line Of Type 10 Needs Firmware 2.2 Or Later (Line 7)\n"
+       "2 Code Lines Of Type D0 Need Firmware 2.2 Or Later (Lines 3, 6)\n"
+       "1 Code Line Of Type 80 Has An Odd Address (Line 5)\n"
+       "90 Of 16384 Bytes Used\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("ROM type ") + c.rom);
+    TempDir dir;
+    dir.Write("codes.txt", c.text);
+    RunResult run = RunTallix2(dir, std::string("codes.txt codes.bin /CHECK ") + c.rom);
+    EXPECT_EQ(kBanner + kChecking + c.report, run.out);
+    EXPECT_EQ(c.status, run.status);
+    RunResult compile = RunTallix2(dir, std::string("codes.txt codes.bin ") + c.rom);
+    EXPECT_EQ(std::string::npos, compile.out.find("Code Line")) << compile.out;
+  }
 }
 
 }  // namespace

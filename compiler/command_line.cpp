@@ -18,6 +18,17 @@ bool Holds(const char* sw, const char* word) {
   return upper.find(word) != std::string::npos;
 }
 
+// Sets what the switch `sw` asks for in `run`, or notes it as unknown.
+void ReadSwitch(const char* sw, RunSettings& run) {
+  const bool is_case = Holds(sw, "CASE");
+  const bool is_check = Holds(sw, "CHECK");
+  const bool is_yes = Upper(sw[1]) == 'Y' && sw[2] == '\0';
+  if (is_case) run.case_sensitive = true;
+  if (is_check) run.check_only = true;
+  if (is_yes) run.yes = true;
+  if (!is_case && !is_check && !is_yes && run.unknown_switch.empty()) run.unknown_switch = sw;
+}
+
 // 3 for a name ending in "bin", 6 for one ending in "txt"; any other name
 // scores something else, or 0 when it cannot be scored at all.
 int Score(const std::string& name) {
@@ -69,8 +80,7 @@ RunSettings ReadArguments(int arg, char** pass) {
       case kDestination: run.destination = a; break;
       case kRomType: run.rom_type = a[0] - '0'; break;
       case kSwitch:
-        if (Holds(a, "CASE")) run.case_sensitive = true;
-        if (Holds(a, "CHECK")) run.check_only = true;
+        ReadSwitch(a, run);
         break;
     }
   }

@@ -9,7 +9,8 @@
 
 // Classifies pass[1] to pass[arg - 1]: an argument of one character is the
 // ROM type, one starting with "/" and holding no other "/" a switch ("CASE"
-// anywhere in it, in any case, sets case_sensitive, "CHECK" check_only;
+// anywhere in it, in any case, sets case_sensitive, "CHECK" check_only, /Y
+// or /y alone yes; the first switch that is none of these is unknown_switch;
 // "/home/me/codes.txt" is a file name), the first other one the source and
 // the last other one the destination. A later ROM type replaces an earlier
 // one. The direction is ConvertType's of the two names.

@@ -72,4 +72,42 @@ TEST(ReadArguments, ClassifiesAndFindsTheDirection) {
   }
 }
 
+struct SwitchCase {
+  std::vector<const char*> switches;  // after "a.txt b.bin 2"
+  bool case_sensitive;
+  bool check_only;
+  bool yes;
+  const char* unknown;  // the switch named as unknown, "" for none
+};
+
+const SwitchCase kSwitches[] = {
+    {{"/CASE", "/check"}, true, true, false, ""},
+    {{"/NoCaseCheck"}, true, true, false, ""},
+    {{"/y"}, false, false, true, ""},
+    {{"/Y", "/Case"}, true, false, true, ""},
+    {{"/X"}, false, false, false, "/X"},
+    {{"/CHEK", "/Q"}, false, false, false, "/CHEK"},
+    {{"/YES"}, false, false, false, "/YES"},
+    {{"/Y2", "/Y"}, false, false, true, "/Y2"},
+    {{"//"}, false, false, false, ""},  // a file name: a second "/"
+};
+
+TEST(ReadArguments, ReadsTheSwitchesAndNamesTheFirstUnknownOne) {
+  for (const SwitchCase& c : kSwitches) {
+    std::vector<char*> pass = {const_cast<char*>("tallix2"), const_cast<char*>("a.txt"),
+                               const_cast<char*>("b.bin"), const_cast<char*>("2")};
+    std::string trace;
+    for (const char* a : c.switches) {
+      pass.push_back(const_cast<char*>(a));
+      trace += std::string(a) + " ";
+    }
+    SCOPED_TRACE(trace);
+    const RunSettings run = ReadArguments(static_cast<int>(pass.size()), pass.data());
+    EXPECT_EQ(c.case_sensitive, run.case_sensitive);
+    EXPECT_EQ(c.check_only, run.check_only);
+    EXPECT_EQ(c.yes, run.yes);
+    EXPECT_EQ(c.unknown, run.unknown_switch);
+  }
+}
+
 }  // namespace

@@ -373,7 +373,7 @@ TEST(Tallix2Files, TakesAbsolutePathsAsFileNames) {
     dir.Write("codes.txt", rom.text);
     const std::string from = dir.File("codes.txt");
     const std::string to = dir.File("codes.bin");
-    RunResult run = RunTallix2(dir, from + " " + to + " " + rom.type + " /X");
+    RunResult run = RunTallix2(dir, from + " " + to + " " + rom.type + " /Y");
     EXPECT_EQ(0, run.status) << run.out;
     EXPECT_EQ(rom.bin, dir.Read("codes.bin"));
     run = RunTallix2(dir, to + " " + dir.File("back.txt") + " " + rom.type);

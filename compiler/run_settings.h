@@ -31,7 +31,9 @@ struct RunSettings {
   int rom_type = 0;         // the ROM type argument's character minus "0"; 0 when none
   Direction direction = Direction::kNone;
   bool case_sensitive = false;  // /CASE: descriptions are compiled exactly as typed
-  bool check_only = false;      // /CHECK: a compile only checks the list, writes nothing
+  bool check_only = false;      // /CHECK: the source is only checked, nothing is written
+  bool yes = false;             // /Y: an existing destination is replaced without a question
+  std::string unknown_switch;   // the first switch that is none of these; empty when none
 };
 
 #endif  // COMPILER_RUN_SETTINGS_H_

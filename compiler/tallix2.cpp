@@ -3,6 +3,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "codelist/gs199/format.h"
+#include "codelist/gs199/reader.h"
+#include "codelist/gs200/format.h"
+#include "codelist/gs200/reader.h"
 #include "compiler/command_line.h"
 #include "compiler/console/key.h"
 #include "compiler/export/export.h"
@@ -12,6 +16,7 @@
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/import.h"
+#include "compiler/walk/check_binary.h"
 
 namespace {
 
@@ -23,7 +28,8 @@ int Usage() {
             << "              3 - Caetla\n"
             << "Switches:\n"
             << " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
-            << " /CHECK - Reports Every Error Of A Txt List And Its Size, Writes Nothing.\n";
+            << " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
+            << " /Y - Overwrites An Existing Destination Without Asking.\n";
   return 1;
 }
 
@@ -31,14 +37,17 @@ int Usage() {
 // destination holds the whole conversion, else 1.
 int Dispatch(const RunSettings& run) {
   const bool to_text = run.direction == Direction::kBinToTxt;
+  const bool check_binary = to_text && run.check_only;
   switch (run.rom_type) {
     case 1:
       if (IsExport(run.direction)) return Export_To_Cht(run);
       if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+      if (check_binary) return CheckBinary(run, ReadList_199, gs199::kMaxListSize);
       return to_text ? Conv_19_Bin_to_Txt(run) : Conv_19_Txt_to_Bin(run);
     case 2:
       if (IsExport(run.direction)) return Export_To_Cht(run);
       if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+      if (check_binary) return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
       return to_text ? Conv_20_Bin_to_Txt(run) : Conv_20_Txt_to_Bin(run);
     case 3:
       std::cout << "Sorry This Type is Not Implemented yet!!";
@@ -68,6 +77,11 @@ int main(int arg, char** pass) {
   if (arg < 4) return Usage();
 
   const RunSettings run = ReadArguments(arg, pass);
+  if (!run.unknown_switch.empty()) {
+    std::cout << "Invalid Switch " << run.unknown_switch
+              << ": Please Re-Enter With /CASE, /CHECK Or /Y\n";
+    return 1;
+  }
   if (run.direction == Direction::kNone) {
     std::cout << "Invalid Filenames: Please Re-Enter With .bin & .txt\n";
     return 1;
@@ -83,14 +97,15 @@ int main(int arg, char** pass) {
   const bool folder =
       run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
   const bool checks_only =
-      run.check_only && (run.direction == Direction::kTxtToBin || IsExport(run.direction));
+      run.check_only && (run.direction == Direction::kTxtToBin ||
+                         run.direction == Direction::kBinToTxt || IsExport(run.direction));
   bool writes = !checks_only && !folder;
   // Writing the destination would destroy the source.
   if (writes && SameFile(source, destination)) {
     std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
     return 1;
   }
-  if (writes && DestinationExists(destination)) {
+  if (writes && !run.yes && DestinationExists(destination)) {
     std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
     int test = ReadKey();
     if (test != 'y' && test != 'Y') {

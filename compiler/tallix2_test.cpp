@@ -17,7 +17,12 @@ const std::string kUsage =
     "              3 - Caetla\n"
     "Switches:\n"
     " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
-    " /CHECK - Reports Every Error Of A Txt List And Its Size, Writes Nothing.\n";
+    " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
+    " /Y - Overwrites An Existing Destination Without Asking.\n";
+// A switch that is none of /CASE, /CHECK and /Y.
+std::string BadSwitch(const std::string& sw) {
+  return "Invalid Switch " + sw + ": Please Re-Enter With /CASE, /CHECK Or /Y\n";
+}
 const std::string kPrompt = "Second Filename Exists Already, Overwrite? (y/n) ";
 const std::string kOldBin = "old bytes";
 const std::string kList = "\"Quiz Rally\"\n\"C\"\n80012345 FFFF\n.end\n";
@@ -44,6 +49,10 @@ const RefusalCase kRefusals[] = {
     {"list.txt out.bin 7", true, "Y", kPrompt + "\nInvalid Type: Please Re-Enter with 1,2 or 3"},
     {"list.txt out.bin /", false, "", "Invalid Type: Please Re-Enter with 1,2 or 3"},
     {"list.txt out.bin /case", false, "", "Invalid Type: Please Re-Enter with 1,2 or 3"},
+    // An unknown switch is refused before the files are looked at.
+    {"list.txt out.bin 2 /CHEK", true, "y", BadSwitch("/CHEK")},
+    {"/x missing.txt out.txt", false, "", BadSwitch("/x")},
+    {"list.txt out.bin 2 /y /Yes /Z", true, "y", BadSwitch("/Yes")},
 };
 
 TEST(Tallix2, RefusesAndLeavesTheDestinationAlone) {
@@ -104,10 +113,46 @@ TEST(Tallix2, OverwritesOnlyAfterYes) {
   }
 }
 
+TEST(Tallix2, SlashYOverwritesWithoutAsking) {
+  for (const char* sw : {"/Y", "/y"}) {
+    SCOPED_TRACE(sw);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    dir.Write("out.bin", kOldBin);
+    RunResult run = RunTallix2(dir, std::string("list.txt out.bin 2 ") + sw, "n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0u, run.out.find(kBanner + std::string("100% Working"))) << run.out;
+    EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25),
+              dir.Read("out.bin"));
+  }
+}
+
+// A script that converts in a loop over its standard input: with /Y the
+// runs leave the loop's input to the loop.
+TEST(Tallix2, SlashYLeavesTheInputOfAReadLoopAlone) {
+  TempDir dir;
+  dir.Write("list.txt", kList);
+  for (const char* name : {"a.bin", "b.bin", "c.bin"}) dir.Write(name, kOldBin);
+  RunOptions options;
+  options.folder = dir.path();
+  options.input = "a.bin\nb.bin\nc.bin\n";
+  const std::string script =
+      "while read -r name; do \"$0\" list.txt \"$name\" 2 /Y >/dev/null; echo \"$name $?\"; done";
+  RunResult run = RunProgram("/bin/bash", {"-c", script, TALLIX2_BIN}, options);
+  EXPECT_EQ("a.bin 0\nb.bin 0\nc.bin 0\n", run.out);
+  EXPECT_EQ("", run.err);
+  EXPECT_EQ(0, run.status);
+  for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
+    EXPECT_EQ(std::string("\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25),
+              dir.Read(name))
+        << name;
+  }
+}
+
 TEST(Tallix2, TheRomTypeMayStandAnywhereAndSwitchesTakeAnyCase) {
   TempDir dir;
   dir.Write("list.txt", "\"Quiz Rally\"\n\"infinite x\"\n80012345 FFFF\n.end\n");
-  for (const char* args : {"2 list.txt a.bin", "list.txt /x b.bin 2", "/case list.txt c.bin 2",
+  for (const char* args : {"2 list.txt a.bin", "list.txt /y b.bin 2", "/case list.txt c.bin 2",
                            "list.txt d.bin 2 /NoCase"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(0, RunTallix2(dir, args).status);

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "codelist/gs199/format.h"
+#include "codelist/gs199/reader.h"
+#include "codelist/gs200/format.h"
+#include "codelist/gs200/reader.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
@@ -20,6 +24,7 @@
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/import.h"
 #include "compiler/import/picked_values.h"
+#include "compiler/walk/check_binary.h"
 
 namespace fuzz {
 namespace {
@@ -378,13 +383,45 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
   }
 }
 
+// The checks of a binary, as tallix2 runs them for /CHECK.
+int Check_20_Bin(const RunSettings& run) {
+  return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
+}
+int Check_19_Bin(const RunSettings& run) {
+  return CheckBinary(run, ReadList_199, gs199::kMaxListSize);
+}
+
+// The line of a console that names the damage of a binary, or "".
+std::string DamageLine(const std::string& console) {
+  size_t at = console.find(" At Byte ");
+  if (at == std::string::npos) return "";
+  size_t start = console.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  return console.substr(start, console.find('\n', at) - start);
+}
+
 void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   WriteFile(g_paths[kListBin], data, size);
   std::string console;
-  Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0, &console);
+  const int result =
+      Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0, &console);
   std::vector<uint8_t> text;
   ReadFile(g_paths[kListTxt], text);
   CheckBound("the conversion to text", text.size(), size, TextBound(size));
+
+  // /CHECK writes nothing, finds the damage that the conversion finds, and
+  // within the limit agrees with it on the outcome.
+  std::string checked_console;
+  const int checked = Run(rom == kRom200 ? Check_20_Bin : Check_19_Bin, kListBin, kListTxt, 0,
+                          &checked_console, 1);
+  if (access(g_paths[kListTxt].c_str(), F_OK) == 0) Fail("a check of a binary wrote its destination");
+  if (DamageLine(checked_console) != DamageLine(console)) {
+    Fail("a check of a binary and the conversion to text name other damage");
+  }
+  const uint64_t limit = rom == kRom200 ? gs200::kMaxListSize : gs199::kMaxListSize;
+  if (size <= limit && checked != result) {
+    Fail("a check of a binary and the conversion to text disagree on the outcome");
+  }
 }
 
 void FuzzImport(const uint8_t* data, size_t size) {

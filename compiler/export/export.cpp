@@ -96,12 +96,12 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-// Asks once before files of those names are replaced. True when none
-// exists or the user agrees.
-bool MayReplace(const std::vector<std::string>& paths) {
+// Asks once before files of those names are replaced, unless `yes` (/Y)
+// answers for the user. True when none exists or the user agrees.
+bool MayReplace(const std::vector<std::string>& paths, bool yes) {
   size_t existing = 0;
   for (const std::string& path : paths) existing += Exists(path) ? 1 : 0;
-  if (existing == 0) return true;
+  if (existing == 0 || yes) return true;
   std::cout << existing << (existing == 1 ? " File Exists" : " Files Exist")
             << " Already, Overwrite? (y/n) ";
   int test = ReadKey();
@@ -165,7 +165,7 @@ int Export_To_Cht(const RunSettings& run) {
   }
 
   if (to_folder) {
-    if (!MayReplace(paths)) return 1;
+    if (!MayReplace(paths, run.yes)) return 1;
     std::error_code error;
     std::filesystem::create_directories(destination, error);
     if (error) return FileError("Cannot Create Folder", destination.c_str());

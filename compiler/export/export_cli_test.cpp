@@ -269,6 +269,20 @@ TEST(Export, OneQuestionNamesHowManyFilesWouldBeReplaced) {
   }
 }
 
+// /Y answers the question for the user, and the input is left unread.
+TEST(Export, YesReplacesTheFilesWithoutAsking) {
+  TempDir dir;
+  dir.Write("list.txt", kList);
+  mkdir(dir.File("out").c_str(), 0755);
+  dir.Write("out/Star Courier.cht", "old");
+  RunResult run = RunTallix2(dir, "list.txt out/ 2 /Y", "n");
+  EXPECT_EQ(kNotes + std::string("Writing out/Star Courier.cht\n"
+                                 "Writing out/Harbor_ Quest_.cht\n") + Done(2, 4),
+            AfterOpening(run));
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ(kStarCourier, dir.Read("out/Star Courier.cht"));
+}
+
 TEST(Export, GameNamesBecomeFileNamesToldApart) {
   const std::string text =
       "\"Quest\"\r\n\"A\"\r\n80010000 0001\r\n.end\r\n"

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "codelist/code_types.h"
 #include "compiler/import/characters.h"
-#include "compiler/import/code_types.h"
 #include "compiler/import/encrypted_code.h"
 
 namespace {
@@ -142,7 +142,7 @@ CodeLines ReadCodeLines(const std::string& code) {
       read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, i, shown)) + ")";
       break;
     }
-    if (FindCodeType(TypeByte(line)) == nullptr) {
+    if (FindCodeType(TypeByte(line)).firmware == Firmware::kNone) {
       read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "codelist/code_types.h"
 #include "compiler/console/messages.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/line_reader.h"
@@ -25,12 +26,46 @@ int EndCompile(const CompiledList& list, const char* source, Destination& out,
   return out.Commit();
 }
 
-// Ends a check of `source`: every refused line, then the bytes the list
-// takes against `limit`, and over it the last game that still fits.
-// Returns 0 when the list would compile whole within the limit, else 1.
+// Prints a line of a check's warnings: "14 Code Lines Of Type D0 Need
+// Firmware 2.2 Or Later (Lines 12, 40, 41, ...)".
+void PrintWarning(const CodeWarning& w) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  const bool one = w.count == 1;
+  std::cout << w.count << (one ? " Code Line Of Type " : " Code Lines Of Type ")
+            << kDigits[w.type >> 4] << kDigits[w.type & 0xF];
+  switch (w.kind) {
+    case CodeWarningKind::kNeedsFirmware:
+      std::cout << (one ? " Needs Firmware " : " Need Firmware ") << FindCodeType(w.type).version
+                << " Or Later";
+      break;
+    case CodeWarningKind::kNoFirmware:
+      std::cout << (one ? " Is" : " Are") << " Run By No Firmware";
+      break;
+    case CodeWarningKind::kOddAddress:
+      std::cout << (one ? " Has" : " Have") << " An Odd Address";
+      break;
+    case CodeWarningKind::kOutsideRam:
+      std::cout << (one ? " Has" : " Have") << " An Address Outside The Console's RAM";
+      break;
+  }
+  std::cout << (one ? " (Line " : " (Lines ");
+  for (size_t i = 0; i < w.lines.size(); ++i) std::cout << (i == 0 ? "" : ", ") << w.lines[i];
+  std::cout << (w.count > w.lines.size() ? ", ...)\n" : ")\n");
+}
+
+// Ends a check of `source`: every refused line, as many as the table holds
+// and a count of the others, the warnings of its code lines, then the bytes
+// the list takes against `limit`, and over it the last game that still
+// fits. Returns 0 when the list would compile whole within the limit, else
+// 1.
 int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
   if (result.read_failed) return FileError("Cannot Read", source);
   DisplayErrors(result.refusals);
+  if (result.unlisted > 0) {
+    std::cout << "And " << result.unlisted
+              << (result.unlisted == 1 ? " More Error\n" : " More Errors\n");
+  }
+  for (const CodeWarning& w : result.warnings) PrintWarning(w);
   std::cout << result.size << " Of " << limit << " Bytes Used\n";
   if (result.size > limit) {
     if (result.fit_line == 0) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "codelist/code_types.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
 #include "compiler/line/off_marker.h"
@@ -42,7 +44,9 @@ class GameWalk {
   GameWalk(const WalkSettings& settings, const RomRules& rules, ListWriter& writer,
            std::string* out)
       : settings_(settings), rules_(rules), writer_(writer), out_(out),
-        writing_(out != nullptr), total_(settings.before) {}
+        writing_(out != nullptr), total_(settings.before) {
+    if (settings.check) tallies_.resize(kWarningKinds * 256);
+  }
 
   WalkResult Run(LineReader& in) {
     char data[kLineSize];
@@ -64,6 +68,8 @@ class GameWalk {
       result_.refusals.push_back(Refusal{f.line, f.error});
       if (!settings_.check) break;
     }
+    result_.unlisted = unlisted_;
+    TakeWarnings();
     result_.read_failed = in.Failed();
     result_.size = total_ + settings_.after;
     return result_;
@@ -157,15 +163,69 @@ class GameWalk {
     auto at = std::upper_bound(found_.begin(), found_.end(), r, Before);
     if (settings_.check) {
       if (at != found_.begin() && at[-1].line == line) return;
-      if (at != found_.end() && at->line == line) *at = r;  // a later check of the line
-      else found_.insert(at, r);
-      if (found_.size() > kMaxListed) found_.pop_back();
+      if (at != found_.end() && at->line == line) {
+        *at = r;  // a later check of the line
+      } else if (at == found_.end() && found_.size() == kMaxListed) {
+        Unlist(line);
+      } else {
+        found_.insert(at, r);
+        if (found_.size() > kMaxListed) {
+          Unlist(found_.back().line);
+          found_.pop_back();
+        }
+      }
     } else {
       found_.insert(at, r);
     }
     // The list will be refused: nothing more needs to be held.
     writing_ = false;
     game_.Drop();
+  }
+
+  // Counts a refused line that the full table leaves out, once. Only the
+  // game line, the heading and the description of the code being read can
+  // be refused again later, by a count: of the lines left out, only those
+  // are remembered.
+  void Unlist(uint64_t line) {
+    if (std::find(unlisted_lines_.begin(), unlisted_lines_.end(), line) != unlisted_lines_.end()) {
+      return;
+    }
+    ++unlisted_;
+    auto done = [this](uint64_t l) {
+      return l != game_line_ && l != heading_line_ && l != code_line_;
+    };
+    unlisted_lines_.erase(std::remove_if(unlisted_lines_.begin(), unlisted_lines_.end(), done),
+                          unlisted_lines_.end());
+    if (!done(line)) unlisted_lines_.push_back(line);
+  }
+
+  // Notes what a check warns of in a code line that compiles, at line_.
+  void NoteCodeLine(uint32_t address) {
+    if (!settings_.check) return;
+    const uint8_t type = static_cast<uint8_t>(address >> 24);
+    const CodeType& code_type = FindCodeType(type);
+    if (code_type.firmware == Firmware::kVersion) Tally(CodeWarningKind::kNeedsFirmware, type);
+    if (code_type.firmware == Firmware::kNone) Tally(CodeWarningKind::kNoFirmware, type);
+    if (code_type.width == 0) return;
+    if (code_type.width == 16 && (address & 1) != 0) Tally(CodeWarningKind::kOddAddress, type);
+    if ((address & 0xFFFFFF) > kRamLast) Tally(CodeWarningKind::kOutsideRam, type);
+  }
+
+  void Tally(CodeWarningKind kind, uint8_t type) {
+    CodeWarning& w = tallies_[static_cast<size_t>(kind) * 256 + type];
+    if (w.lines.size() < CodeWarning::kLinesShown) w.lines.push_back(line_);
+    ++w.count;
+  }
+
+  // The warnings noted, by kind and then by type.
+  void TakeWarnings() {
+    for (size_t i = 0; i < tallies_.size(); ++i) {
+      if (tallies_[i].count == 0) continue;
+      CodeWarning& w = tallies_[i];
+      w.kind = static_cast<CodeWarningKind>(i / 256);
+      w.type = static_cast<uint8_t>(i % 256);
+      result_.warnings.push_back(std::move(w));
+    }
   }
 
   void StartGame(char* data, bool nul) {
@@ -212,7 +272,7 @@ class GameWalk {
     if (++master_lines_ > rules_.max_master_lines) game_.Drop();
     uint32_t address = 0;
     uint16_t value = 0;
-    CheckCodeLine(data, nul, address, value);
+    if (CheckCodeLine(data, nul, address, value)) NoteCodeLine(address);
     writer_.MasterLine(game_, address, value);
   }
 
@@ -250,22 +310,26 @@ class GameWalk {
   void CodeLine(char* data, bool nul) {
     uint32_t address = 0;
     uint16_t value = 0;
-    CheckCodeLine(data, nul, address, value);
+    const bool checked = CheckCodeLine(data, nul, address, value);
     if (!code_open_) return;  // a stray line
+    if (checked) NoteCodeLine(address);
     if (++code_lines_ > rules_.max_off_lines) game_.Drop();
     writer_.CodeLine(game_, address, value);
   }
 
   // Checks a code line and reads its address and value. A refused line
-  // keeps its place as a line of zeros, for the size of the list.
-  void CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
-    if (nul) return;
+  // keeps its place as a line of zeros, for the size of the list. Returns
+  // true when the line passed.
+  bool CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
+    if (nul) return false;
     LineError error = ReadCodeLine(data, address, value);
     if (error != kNoError) {
       Refuse(line_, kOwnText, error);
       address = 0;
       value = 0;
+      return false;
     }
+    return true;
   }
 
   void EndCode() {
@@ -312,6 +376,10 @@ class GameWalk {
   uint64_t total_;       // bytes of the list before the game being compiled
   WalkResult result_;
   std::vector<Found> found_;  // in the order of the text
+  uint64_t unlisted_ = 0;     // refused lines that found_ has no room for
+  std::vector<uint64_t> unlisted_lines_;  // those of them that a count may refuse again
+  static constexpr size_t kWarningKinds = 4;
+  std::vector<CodeWarning> tallies_;  // in a check: one a kind and type byte
 
   State state_ = kBetween;
   uint64_t line_ = 0;

@@ -45,11 +45,31 @@ class ListWriter {
   virtual void EndGame(GameBytes& out, uint64_t codes, uint64_t master_lines) = 0;
 };
 
+// Code lines that compile but that a cartridge may not run, as a check
+// finds them: one kind and one type byte, the lines' count and the first
+// few of their numbers.
+enum class CodeWarningKind {
+  kNeedsFirmware,  // a type that only later firmware runs
+  kNoFirmware,     // a type that no firmware runs
+  kOddAddress,     // a 16-bit type at an odd address
+  kOutsideRam,     // an address outside the console's RAM
+};
+
+struct CodeWarning {
+  static constexpr size_t kLinesShown = 3;
+  CodeWarningKind kind;
+  uint8_t type;
+  uint64_t count;
+  std::vector<uint64_t> lines;  // the first kLinesShown of them at most
+};
+
 // What a walk found.
 struct WalkResult {
   // The refused lines, in the order of the text: the first of them, or in a
   // check every one, one a line, as many as the error report lists.
   std::vector<Refusal> refusals;
+  uint64_t unlisted = 0;  // in a check: the refused lines beyond those listed
+  std::vector<CodeWarning> warnings;  // in a check: by kind, then by type
   bool read_failed = false;
   uint64_t games = 0;  // games compiled
   uint64_t codes = 0;  // codes compiled
@@ -61,7 +81,8 @@ struct WalkResult {
 // How a walk runs.
 struct WalkSettings {
   bool case_sensitive;   // descriptions as typed, no title case or tokens
-  bool check;            // record every refused line, not only the first, and write nothing
+  bool check;            // record every refused line, not only the first, and the
+                         // code lines of CodeWarning, and write nothing
   uint64_t before;       // bytes that the file holds before the first game
   uint64_t after;        // bytes that follow the last game
   uint64_t limit;        // the most bytes that the list may take

@@ -1,0 +1,56 @@
+#include "codelist/code_types.h"
+
+namespace {
+
+struct Entry {
+  uint8_t type;
+  CodeType code_type;
+};
+
+// From the public code-type documents of the cartridge's generations.
+constexpr Firmware kAll = Firmware::kAll;
+constexpr Firmware kVersion = Firmware::kVersion;
+const Entry kRun[] = {
+    {0x80, {kAll, nullptr, nullptr, 16, 4}},     // write 16 bits
+    {0x30, {kAll, nullptr, nullptr, 8, 4}},      // write the low byte
+    {0xD0, {kVersion, "2.2", "all", 16, 4}},     // next line if equal
+    {0xD1, {kVersion, "2.2", nullptr, 16, 4}},   // ... not equal
+    {0xD2, {kVersion, "2.2", nullptr, 16, 4}},   // ... less than
+    {0xD3, {kVersion, "2.2", nullptr, 16, 4}},   // ... greater than
+    {0xE0, {kVersion, "2.2", nullptr, 8, 4}},    // the same on a byte
+    {0xE1, {kVersion, "2.2", nullptr, 8, 4}},
+    {0xE2, {kVersion, "2.2", nullptr, 8, 4}},
+    {0xE3, {kVersion, "2.2", nullptr, 8, 4}},
+    {0x10, {kVersion, "2.2", nullptr, 16, 4}},   // add to 16 bits
+    {0x11, {kVersion, "2.2", nullptr, 16, 4}},   // subtract
+    {0x20, {kVersion, "2.2", nullptr, 8, 4}},    // add to a byte
+    {0x21, {kVersion, "2.2", nullptr, 8, 4}},    // subtract
+    {0x50, {kVersion, "2.2", "2.41", 0, 4}},     // slide: count and step
+    {0xD4, {kVersion, "2.41", nullptr, 0, 4}},   // next line if the buttons
+    {0xD5, {kVersion, "2.41", nullptr, 0, 4}},   // all codes on by the buttons
+    {0xD6, {kVersion, "2.41", nullptr, 0, 4}},   // all codes off by the buttons
+    {0xC0, {kVersion, "2.41", nullptr, 16, 4}},  // all codes on if equal
+    {0xC1, {kVersion, "2.41", "all", 0, 4}},     // delay the start
+    {0xC2, {kVersion, "2.41", "all", 0, 4}},     // copy bytes
+    {0x00, {kAll, nullptr, nullptr, 0, 4}},      // empty line between slides
+};
+
+// Types of emulators whose lines have 8 + 8 digits.
+const uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6,
+                              0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6,
+                              0x51, 0x52, 0x60, 0x61};
+
+struct Table {
+  CodeType types[256];
+  Table() {
+    for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4};
+    for (uint8_t type : kLongLines) types[type].value_digits = 8;
+    for (const Entry& e : kRun) types[e.type] = e.code_type;
+  }
+};
+
+const Table kTable;
+
+}  // namespace
+
+const CodeType& FindCodeType(uint8_t type) { return kTable.types[type]; }

@@ -1,0 +1,49 @@
+#include "codelist/code_types.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TypeCase {
+  uint8_t type;
+  Firmware firmware;
+  const char* version;  // "" for none
+  int width;
+  int value_digits;
+};
+
+const TypeCase kTypes[] = {
+    {0x80, Firmware::kAll, "", 16, 4},      {0x30, Firmware::kAll, "", 8, 4},
+    {0x00, Firmware::kAll, "", 0, 4},       {0xD0, Firmware::kVersion, "2.2", 16, 4},
+    {0xE3, Firmware::kVersion, "2.2", 8, 4}, {0x11, Firmware::kVersion, "2.2", 16, 4},
+    {0x21, Firmware::kVersion, "2.2", 8, 4}, {0x50, Firmware::kVersion, "2.2", 0, 4},
+    {0xC0, Firmware::kVersion, "2.41", 16, 4}, {0xC2, Firmware::kVersion, "2.41", 0, 4},
+    {0xD6, Firmware::kVersion, "2.41", 0, 4}, {0x81, Firmware::kNone, "", 0, 4},
+    {0xC3, Firmware::kNone, "", 0, 4},      {0x1F, Firmware::kNone, "", 0, 4},
+    {0x90, Firmware::kNone, "", 0, 8},      {0xA7, Firmware::kNone, "", 0, 8},
+    {0xF5, Firmware::kNone, "", 0, 8},      {0x51, Firmware::kNone, "", 0, 8},
+    {0xD7, Firmware::kNone, "", 0, 8},      {0xFF, Firmware::kNone, "", 0, 4},
+};
+
+TEST(FindCodeType, GivesTheFirmwareTheWidthAndTheDigitsOfEachType) {
+  for (const TypeCase& c : kTypes) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const CodeType& t = FindCodeType(c.type);
+    EXPECT_EQ(c.firmware, t.firmware);
+    EXPECT_EQ(c.version, std::string(t.version == nullptr ? "" : t.version));
+    EXPECT_EQ(c.width, t.width);
+    EXPECT_EQ(c.value_digits, t.value_digits);
+  }
+}
+
+// Where the documents disagree, the table says so.
+TEST(FindCodeType, NamesWhatAnotherDocumentGives) {
+  EXPECT_STREQ("all", FindCodeType(0xD0).other);
+  EXPECT_STREQ("2.41", FindCodeType(0x50).other);
+  EXPECT_STREQ("all", FindCodeType(0xC1).other);
+  EXPECT_EQ(nullptr, FindCodeType(0xD1).other);
+}
+
+}  // namespace

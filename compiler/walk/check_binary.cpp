@@ -1,0 +1,23 @@
+#include "compiler/walk/check_binary.h"
+
+#include <iostream>
+
+#include "codelist/byte_input.h"
+#include "codelist/list_reader.h"
+#include "compiler/console/messages.h"
+
+int CheckBinary(const RunSettings& run, ListReader read, uint64_t limit) {
+  const char* source = run.source.c_str();
+  PrintOpening("Checking", source, nullptr);
+  ByteInput in;
+  if (!in.Open(source)) return FileError("Cannot Read", source);
+  SkipVisitor records;
+  const ListDamage damage = read(in, records);
+  // The length counts the bytes after the damage too.
+  while (in.Buffered() > 0 || in.Get() != ByteInput::kEnd) in.Skip(in.Buffered());
+  if (in.Failed()) return FileError("Cannot Read", source);
+  if (damage.what != nullptr) DamageError(damage.what, damage.offset);
+  const uint64_t length = in.Tell();
+  std::cout << length << " Of " << limit << " Bytes Used\n";
+  return damage.what == nullptr && length <= limit ? 0 : 1;
+}
