@@ -81,8 +81,8 @@ sed -e "\|^File $work/ref/[^ ]* is a fifo while file [^ ]* is a fifo\$|d" \
     -e "s|^File $work/ref/\([^ ]*\) is an\? \(.*\) while file [^ ]* is an\? \(.*\)\$|\1 (\2 with ref, \3 with new)|" \
     -e "s|^Symbolic links $work/ref/\([^ ]*\) and .* differ\$|\1 (link)|" \
     -e "s|^Files $work/ref/\([^ ]*\) and .* differ\$|\1|" \
-    -e "s|^Only in $work/\(ref\|new\)/\([^:]*\): \(.*\)\$|\2/\3 (only with \1)|" \
-    -e "s|^Only in $work/\(ref\|new\): \(.*\)\$|\2 (only with \1)|" \
+    -e "s#^Only in $work/\(ref\|new\)/\([^:]*\): \(.*\)\$#\2/\3 (only with \1)#" \
+    -e "s#^Only in $work/\(ref\|new\): \(.*\)\$#\2 (only with \1)#" \
     "$work/diff" | sort >"$work/differs" || exit 2
 # A line of diff's that the names above do not cover is a difference too.
 if grep -q "$work" "$work/differs"; then
@@ -119,7 +119,9 @@ if [ "$bad" -eq 0 ]; then
   echo "compare.sh: all $total cases the same ($((SECONDS - started)) s)"
   exit 0
 fi
-echo "compare.sh: $bad of $total cases differ; the first ones:"
+echo "compare.sh: $bad of $total cases differ:"
+cut -d/ -f1 "$work/differs" | sort -u | paste -sd ' ' | fold -s -w 100 | sed 's/^/  /'
+echo "the first ones:"
 shown=0
 for case in $(cut -d/ -f1 "$work/differs" | sort -u); do
   [ $shown -ge 5 ] && break
