@@ -20,6 +20,10 @@
 
 namespace {
 
+// The compiler's own version, which its banner has always shown; --version
+// gives it beside the project's.
+constexpr char kCompilerVersion[] = "2.10";
+
 int Usage() {
   std::cout << "Format: tallix2 <source file> <destination file> <rom type>\n"
             << "  Filenames: Need .txt or .bin to be recognized.\n"
@@ -64,10 +68,10 @@ int main(int arg, char** pass) {
   // --version, --help and -h count only as the one argument.
   const char* only = arg == 2 ? pass[1] : "";
   if (std::strcmp(only, "--version") == 0) {
-    std::cout << "tallix2 " PSX_TOOLS_VERSION "\n";
+    std::cout << "tallix2 " PSX_TOOLS_VERSION " (Code Compiler " << kCompilerVersion << ")\n";
     return 0;
   }
-  std::cout << " <KALDRI Psx Code Compiler 2.10>\n"
+  std::cout << " <KALDRI Psx Code Compiler " << kCompilerVersion << ">\n"
             << " <TALLIX2 - www.kaldri-psx.example.org>\n"
             << " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
   if (std::strcmp(only, "--help") == 0 || std::strcmp(only, "-h") == 0) {

@@ -79,7 +79,7 @@ struct QueryCase {
 const QueryCase kQueries[] = {
     {"--help", kBanner + kUsage, 0},
     {"-h", kBanner + kUsage, 0},
-    {"--version", "tallix2 " PSX_TOOLS_VERSION "\n", 0},
+    {"--version", "tallix2 " PSX_TOOLS_VERSION " (Code Compiler 2.10)\n", 0},
     {"--HELP", kBanner + kUsage, 1},
     {"--help --version", kBanner + kUsage, 1},
     {"--version 2", kBanner + kUsage, 1},
