@@ -22,6 +22,8 @@ const WordTable kWords199(kTable199);
 
 void Compress_String_199(char* string) { CompressWords(string, kWords199); }
 
+size_t Compress_String_199(char* text, size_t length) { return CompressWords(text, length, kWords199); }
+
 const char* Word_199(uint8_t c) {
   for (const WordToken& s : kSpelled199) {
     if (s.byte == c) return s.word;

@@ -3,15 +3,19 @@
 #ifndef CODELIST_GS199_WORDS_H_
 #define CODELIST_GS199_WORDS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codelist/word_tokens.h"
-
 
 // Rewrites the NUL-terminated line in place for a GS 1.99 list: title case,
 // then each word of the GS 1.99 table replaced by its token byte
 // (CompressWords).
 void Compress_String_199(char* string);
+
+// The same on the `length` bytes at `text`, which need no NUL: returns their
+// new length (CompressWords).
+size_t Compress_String_199(char* text, size_t length);
 
 // The word, in capitals, that byte c of a stored GS 1.99 description is
 // written back as: the tokens 0xF9 to 0xFF and the characters $ % & * > ^.

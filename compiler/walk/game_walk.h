@@ -27,7 +27,9 @@ struct RomRules {
   bool on_code_needs_lines;    // an on code without code lines is refused
   bool master_code;            // a game may open with a master code; no name starts with 0xFF
   uint64_t max_master_lines;   // lines of a master code
-  void (*compress)(char* line);  // title case and word tokens of a description
+  // Title case and word tokens of a description: rewrites the bytes in
+  // place and returns their new length.
+  size_t (*compress)(char* text, size_t length);
 };
 
 // The record layout of a ROM type. The walk calls it in the order of the
