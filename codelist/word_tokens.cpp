@@ -42,23 +42,24 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
   __m128i before = _mm_setzero_si128();  // the block before, for its last byte
   for (size_t at = 0; at < length; at += 16) {
     const size_t n = length - at < 16 ? length - at : 16;
-    alignas(16) unsigned char block[16] = {};
-    std::memcpy(block, p + at, n);
-    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(block));
+    __m128i* block = reinterpret_cast<__m128i*>(p + at);
+    const __m128i c = _mm_loadu_si128(block);
     const __m128i prev = _mm_or_si128(_mm_slli_si128(c, 1), _mm_srli_si128(before, 15));
     const __m128i prev_word = _mm_or_si128(_mm_or_si128(InRange(prev, 'A', 'Z'), InRange(prev, 'a', 'z')),
                                            InRange(prev, '0', '9'));
     const __m128i upper = InRange(c, 'A', 'Z');
     const __m128i lower = InRange(c, 'a', 'z');
     // A capital after a word byte is made small, a small letter after any
-    // other byte a capital: either way its 0x20 bit flips.
-    const __m128i flip = _mm_or_si128(_mm_and_si128(prev_word, upper), _mm_andnot_si128(prev_word, lower));
-    const __m128i out = _mm_xor_si128(c, _mm_and_si128(flip, _mm_set1_epi8(0x20)));
-    _mm_store_si128(reinterpret_cast<__m128i*>(block), out);
-    std::memcpy(p + at, block, n);
-    const __m128i start = _mm_andnot_si128(prev_word, _mm_or_si128(upper, lower));
-    const uint64_t mask = static_cast<uint16_t>(_mm_movemask_epi8(start)) & ((1u << n) - 1);
-    starts[at / 64] |= mask << (at % 64);
+    // other byte a capital: either way its 0x20 bit flips. The bytes after
+    // the text stay as they are.
+    const __m128i in_text =
+        _mm_cmplt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                       _mm_set1_epi8(static_cast<char>(n)));
+    const __m128i start = _mm_and_si128(in_text, _mm_andnot_si128(prev_word, _mm_or_si128(upper, lower)));
+    const __m128i flip =
+        _mm_and_si128(in_text, _mm_or_si128(_mm_and_si128(prev_word, upper), _mm_andnot_si128(prev_word, lower)));
+    _mm_storeu_si128(block, _mm_xor_si128(c, _mm_and_si128(flip, _mm_set1_epi8(0x20))));
+    starts[at / 64] |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(start))) << (at % 64);
     before = c;
   }
 }
@@ -73,6 +74,14 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
   }
 }
 #endif
+
+// Whether the n bytes at p are `word`; its first two letters are known to be.
+inline bool Matches(const unsigned char* p, const char* word, size_t n) {
+  for (size_t k = 2; k < n; ++k) {
+    if (p[k] != static_cast<unsigned char>(word[k])) return false;
+  }
+  return true;
+}
 
 // The same as CompressWords for a text of any length, a byte at a time.
 size_t CompressLong(unsigned char* p, size_t length, const WordTable& table) {
@@ -113,20 +122,21 @@ size_t CompressWords(char* text, size_t length, const WordTable& table) {
       const WordToken* found = table.Starting(p[at], p[at + 1]);
       if (found == nullptr) continue;
       const size_t n = table.Length(found);
-      if (length - at < n || std::memcmp(p + at, found->word, n) != 0) continue;
-      std::memmove(p + to, p + from, at - from);
+      if (length - at < n || !Matches(p + at, found->word, n)) continue;
+      if (to != from) std::memmove(p + to, p + from, at - from);
       to += at - from;
       p[to++] = found->byte;
       from = at + n;
     }
   }
-  std::memmove(p + to, p + from, length - from);
+  if (to != from) std::memmove(p + to, p + from, length - from);
   return to + length - from;
 }
 
 void CompressWords(char* line, const WordTable& table) {
+  unsigned char* p = reinterpret_cast<unsigned char*>(line);
   const size_t length = std::strlen(line);
-  line[CompressWords(line, length, table)] = '\0';
+  line[CompressLong(p, length, table)] = '\0';
 }
 
 const char* WordOf(const WordTable& table, uint8_t c) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codelist/word_tokens.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
 
@@ -31,6 +32,9 @@ size_t ToQuote(std::string_view line, size_t from) {
 // count of lines to its description, an empty master code to its heading.
 // The most refusals that a check lists.
 constexpr size_t kMaxListed = 51;
+
+// A line's copy is compressed in a buffer of kLineSize.
+static_assert(CompressRoom(kMaxLineLength) <= kLineSize, "the compression works in blocks of 16");
 
 enum CheckOrder { kZeroByte, kOwnText, kGameCount, kMasterCount, kCodeCount, kEmptyMaster };
 
@@ -178,7 +182,7 @@ class GameWalk {
   // letter case.
   bool IsMasterHeading(std::string_view data) const {
     if (settings_.case_sensitive) return data.find("Master Code") != std::string_view::npos;
-    char line[kLineSize];
+    char line[kLineSize] = {};
     std::memcpy(line, data.data(), data.size());
     const size_t length = rules_.compress(line, data.size());
     return std::string_view(line, length).find("Master Code") != std::string_view::npos;
@@ -355,7 +359,7 @@ class GameWalk {
   uint64_t code_line_ = 0;
   bool code_off_ = false;
   uint64_t code_lines_ = 0;
-  char description_[kLineSize];  // the description being compiled, compressed
+  char description_[kLineSize] = {};  // the description being compiled, compressed
 };
 
 }  // namespace
