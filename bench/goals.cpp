@@ -1,8 +1,9 @@
 // bench/goals.cpp - measures tallix2 against the goals of its speed-up, each
 // next to a yardstick run in the same way:
-//   build/bench_goals [tallix2] [pairs]
+//   build/bench_goals [tallix2] [pairs] [parts]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
-// number of paired runs of the large cases, the small ones run 20 times more.
+// number of paired runs of the large cases, the small ones run 20 times more;
+// parts (default "abcd") names the parts below that run.
 // Every program is started directly with fork/exec, standard input from
 // /dev/null, standard output to a file; the time is the wall time of the
 // child, the memory its peak resident size (getrusage of the child). A pair
@@ -419,40 +420,13 @@ bool BuildEmpty(const std::string& gxx, std::string& how) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::string self(argv[0]);
-  if (self.find('/') == std::string::npos) {
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    self = n > 0 ? std::string(exe, static_cast<size_t>(n)) : "./bench_goals";
-  }
-  g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
-  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
-    g_tallix2 = full;
-    std::free(full);
-  }
-  const std::string xxd = FindProgram("xxd");
-  const std::string gxx = FindProgram("g++");
-  const std::string cat = FindProgram("cat");
-  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
-    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n", g_tallix2.c_str());
-    return 2;
-  }
-  const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string pattern = std::string(base) + "/bench_goals_XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr) return 2;
-  g_dir = pattern;
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
-
+// Each part of the measure; false when it could not run.
+bool ListsThatFit(const std::string& gxx, int pairs) {
   // (a) the lists that fit vs an empty program
   std::string how;
   if (!BuildEmpty(gxx, how)) {
     std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
-    return 2;
+    return false;
   }
   std::printf("(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
               how.c_str());
@@ -470,7 +444,10 @@ int main(int argc, char** argv) {
     PrintRatio(what, p, "empty", 1.6);
     Goal(Median(p.ratio), 1.6);
   }
+  return true;
+}
 
+bool Compiles(const std::string& xxd, int pairs) {
   // (b) compile of 20 MB of each shape vs xxd -r -p
   std::printf("(b) compile of a 20 MB list vs xxd -r -p on 20 MB of hex text\n");
   WriteFile("hex.txt", [&] { return HexText(20 * kMB); });
@@ -487,7 +464,10 @@ int main(int argc, char** argv) {
   }
   std::remove(Path("hex.txt").c_str());
   std::remove(Path("big.txt").c_str());
+  return true;
+}
 
+bool ConversionsToText(const std::string& cat, int pairs) {
   // (c) conversion to text of 20 MB vs cat of the text it writes
   std::printf("(c) conversion to text of a 20 MB binary vs cat writing the same text\n");
   for (int type : {2, 1}) {
@@ -496,7 +476,7 @@ int main(int argc, char** argv) {
     Spawn(Tallix2("big.bin", "text.txt", type), "a.out");  // the text that cat writes
     if (!Printed(kConverted)) {
       std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n", ReadFile("a.out").c_str());
-      return 2;
+      return false;
     }
     Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {cat, "text.txt"}, "", kConverted);
     char what[64];
@@ -507,7 +487,10 @@ int main(int argc, char** argv) {
   }
   std::remove(Path("text.txt").c_str());
   std::remove(Path("back.txt").c_str());
+  return true;
+}
 
+void PeakMemory() {
   // (d) peak memory, 1 MB and 50 MB
   // A child's peak counts the forked copy of this program before the exec,
   // which holds no list: the generators run in children of their own.
@@ -534,9 +517,46 @@ int main(int argc, char** argv) {
                 rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
     Goal(r, 1.25);
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string self(argv[0]);
+  if (self.find('/') == std::string::npos) {
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    self = n > 0 ? std::string(exe, static_cast<size_t>(n)) : "./bench_goals";
+  }
+  g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
+  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const std::string parts = argc > 3 ? argv[3] : "abcd";
+  auto part = [&parts](char p) { return parts.find(p) != std::string::npos; };
+  if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
+    g_tallix2 = full;
+    std::free(full);
+  }
+  const std::string xxd = FindProgram("xxd");
+  const std::string gxx = FindProgram("g++");
+  const std::string cat = FindProgram("cat");
+  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
+    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n", g_tallix2.c_str());
+    return 2;
+  }
+  const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::string pattern = std::string(base) + "/bench_goals_XXXXXX";
+  if (mkdtemp(&pattern[0]) == nullptr) return 2;
+  g_dir = pattern;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
+
+  bool ran = (!part('a') || ListsThatFit(gxx, pairs)) && (!part('b') || Compiles(xxd, pairs)) &&
+             (!part('c') || ConversionsToText(cat, pairs));
+  if (ran && part('d')) PeakMemory();
 
   std::error_code ignored;
   std::filesystem::remove_all(g_dir, ignored);
+  if (!ran) return 2;
   std::printf("%s\n", g_missed ? "goals MISSED" : "all goals met");
   return g_missed ? 1 : 0;
 }

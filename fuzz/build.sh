@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, into fuzz/out/. Apart from
 # the CMake build: it compiles the compiler's sources itself (every .cpp of
 # compiler/ and codelist/ but the entry and the tests), so a new source file needs no
-# change here.
+# change here. compiler/tallix2_run.cpp runs the built program for the
+# end-to-end tests and is left out with them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +21,8 @@ mkdir -p "$out/obj"
 # The converters and everything they call, instrumented for coverage.
 sources=()
 while IFS= read -r f; do sources+=("$f"); done < <(
-  find compiler codelist -name '*.cpp' ! -name '*_test.cpp' ! -path compiler/tallix2.cpp | sort)
+  find compiler codelist -name '*.cpp' ! -name '*_test.cpp' ! -path compiler/tallix2.cpp \
+    ! -path compiler/tallix2_run.cpp | sort)
 printf '%s\n' "${sources[@]}" fuzz/harness.cpp |
   xargs -P "$(nproc)" -I{} sh -c '
     f=$1; shift
