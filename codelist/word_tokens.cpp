@@ -75,6 +75,13 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
 }
 #endif
 
+// Moves the n bytes at p + from to p + to, to at most from: a description's
+// pieces are too short for a call to pay.
+inline void MoveDown(unsigned char* p, size_t to, size_t from, size_t n) {
+  if (to == from) return;
+  for (size_t k = 0; k < n; ++k) p[to + k] = p[from + k];
+}
+
 // Whether the n bytes at p are `word`; its first two letters are known to be.
 inline bool Matches(const unsigned char* p, const char* word, size_t n) {
   for (size_t k = 2; k < n; ++k) {
@@ -123,13 +130,13 @@ size_t CompressWords(char* text, size_t length, const WordTable& table) {
       if (found == nullptr) continue;
       const size_t n = table.Length(found);
       if (length - at < n || !Matches(p + at, found->word, n)) continue;
-      if (to != from) std::memmove(p + to, p + from, at - from);
+      MoveDown(p, to, from, at - from);
       to += at - from;
       p[to++] = found->byte;
       from = at + n;
     }
   }
-  if (to != from) std::memmove(p + to, p + from, length - from);
+  MoveDown(p, to, from, length - from);
   return to + length - from;
 }
 

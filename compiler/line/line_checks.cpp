@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "compiler/line/off_marker.h"
 
 namespace {
@@ -27,6 +31,39 @@ constexpr HexDigits kHex;
 // Reads a code line written the usual way, "80012345 FFFF": 8 digits, a
 // blank and 4 digits. Gives true and the 12 digits as one number, found
 // faster than by the count of ReadCodeLine; false for any other line.
+#if defined(__SSE2__)
+bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
+  if (line.size() != 13) return false;
+  // Bytes 0 to 7 and 5 to 12 of the line, read without passing its end.
+  const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data())),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data() + 5)));
+  auto in_range = [](__m128i x, char lo, char hi) {
+    return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                         _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
+  };
+  const __m128i small = _mm_or_si128(v, _mm_set1_epi8(0x20));  // letters in small case
+  const __m128i decimal = in_range(v, '0', '9');
+  const __m128i letter = in_range(small, 'a', 'f');
+  // Every byte a digit but byte 8 of the line (11 here), a blank.
+  const unsigned digit_mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letter)));
+  if (digit_mask != 0xF7FF || line[8] != ' ') return false;
+  // The value of each digit: '0'-'9' less '0', 'a'-'f' less 'a' - 10.
+  const __m128i value = _mm_sub_epi8(
+      small, _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0' | 0x20)),
+                          _mm_and_si128(letter, _mm_set1_epi8('a' - 10))));
+  // Pairs of digits to bytes: the first of each pair is the high half.
+  const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4),
+                                     _mm_srli_epi16(value, 8));
+  const __m128i bytes = _mm_packus_epi16(pairs, pairs);
+  uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(bytes));
+  // b holds the bytes of digits 0-1, 2-3, 4-5, 6-7, 5-6, 7-8, 9-10, 11-12
+  // of the line, the first in the lowest bits.
+  const uint64_t address = __builtin_bswap32(static_cast<uint32_t>(b));
+  const uint64_t value16 = (b >> 48 & 0xFF) << 8 | (b >> 56 & 0xFF);
+  digits = address << 16 | value16;
+  return true;
+}
+#else
 bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
   if (line.size() != 13 || line[8] != ' ') return false;
   int bad = 0;  // below zero once a byte is no digit
@@ -40,6 +77,7 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
   digits = d;
   return bad >= 0;
 }
+#endif
 
 // A quote character among the bytes [from, to) of p, or null.
 const char* FindQuote(const char* from, const char* to) {
@@ -51,7 +89,7 @@ const char* FindQuote(const char* from, const char* to) {
 QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   const char* const begin = line.data();
   const char* const end = begin + line.size();
-  const char* open = FindQuote(begin, end);
+  const char* open = !line.empty() && line[0] == '"' ? begin : FindQuote(begin, end);
   if (open == nullptr) return {kErrNoQuotes, false};
   // The text between the quotes is read once, for its closing quote and
   // for any token byte.
@@ -63,9 +101,12 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   }
   if (close == end) return {kErrNoQuotes, false};
   const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
-  if (!after.empty() && FindQuote(after.data(), end) != nullptr) return {kErrTooManyQuotes, false};
   size_t marker = 0;
-  const AfterQuote tail = Find_In_String(after, marker);
+  AfterQuote tail = AfterQuote::kBlank;
+  if (!after.empty()) {
+    if (FindQuote(after.data(), end) != nullptr) return {kErrTooManyQuotes, false};
+    tail = Find_In_String(after, marker);
+  }
   if (tail == AfterQuote::kOther) return {kErrAfterQuote, false};
   // The whole line is measured, blanks before the opening quote and after
   // the closing one included; only the quotes and the marker with the

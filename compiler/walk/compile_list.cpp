@@ -62,6 +62,9 @@ CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListForm
   WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(),
                         format.after.size(), format.limit};
   CompiledList list;
+  // Room for a list at the limit and the game that may pass it, at once:
+  // growing the string as the list comes would copy it and touch new pages.
+  list.bytes.reserve(format.limit + kLineSize * 16);
   list.bytes = format.before;
   list.result = WalkList(in, settings, format.rules, format.writer, &list.bytes);
   if (list.Whole(format.limit)) {
