@@ -29,7 +29,8 @@ class LineReader {
   // longer one leaves its rest to the next read; one of exactly 79 leaves
   // its LF, so the next read gives an empty line. The last line counts
   // whether or not it ends in LF. When no further line is found, the line is
-  // empty and Ended() turns true.
+  // empty and Ended() turns true. The kLineSize bytes from the line's first
+  // on can all be read, whatever its length: those after it mean nothing.
   std::string_view ReadLine();
 
   bool Ended() const { return ended_; }
@@ -48,7 +49,7 @@ class LineReader {
   bool text_over_ = false;  // the file or a Ctrl-Z has ended the text
   bool ended_ = false;
   bool nul_ = false;
-  char line_[kLineSize];  // a line that the buffer does not hold as it is read
+  char line_[kLineSize] = {};  // a line that the buffer does not hold as it is read
 };
 
 #endif  // COMPILER_LINE_LINE_READER_H_

@@ -182,8 +182,8 @@ class GameWalk {
   // letter case.
   bool IsMasterHeading(std::string_view data) const {
     if (settings_.case_sensitive) return data.find("Master Code") != std::string_view::npos;
-    char line[kLineSize] = {};
-    std::memcpy(line, data.data(), data.size());
+    char line[kLineSize];
+    std::memcpy(line, data.data(), kLineSize);  // the reader lets all be read
     const size_t length = rules_.compress(line, data.size());
     return std::string_view(line, length).find("Master Code") != std::string_view::npos;
   }
@@ -266,8 +266,10 @@ class GameWalk {
       code_off_ = checked.off;
       if (!settings_.case_sensitive && length > 0) {
         // Title case and tokens change no quote: only the description is
-        // compressed, in a copy.
-        std::memcpy(description_, text, length);
+        // compressed, in a copy. The reader lets the whole buffer's width be
+        // read: a copy of a fixed size is made of whole blocks, which the
+        // compression reads back without waiting for smaller stores.
+        std::memcpy(description_, text, kLineSize - 1);
         length = rules_.compress(description_, length);
         text = description_;
       }
@@ -359,7 +361,7 @@ class GameWalk {
   uint64_t code_line_ = 0;
   bool code_off_ = false;
   uint64_t code_lines_ = 0;
-  char description_[kLineSize] = {};  // the description being compiled, compressed
+  char description_[kLineSize];  // the description being compiled, compressed
 };
 
 }  // namespace
