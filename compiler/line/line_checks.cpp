@@ -79,7 +79,7 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
 }
 #endif
 
-// A quote character among the bytes [from, to) of p, or null.
+// The first quote character among the bytes from `from` up to `to`, or null.
 const char* FindQuote(const char* from, const char* to) {
   return static_cast<const char*>(std::memchr(from, '"', static_cast<size_t>(to - from)));
 }
