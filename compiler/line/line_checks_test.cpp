@@ -90,11 +90,12 @@ TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
   for (int n = 0; n < 200000; ++n) {
     std::string line;
-    const size_t length = next() % 44;
+    // Lines as long as a line can be and beyond, read a block or a byte at a time.
+    const size_t length = next() % 140;
     // Mostly lines with their quotes where users put them, so that every
     // rule after the quote count is reached.
     if (next() % 2) {
-      line = "\"" + std::string(next() % 34, 'm') + "\"";
+      line = std::string(next() % 4 ? 0 : next() % 70, ' ') + "\"" + std::string(next() % 34, 'm') + "\"";
       if (next() % 2) line += std::string(next() % 3, ' ') + (next() % 2 ? ".off" : ".OfF");
     }
     while (line.size() < length) line += pick[next() % (sizeof pick - 1)];
