@@ -18,6 +18,16 @@ bool IsSkipped(std::string_view line) { return line.empty() || line[0] == '#'; }
 bool IsQuoted(std::string_view line) { return !line.empty() && line[0] == '"'; }
 bool IsEndLine(std::string_view line) { return !line.empty() && line[0] == '.'; }
 
+// Whether `line` holds `small` (small letters and blanks) in any letter case.
+bool HoldsInAnyCase(std::string_view line, std::string_view small) {
+  for (size_t at = 0; at + small.size() <= line.size(); ++at) {
+    size_t k = 0;
+    while (k < small.size() && (line[at + k] | 0x20) == small[k]) ++k;
+    if (k == small.size()) return true;
+  }
+  return false;
+}
+
 // The length of the text from `from` on up to the next quote or the line's end.
 size_t ToQuote(std::string_view line, size_t from) {
   if (from >= line.size()) return 0;
@@ -182,6 +192,10 @@ class GameWalk {
   // letter case.
   bool IsMasterHeading(std::string_view data) const {
     if (settings_.case_sensitive) return data.find("Master Code") != std::string_view::npos;
+    // Title case changes only the letters' case, and a token takes the
+    // place of a word without joining what stands around it: the line holds
+    // "Master Code" after them only if it holds it in some letter case.
+    if (!HoldsInAnyCase(data, "master code")) return false;
     char line[kLineSize];
     std::memcpy(line, data.data(), kLineSize);  // the reader lets all be read
     const size_t length = rules_.compress(line, data.size());
