@@ -69,7 +69,7 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
   for (size_t i = 0; i < length; ++i) {
     const unsigned char c = p[i];
     p[i] = kClasses.title[after_word][c];
-    starts[i / 64] |= static_cast<uint64_t>(p[i] - 'A' < 26u) << (i % 64);
+    starts[i / 64] |= static_cast<uint64_t>(static_cast<unsigned>(p[i] - 'A') < 26u) << (i % 64);
     after_word = kClasses.word_byte[c];
   }
 }
