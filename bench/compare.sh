@@ -75,7 +75,9 @@ ls "$work/cases" | xargs -d '\n' -n 40 -P "$(nproc)" bash -c 'for c; do run_case
 total=$(ls "$work/cases" | wc -l)
 
 # The differences, one line per file: "<case>/<what>".
-# Links are compared as links, and two named pipes are the same.
+# Links are compared as links, and two named pipes are the same. (The
+# alternatives of "Only in" need a delimiter other than |, which \| would
+# match literally.)
 diff -r -q --no-dereference "$work/ref" "$work/new" >"$work/diff" 2>&1
 sed -e "\|^File $work/ref/[^ ]* is a fifo while file [^ ]* is a fifo\$|d" \
     -e "s|^File $work/ref/\([^ ]*\) is an\? \(.*\) while file [^ ]* is an\? \(.*\)\$|\1 (\2 with ref, \3 with new)|" \

@@ -2,24 +2,26 @@
 // next to a yardstick run in the same way:
 //   build/bench_goals [tallix2] [pairs] [parts]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
-// number of paired runs of the large cases, the small ones run 8 times more;
-// parts (default abcdef) the letters of the measurements to run.
+// number of paired runs of the large cases, the small ones run 20 times more;
+// parts (default "abcde") names the parts below that run.
 // Every program is started directly with fork/exec, standard input from
 // /dev/null, standard output to a file; the time is the wall time of the
 // child, the memory its peak resident size (getrusage of the child). A pair
 // runs both programs one after the other, the order turning each pair; the
 // ratio is the median of the pairs' ratios.
-//   (a) compile of a 100 MB list, both ROM types, vs xxd -r -p on 100 MB of
-//       hex text: goal at most 0.5
-//   (b) conversion to text of a 20 MB binary, both ROM types, vs xxd -p on
-//       the same file: goal at most 0.33
-//   (c) compile of a list that just fits the cartridge (ROM type 2) vs an
-//       empty program (int main(){} built with g++ -O2): goal at most 2
-//   (d) peak memory at 1 MB and 100 MB
-//   (e) time per MB at 100 MB over time per MB at 10 MB, paired, for
-//       several shapes of list: goal at most 1.25
-//   (f) import of cheat files shaped like the collections' (a few hundred
-//       codes, each layout and form) vs the empty program: goal at most 2
+//   (a) compile of the list that just fits each cartridge (64512 bytes ROM
+//       type 2, 16382 bytes ROM type 1) vs an empty C++ program linked the
+//       same way (static): goal at most 1.6
+//   (b) compile of a 20 MB list of each shape (many games, many codes, many
+//       code lines), both ROM types, vs xxd -r -p on 20 MB of hex text: goal
+//       at most 0.3
+//   (c) conversion to text of a 20 MB binary, both ROM types, vs cat writing
+//       the same text: goal at most 1.25
+//   (d) peak memory of compiles and conversions to text at 50 MB over that at
+//       1 MB: goal at most 1.25
+//   (e) import of cheat files shaped like the collections' (400 codes, each
+//       layout and form) vs the empty program: goal at most 2
+// Prints each figure with "met" or "MISSED" and exits 1 when any is missed.
 // Needs xxd and g++ on the path. Not a test: the numbers depend on the
 // machine; run it on a quiet one.
 #include <fcntl.h>
@@ -154,70 +156,51 @@ double Median(std::vector<double> v) {
 
 const char* const kNames[] = {"Starlane Drifters", "Mossback Rally", "Cobalt Warden", "Tin Harbor",
                               "Quillon's Quest",   "Vexa 3",         "Orbit Loop",    "Pale Engine"};
-const char* const kDescriptions[] = {"Infinite Health", "Infinite Lives",  "Unlimited Energy",
-                                     "Have Key",        "Always Have Items", "Player 1 Max Money",
-                                     "Moon Jump",       "Walk Thru Walls", "Max Missiles", "Level Select"};
+// As users type them: word-token words in every letter case.
+const char* const kDescriptions[] = {"Infinite Health",   "INFINITE LIVES",     "unlimited energy",
+                                     "Have Key",          "Always Have Items",  "Player 1 Max Money",
+                                     "Moon Jump",         "walk thru walls",    "Max Missiles",
+                                     "Level Select",      "Infinite Team Health", "Activate All Keys"};
 
-// The shapes of list that are timed: text written as users write it.
-enum class Shape { kPlain, kComments, kLongLines, kSmallGames };
+// The shapes of list that are timed: many games of one code, games of many
+// codes, codes of many code lines.
+enum class Shape { kGames, kCodes, kCodeLines };
 
 const char* ShapeName(Shape s) {
   switch (s) {
-    case Shape::kPlain: return "plain games";
-    case Shape::kComments: return "1000s of comment lines between codes";
-    case Shape::kLongLines: return "lines longer than 79 characters";
-    case Shape::kSmallGames: return "games of one code";
+    case Shape::kGames: return "many games";
+    case Shape::kCodes: return "many codes";
+    case Shape::kCodeLines: return "many code lines";
   }
   return "";
 }
 
-// A comment line of `length` characters, each piece of 79 starting with #.
-std::string LongComment(size_t length) {
-  std::string line;
-  while (line.size() < length) line += line.size() % 79 == 0 ? '#' : static_cast<char>('a' + line.size() % 26);
-  return line;
-}
-
-// A valid list of at least `bytes` bytes, CR LF line ends.
+// A valid list of at least `bytes` bytes of the shape, CR LF line ends,
+// with comment and empty lines as users leave them.
 std::string ListOfShape(Shape shape, int rom_type, uint64_t bytes, uint64_t seed) {
   Rng rng(seed);
   std::string out;
   out.reserve(bytes + 100000);
   char line[32];
-  auto code_line = [&](std::string& s) {
-    std::snprintf(line, sizeof line, "%08X %04X\r\n", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
-                  static_cast<unsigned>(rng.Next() & 0xFFFF));
-    s += line;
-  };
-  const std::string long_comment = LongComment(300) + "\r\n";
   for (int g = 0; out.size() < bytes; ++g) {
     out += '"';
     out += rng.Pick(kNames);
     out += ' ';
     out += std::to_string(g);
     out += "\"\r\n";
-    if (rom_type == 1 && g % 4 == 0) {
-      out += "\"Master Code\"\r\n";
-      code_line(out);
-    }
-    int codes = shape == Shape::kSmallGames ? 1 : rng.Range(5, 30);
+    if (rom_type == 1 && g % 4 == 0) out += "\"Master Code\"\r\n80012345 0001\r\n";
+    int codes = shape == Shape::kGames ? rng.Range(1, 2) : shape == Shape::kCodes ? rng.Range(100, 200) : 3;
     for (int c = 0; c < codes; ++c) {
-      if (shape == Shape::kComments && c % 10 == 0) {
-        for (int i = 0; i < 2000; ++i) out += i % 50 == 0 ? "\r\n" : "# notes on the code below\r\n";
-      }
-      if (shape == Shape::kLongLines) out += long_comment;
+      if (c % 16 == 15) out += "# from the club's list\r\n";
       out += '"';
       out += rng.Pick(kDescriptions);
-      out += rng.Chance(25) ? "\" .off\r\n" : "\"\r\n";
-      for (int i = rng.Range(1, 4); i > 0; --i) {
-        if (shape == Shape::kLongLines) {
-          // padded to 79, then a comment piece on the same line
-          std::snprintf(line, sizeof line, "%08X %04X", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
-                        static_cast<unsigned>(rng.Next() & 0xFFFF));
-          out += line + std::string(79 - 13, ' ') + LongComment(79) + "\r\n";
-        } else {
-          code_line(out);
-        }
+      const bool off = rng.Chance(25);
+      out += off ? "\" .off\r\n" : "\"\r\n";
+      int lines = shape == Shape::kCodeLines ? rng.Range(60, 120) : rng.Range(1, 2);
+      for (; lines > 0; --lines) {
+        std::snprintf(line, sizeof line, "%08X %04X\r\n", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
+                      static_cast<unsigned>(rng.Next() & 0xFFFF));
+        out += line;
       }
     }
     out += ".end\r\n\r\n";
@@ -282,34 +265,45 @@ std::string Binary(int rom_type, uint64_t bytes) {
   return rom_type == 2 ? bench::Binary200(games) : bench::Binary199(games);
 }
 
-// A ROM type 2 list whose compiled size comes as close to the cartridge's
-// 64512 bytes as whole games allow, without passing it.
-std::string ListThatFits() {
+std::string BinaryOf(int rom_type, const std::vector<Game>& games) {
+  return rom_type == 2 ? bench::Binary200(games) : bench::Binary199(games);
+}
+
+// A list whose compiled size is `size` bytes exactly: games of six codes of
+// three lines while they fit, then small games of one off code, then the
+// last name made longer byte by byte. ROM type 1 puts a master code in
+// every fourth game.
+std::string ListThatFits(int rom_type, uint64_t size) {
   Rng rng(5);
   std::vector<Game> games;
-  std::string text;
   for (int g = 0;; ++g) {
     Game game;
     game.name = "Fits " + std::to_string(g);
+    if (rom_type == 1 && g % 4 == 0) game.master.push_back(CodeLine{0x80012345, 0x0001});
     for (int c = 0; c < 6; ++c) {
       Code code{"Code " + std::to_string(c), c == 5, {}};
       for (int i = 0; i < 3; ++i) code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), 1});
       game.codes.push_back(code);
     }
     games.push_back(game);
-    if (bench::Binary200(games).size() > 64512) {
+    if (BinaryOf(rom_type, games).size() <= size) continue;
+    games.pop_back();
+    for (;;) {
+      games.push_back(Game{"F", {}, {Code{"f", true, {}}}});
+      if (BinaryOf(rom_type, games).size() <= size) continue;
       games.pop_back();
-      // fill what is left with a short game of one off code
-      for (;;) {
-        Game small{"F", {}, {Code{"f", true, {}}}};
-        games.push_back(small);
-        if (bench::Binary200(games).size() > 64512) {
-          games.pop_back();
-          break;
-        }
-      }
-      return bench::ListText(games, "\r\n");
+      break;
     }
+    // ROM type 1 pads code lines to four bytes: a longer name can cost
+    // more than its own byte, so the name grows only while it fits.
+    while (BinaryOf(rom_type, games).size() < size && games.back().name.size() < 30) {
+      games.back().name += 'x';
+      if (BinaryOf(rom_type, games).size() > size) {
+        games.back().name.pop_back();
+        break;
+      }
+    }
+    return bench::ListText(games, "\r\n");
   }
 }
 
@@ -403,10 +397,9 @@ Run Repeat(int n, const std::vector<std::string>& args, const std::string& out_f
   return worst;
 }
 
-// What a run prints at its end: every list but the one of (c) is over the
-// cartridge's size limit, which a compile reports after reading all of it.
+// What a run prints at its end: every list of (b) is over the cartridge's
+// size limit, which a compile reports after reading all of it.
 const char kOverLimit[] = "Exceeded Max Size";
-const char kCompileEnd[] = "Exceeded Max Size|Total Games Compiled";  // either
 const char kCompiled[] = "Total Games Compiled";
 const char kConverted[] = "Done Converting to Text.";
 const char kImported[] = "Done Importing to Text.";
@@ -471,6 +464,151 @@ std::string BracketedCheatFile(int codes) {
   return file;
 }
 
+bool g_missed = false;  // a goal was missed: the exit status says so
+
+void Goal(double value, double goal) {
+  if (value > goal) g_missed = true;
+}
+
+// Builds `int main(){}` with g++ -O2, linked as tallix2 is: -static-pie
+// where the toolchain can, else -static. Returns false when neither links.
+bool BuildEmpty(const std::string& gxx, std::string& how) {
+  WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
+  for (const char* flag : {"-static-pie", "-static"}) {
+    if (Spawn({gxx, "-O2", flag, "-o", Path("empty"), Path("empty.cpp")}, "gxx.out").status == 0) {
+      how = flag;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Each part of the measure; false when it could not run.
+bool ListsThatFit(const std::string& gxx, int pairs) {
+  // (a) the lists that fit vs an empty program
+  std::string how;
+  if (!BuildEmpty(gxx, how)) {
+    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
+    return false;
+  }
+  std::printf("(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
+              how.c_str());
+  struct Fit {
+    int type;
+    uint64_t size;
+  };
+  for (const Fit& f : {Fit{2, 64512}, Fit{1, 16382}}) {
+    WriteFile("fits.txt", [&] { return ListThatFits(f.type, f.size); });
+    Pairs p = RunPairs(pairs * 20, Tallix2("fits.txt", "fits.bin", f.type), "fits.bin", {Path("empty")}, "",
+                       kCompiled);
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
+                  static_cast<unsigned long long>(FileSize("fits.bin")));
+    PrintRatio(what, p, "empty", 1.6);
+    Goal(Median(p.ratio), 1.6);
+  }
+  return true;
+}
+
+bool Compiles(const std::string& xxd, int pairs) {
+  // (b) compile of 20 MB of each shape vs xxd -r -p
+  std::printf("(b) compile of a 20 MB list vs xxd -r -p on 20 MB of hex text\n");
+  WriteFile("hex.txt", [&] { return HexText(20 * kMB); });
+  for (Shape shape : {Shape::kGames, Shape::kCodes, Shape::kCodeLines}) {
+    for (int type : {2, 1}) {
+      const double mb = WriteFile("big.txt", [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
+      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin", {xxd, "-r", "-p", "hex.txt"}, "",
+                         kOverLimit);
+      char what[64];
+      std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type, mb);
+      PrintRatio(what, p, "xxd -r -p", 0.3);
+      Goal(Median(p.ratio), 0.3);
+    }
+  }
+  std::remove(Path("hex.txt").c_str());
+  std::remove(Path("big.txt").c_str());
+  return true;
+}
+
+bool ConversionsToText(const std::string& cat, int pairs) {
+  // (c) conversion to text of 20 MB vs cat of the text it writes
+  std::printf("(c) conversion to text of a 20 MB binary vs cat writing the same text\n");
+  for (int type : {2, 1}) {
+    WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
+    std::remove(Path("text.txt").c_str());
+    Spawn(Tallix2("big.bin", "text.txt", type), "a.out");  // the text that cat writes
+    if (!Printed(kConverted)) {
+      std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n", ReadFile("a.out").c_str());
+      return false;
+    }
+    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {cat, "text.txt"}, "", kConverted);
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
+                  static_cast<double>(FileSize("big.bin")) / kMB);
+    PrintRatio(what, p, "cat", 1.25);
+    Goal(Median(p.ratio), 1.25);
+  }
+  std::remove(Path("text.txt").c_str());
+  std::remove(Path("back.txt").c_str());
+  return true;
+}
+
+bool Imports(const std::string& gxx, int pairs) {
+  // (e) imports of cheat files shaped like the collections' vs an empty program
+  std::string how;
+  if (!BuildEmpty(gxx, how)) {
+    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
+    return false;
+  }
+  std::printf("(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
+              how.c_str());
+  const struct {
+    const char* name;
+    std::string (*make)(int);
+  } kCheatFiles[] = {{"key = value", KeyValueCheatFile}, {"bracketed", BracketedCheatFile}};
+  for (const auto& f : kCheatFiles) {
+    WriteFile("game.cht", [&] { return f.make(400); });
+    for (int type : {2, 1}) {
+      Pairs p = RunPairs(pairs * 20, Tallix2("game.cht", "game.txt", type), "game.txt", {Path("empty")}, "",
+                         kImported);
+      char what[64];
+      std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
+      PrintRatio(what, p, "empty", 2.0);
+      Goal(Median(p.ratio), 2.0);
+    }
+  }
+  return true;
+}
+
+void PeakMemory() {
+  // (d) peak memory, 1 MB and 50 MB
+  // A child's peak counts the forked copy of this program before the exec,
+  // which holds no list: the generators run in children of their own.
+  std::printf("(d) peak memory at 50 MB over that at 1 MB (largest of 3 runs)\n");
+  for (int type : {2, 1}) {
+    long rss[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      WriteFile("mem.txt", [&] { return ListOfShape(Shape::kCodes, type, (i == 0 ? 1 : 50) * kMB, 1); });
+      rss[i] = Repeat(3, Tallix2("mem.txt", "mem.bin", type), "mem.bin", kOverLimit).max_rss_kb;
+    }
+    const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
+    std::printf("  compile ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n", type,
+                rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
+    Goal(r, 1.25);
+  }
+  for (int type : {2, 1}) {
+    long rss[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      WriteFile("mem.bin", [&] { return Binary(type, (i == 0 ? 1 : 50) * kMB); });
+      rss[i] = Repeat(3, Tallix2("mem.bin", "mem.txt", type), "mem.txt", kConverted).max_rss_kb;
+    }
+    const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
+    std::printf("  to text ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n", type,
+                rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
+    Goal(r, 1.25);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -482,16 +620,17 @@ int main(int argc, char** argv) {
   }
   g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::string parts = argc > 3 ? argv[3] : "abcdef";
-  auto wants = [&](char part) { return parts.find(part) != std::string::npos; };
+  const std::string parts = argc > 3 ? argv[3] : "abcde";
+  auto part = [&parts](char p) { return parts.find(p) != std::string::npos; };
   if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
     g_tallix2 = full;
     std::free(full);
   }
   const std::string xxd = FindProgram("xxd");
   const std::string gxx = FindProgram("g++");
-  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty()) {
-    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd) and g++\n", g_tallix2.c_str());
+  const std::string cat = FindProgram("cat");
+  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
+    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n", g_tallix2.c_str());
     return 2;
   }
   const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -500,123 +639,15 @@ int main(int argc, char** argv) {
   g_dir = pattern;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
-  long rss_100[3] = {};  // (a)'s peaks, for (d)
 
-  // (a) compile of 100 MB vs xxd -r -p
-  if (wants('a')) {
-    std::printf("(a) compile of a 100 MB list vs xxd -r -p on 100 MB of hex text\n");
-    WriteFile("hex.txt", [&] { return HexText(100 * kMB); });
-    for (int type : {2, 1}) {
-      const double mb = WriteFile("big.txt", [&] { return ListOfShape(Shape::kPlain, type, 100 * kMB, 1); });
-      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
-                         {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
-      char what[64];
-      std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type, mb);
-      PrintRatio(what, p, "xxd -r -p", 0.5);
-      rss_100[type] = p.a_rss;
-    }
-    std::remove(Path("hex.txt").c_str());
-  }
-
-  // (b) conversion to text of 20 MB vs xxd -p
-  if (wants('b')) {
-    std::printf("(b) conversion to text of a 20 MB binary vs xxd -p on the same file\n");
-    for (int type : {2, 1}) {
-      WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
-      Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {xxd, "-p", "big.bin"}, "",
-                         kConverted);
-      char what[64];
-      std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
-                    static_cast<double>(FileSize("big.bin")) / kMB);
-      PrintRatio(what, p, "xxd -p", 0.33);
-    }
-  }
-
-  WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
-  if (Spawn({gxx, "-O2", "-o", Path("empty"), Path("empty.cpp")}, "gxx.out").status != 0) {
-    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
-    return 2;
-  }
-  long empty_rss = 0;
-  // (c) a list that fits vs an empty program
-  if (wants('c')) {
-    std::printf("(c) compile of a list that just fits the cartridge vs an empty program\n");
-    WriteFile("fits.txt", [&] { return ListThatFits(); });
-    Pairs p = RunPairs(pairs * 8, Tallix2("fits.txt", "fits.bin", 2), "fits.bin", {Path("empty")}, "", kCompiled);
-    empty_rss = p.b_rss;
-    char what[64];
-    std::snprintf(what, sizeof what, "ROM type 2, %llu bytes compiled: tallix2",
-                  static_cast<unsigned long long>(FileSize("fits.bin")));
-    PrintRatio(what, p, "empty", 2.0);
-  }
-
-  // (f) imports vs the empty program
-  if (wants('f')) {
-    std::printf("(f) import of cheat files shaped like the collections' vs an empty program\n");
-    const struct {
-      const char* name;
-      std::string (*make)(int);
-    } kCheatFiles[] = {{"key = value", KeyValueCheatFile}, {"bracketed", BracketedCheatFile}};
-    for (const auto& f : kCheatFiles) {
-      WriteFile("game.cht", [&] { return f.make(400); });
-      for (int type : {2, 1}) {
-        Pairs p = RunPairs(pairs * 8, Tallix2("game.cht", "game.txt", type), "game.txt", {Path("empty")}, "",
-                           kImported);
-        char what[64];
-        std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
-        PrintRatio(what, p, "empty", 2.0);
-      }
-    }
-  }
-
-  // (d) peak memory
-  if (wants('d')) {
-    // A child's peak counts the forked copy of this program before the exec:
-    // the empty program's peak is the floor of every figure.
-    std::printf("(d) peak memory (largest of the runs; the empty program's: %ld kB)\n", empty_rss);
-    for (int type : {2, 1}) {
-      WriteFile("small.txt", [&] { return ListOfShape(Shape::kPlain, type, kMB, 1); });
-      Run r = Repeat(3, Tallix2("small.txt", "small.bin", type), "small.bin", kOverLimit);
-      std::printf("  compile ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, r.max_rss_kb, rss_100[type]);
-    }
-    for (int type : {2, 1}) {
-      WriteFile("small.bin", [&] { return Binary(type, kMB); });
-      Run small = Repeat(3, Tallix2("small.bin", "small.txt", type), "small.txt", kConverted);
-      WriteFile("big.bin", [&] { return Binary(type, 100 * kMB); });
-      Run big = Repeat(1, Tallix2("big.bin", "back.txt", type), "back.txt", kConverted);
-      std::printf("  to text ROM type %d:          1 MB %7ld kB   100 MB %7ld kB\n", type, small.max_rss_kb,
-                  big.max_rss_kb);
-    }
-    std::remove(Path("big.bin").c_str());
-    std::remove(Path("back.txt").c_str());
-  }
-
-  // (e) linearity
-  if (wants('e')) {
-    std::printf("(e) time per MB, 10 MB vs 100 MB (ROM type 2 unless named)\n");
-    struct Case {
-      Shape shape;
-      int type;
-    };
-    const Case kCases[] = {{Shape::kPlain, 2},     {Shape::kPlain, 1},      {Shape::kComments, 2},
-                           {Shape::kLongLines, 2}, {Shape::kSmallGames, 2}, {Shape::kComments, 1}};
-    for (const Case& c : kCases) {
-      // paired: the 100 MB list and the 10 MB one, the ratio of their times
-      // per MB
-      const double mb100 = WriteFile("lin100.txt", [&] { return ListOfShape(c.shape, c.type, 100 * kMB, 2); });
-      const double mb10 = WriteFile("lin10.txt", [&] { return ListOfShape(c.shape, c.type, 10 * kMB, 2); });
-      Pairs p = RunPairs(pairs, Tallix2("lin100.txt", "lin100.bin", c.type), "lin100.bin",
-                         Tallix2("lin10.txt", "lin10.bin", c.type), "lin10.bin", kCompileEnd, kCompileEnd);
-      const double r = Median(p.ratio) * mb10 / mb100;
-      std::printf("  %-38s ROM %d  10 MB %7.2f ms/MB  100 MB %7.2f ms/MB  ratio %5.2f  goal <= 1.25  %s\n",
-                  ShapeName(c.shape), c.type, Median(p.b) / mb10 * 1000, Median(p.a) / mb100 * 1000, r,
-                  r <= 1.25 ? "met" : "MISSED");
-    }
-    std::remove(Path("lin100.txt").c_str());
-    std::remove(Path("lin10.txt").c_str());
-  }
+  bool ran = (!part('a') || ListsThatFit(gxx, pairs)) && (!part('b') || Compiles(xxd, pairs)) &&
+             (!part('c') || ConversionsToText(cat, pairs));
+  if (ran && part('d')) PeakMemory();
+  ran = ran && (!part('e') || Imports(gxx, pairs));
 
   std::error_code ignored;
   std::filesystem::remove_all(g_dir, ignored);
-  return 0;
+  if (!ran) return 2;
+  std::printf("%s\n", g_missed ? "goals MISSED" : "all goals met");
+  return g_missed ? 1 : 0;
 }

@@ -22,9 +22,14 @@ struct WordToken {
 class WordTable {
  public:
   template <size_t N>
-  constexpr explicit WordTable(const WordToken (&words)[N]) : words_(words), count_(N), index_() {
+  constexpr explicit WordTable(const WordToken (&words)[N])
+      : words_(words), count_(N), index_(), length_() {
+    static_assert(N < 32, "a token table holds at most 31 words");
     for (size_t i = 0; i < N; ++i) {
       index_[words[i].word[0] - 'A'][words[i].word[1] - 'a'] = static_cast<uint8_t>(i + 1);
+      size_t n = 0;
+      while (words[i].word[n] != '\0') ++n;
+      length_[i] = static_cast<uint8_t>(n);
     }
   }
 
@@ -35,6 +40,8 @@ class WordTable {
     if (f >= 26 || s >= 26 || index_[f][s] == 0) return nullptr;
     return &words_[index_[f][s] - 1];
   }
+  // The length of a word of this table, one that Starting gave.
+  size_t Length(const WordToken* word) const { return length_[word - words_]; }
   const WordToken* begin() const { return words_; }
   const WordToken* end() const { return words_ + count_; }
 
@@ -42,13 +49,23 @@ class WordTable {
   const WordToken* words_;
   size_t count_;
   uint8_t index_[26][26];  // 1 + the word's place in words_, or 0
+  uint8_t length_[32];
 };
 
-// Rewrites the NUL-terminated line in place: title case (a letter after a
-// letter or digit is made lower case, any other letter upper case; only the
-// ASCII letters change, and bytes from 0x80 are neither letters nor digits),
-// then each word of `table` replaced by its token byte. Works on the whole
-// line, quotes and any off marker included; the line can only get shorter.
+// The bytes that CompressWords may read and write for a text of `length`
+// bytes: whole blocks of 16.
+constexpr size_t CompressRoom(size_t length) { return (length + 15) / 16 * 16; }
+
+// Rewrites the `length` bytes at `text` in place: title case (a letter
+// after a letter or digit is made lower case, any other letter upper case;
+// the byte before the first counts as no letter; only the ASCII letters
+// change, and bytes from 0x80 are neither letters nor digits), then each
+// word of `table` replaced by its token byte. Returns the new length, never
+// more than `length`. The buffer at `text` must hold CompressRoom(length)
+// bytes; those after the text keep their values.
+size_t CompressWords(char* text, size_t length, const WordTable& table);
+
+// The same on the NUL-terminated line, quotes and any off marker included.
 void CompressWords(char* line, const WordTable& table);
 
 // The word that byte c stands for in `table`, or null.

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,74 @@ TEST(CompressString, LeavesHighBytesAlone) {
   // 0x80 and above count as neither letter nor digit: the letter after one
   // is made upper case.
   EXPECT_EQ("\"\x80Zz\"", Compressed(Compress_String_200, "\"\x80zZ\""));
+}
+
+// The compression as the words are searched one after the other: each word
+// of the table, in its order, searched from the start of the title-cased
+// line and replaced until it no longer occurs.
+std::string ModelCompress(const std::string& typed, const WordToken* words, size_t count) {
+  std::string line = typed;
+  bool after_word = false;
+  for (char& c : line) {
+    const bool upper = c >= 'A' && c <= 'Z', lower = c >= 'a' && c <= 'z';
+    const bool word = upper || lower || (c >= '0' && c <= '9');
+    if (after_word && upper) c = static_cast<char>(c + 32);
+    if (!after_word && lower) c = static_cast<char>(c - 32);
+    after_word = word;
+  }
+  for (size_t w = 0; w < count; ++w) {
+    for (size_t at; (at = line.find(words[w].word)) != std::string::npos;) {
+      line.replace(at, std::strlen(words[w].word), 1, static_cast<char>(words[w].byte));
+    }
+  }
+  return line;
+}
+
+const WordToken kModel200[] = {
+    {0xFF, "Infinite "}, {0xFE, "Always "}, {0xFD, "Player "}, {0xFC, "Unlimited "},
+    {0xFB, "Activate "}, {0xFA, "Health"},  {0xF9, "Energy"},  {0xF8, "Lives"},
+    {0xF7, "Have "},     {0xF6, "Key"},
+};
+const WordToken kModel199[] = {
+    {0xFF, "Infinite "},  {0xFE, "Health"},   {0xFD, "Team"},     {0xFC, "Have "},
+    {0xFB, "Unlimited "}, {0xFA, "Maximum "}, {0xF9, "Missiles"},
+};
+
+TEST(CompressString, BothFormsAgreeWithTheWordsSearchedOneAfterTheOther) {
+  // Texts made of the tables' words in every letter case, cut and glued,
+  // with blanks, digits, quotes and high bytes, of every length up to past
+  // the blocks of 16 and past the longest text marked at once.
+  const char* const pieces[] = {"infinite ", "HEALTH", "Team", "have ", "unlimited", "MAXIMUM ",
+                                "missiles", "always ", "Player ", "activate ", "energy", "lives",
+                                "key", "keyboard", "x", "2", " ", "\"", "'", "\xE9", "In", "He"};
+  uint32_t seed = 3;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  for (int n = 0; n < 30000; ++n) {
+    std::string typed;
+    const size_t length = n % 50 == 0 ? 200 + next() % 200 : next() % 80;
+    while (typed.size() < length) typed += pieces[next() % (sizeof pieces / sizeof pieces[0])];
+    SCOPED_TRACE(typed);
+    struct Form {
+      void (*in_place)(char*);
+      size_t (*counted)(char*, size_t);
+      const WordToken* words;
+      size_t count;
+    };
+    for (const Form& f : {Form{Compress_String_200, Compress_String_200, kModel200, 10},
+                          Form{Compress_String_199, Compress_String_199, kModel199, 7}}) {
+      const std::string want = ModelCompress(typed, f.words, f.count);
+      std::vector<char> line(typed.begin(), typed.end());
+      line.push_back('\0');
+      f.in_place(line.data());
+      ASSERT_EQ(want, line.data());
+      // with bytes after the text that must keep their values
+      std::vector<char> text(CompressRoom(typed.size()) + 16, 'q');
+      std::copy(typed.begin(), typed.end(), text.begin());
+      const size_t got = f.counted(text.data(), typed.size());
+      ASSERT_EQ(want, std::string(text.data(), got));
+      ASSERT_EQ(std::string(text.size() - typed.size(), 'q'), std::string(text.begin() + typed.size(), text.end()));
+    }
+  }
 }
 
 std::string Spelled(const char* (*word)(uint8_t), const std::string& stored) {

@@ -143,6 +143,33 @@ TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
   EXPECT_FALSE(dir.Exists("codes.bin"));
 }
 
+// Text after a closing quote is an error of its own at its line, in a check
+// as in the compile, and a marker with a blank after it marks the code off.
+TEST(Tallix2Check, ReportsTextAfterAClosingQuoteAsTheCompileDoes) {
+  const std::string list =
+      "\"Star Courier\" extra\n"  // 1
+      "\"All Cars\" .off \n"      // 2: an off code, so no lines are needed
+      "\"Max Money\" off\n"       // 3
+      "80012344 0001\n"
+      ".end\n";
+  const std::string first = ErrorReport(1, "Has Text After Its Closing Quote Other Than .off", 25);
+  for (const char* rom : {"1", "2"}) {
+    SCOPED_TRACE(std::string("ROM type ") + rom);
+    TempDir dir;
+    dir.Write("codes.txt", list);
+    RunResult check = RunTallix2(dir, std::string("codes.txt codes.bin ") + rom + " /CHECK");
+    EXPECT_EQ(kBanner + kChecking + first +
+                  ErrorReport(3, "Has Text After Its Closing Quote Other Than .off", 25) +
+                  (rom[0] == '2' ? "45 Of 64512 Bytes Used\n" : "82 Of 16384 Bytes Used\n"),
+              check.out);
+    EXPECT_EQ(1, check.status);
+    RunResult compile = RunTallix2(dir, std::string("codes.txt codes.bin ") + rom);
+    EXPECT_NE(std::string::npos, compile.out.find(first)) << compile.out;
+    EXPECT_EQ(std::string::npos, compile.out.find("Line 3")) << compile.out;
+    EXPECT_EQ(1, compile.status);
+  }
+}
+
 // The room a check gives is the size of the file that the compile writes,
 // or reports over the limit, for both ROM types, with and without /CASE.
 TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {

@@ -345,6 +345,23 @@ const Spelling kSpellings[] = {
      "\"Unlimited LIVES\"\r\n"
      "d004 5678 1234\r\n"
      ".end\r\n"},
+    // After a closing quote blanks and tabs may stand, and the marker with
+    // blanks after it.
+    {"12", "blanks and tabs after the closing quotes and the off marker", &kList,
+     "# Two made-up games\r\n"
+     "\"Star Courier\" \t\r\n"
+     "\"infinite health\"\t\r\n"
+     "80012345 ffff\r\n"
+     "\"max money\"\t.OFF \t \r\n"
+     "8002 3456 0063\r\n"
+     "80023458 0063\r\n"
+     ".end\r\n"
+     "\r\n"
+     "\"Harbor Quest\"  \r\n"
+     "\"unlimited lives\" \r\n"
+     "D0045678 1234\r\n"
+     ".end\r\n"},
+    {"12", "a trailing blank after the off marker", &kList, Replace(kList, "\" .off\r\n", "\" .off \r\n")},
     // The last game then ends with the text.
     {"1", "Ctrl-Z before the last end line", &kList,
      kList.substr(0, kList.size() - 6) + "\x1A.end\r\n"},
@@ -421,6 +438,19 @@ const SyntaxError kSyntaxErrors[] = {
     {"1", "a bad master code line after an empty line and a comment",
      "\"G\"\n\"Master Code\"\n\n# x\n11111111 222\n.end\n",
      ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
+    // After the closing quote nothing but blanks and one off marker.
+    {"12", "a marker without its dot", kTest + "\r\n\"G\"\r\n\"Max Money\" off\r\n80012345 FFFF\r\n.end\r\n",
+     ErrorReport(10, "Has Text After Its Closing Quote Other Than .off", 25)},
+    {"12", "a word after a game name", "\"Star Courier\" extra\n\"C\" .off\n.end\n",
+     ErrorReport(1, "Has Text After Its Closing Quote Other Than .off", 25)},
+    {"12", "text before the marker", "\"G\"\n\"C\" x.off\n80012345 FFFF\n.end\n",
+     ErrorReport(2, "Has Text After Its Closing Quote Other Than .off", 25)},
+    {"12", "two markers", "\"G\"\n\"C\" .off .OFF\n80012345 FFFF\n.end\n",
+     ErrorReport(2, "Has Text After Its Closing Quote Other Than .off", 25)},
+    // The length counts the blanks after the quote and after the marker.
+    {"12", "a long description with a trailing blank after its marker",
+     "\"G\"\n\"" + std::string(30, 'x') + "\" .off \n80012345 FFFF\n.end\n",
+     ErrorReport(2, "Contains A String Longer Than 30 Characters", 13)},
     // A ROM type 2 game must have its end line.
     {"2", "Ctrl-Z before the last end line", kList.substr(0, kList.size() - 6) + "\x1A.end\r\n",
      ErrorReport(10, "Starts A Game That Has No End Line", 16)},

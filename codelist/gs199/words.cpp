@@ -1,7 +1,7 @@
 #include "codelist/gs199/words.h"
 
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -21,9 +21,21 @@ const WordToken kSpelled199[] = {
 
 const WordTable kWords199(kTable199);
 
+// Whether `line` holds `small` (small letters and blanks) in any letter case.
+bool HoldsInAnyCase(std::string_view line, std::string_view small) {
+  for (size_t at = 0; at + small.size() <= line.size(); ++at) {
+    size_t k = 0;
+    while (k < small.size() && (line[at + k] | 0x20) == small[k]) ++k;
+    if (k == small.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Compress_String_199(char* string) { CompressWords(string, kWords199); }
+
+size_t Compress_String_199(char* text, size_t length) { return CompressWords(text, length, kWords199); }
 
 const char* Word_199(uint8_t c) {
   for (const WordToken& s : kSpelled199) {
@@ -32,8 +44,14 @@ const char* Word_199(uint8_t c) {
   return nullptr;
 }
 
-bool Is_Master_Heading_199(const char* line, bool case_sensitive) {
-  std::vector<char> copy(line, line + std::strlen(line) + 1);
-  if (!case_sensitive) Compress_String_199(copy.data());
-  return std::strstr(copy.data(), kMasterHeading) != nullptr;
+bool Is_Master_Heading_199(std::string_view line, bool case_sensitive) {
+  if (case_sensitive) return line.find(kMasterHeading) != std::string_view::npos;
+  // Title case changes only the letters' case, and a token takes the place
+  // of a word without joining what stands around it: the line holds the
+  // heading after them only if it holds it in some letter case.
+  if (!HoldsInAnyCase(line, "master code")) return false;
+  std::string copy(line);
+  copy.resize(CompressRoom(copy.size()));
+  copy.resize(Compress_String_199(copy.data(), line.size()));
+  return copy.find(kMasterHeading) != std::string::npos;
 }

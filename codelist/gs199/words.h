@@ -3,15 +3,20 @@
 #ifndef CODELIST_GS199_WORDS_H_
 #define CODELIST_GS199_WORDS_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "codelist/word_tokens.h"
-
 
 // Rewrites the NUL-terminated line in place for a GS 1.99 list: title case,
 // then each word of the GS 1.99 table replaced by its token byte
 // (CompressWords).
 void Compress_String_199(char* string);
+
+// The same on the `length` bytes at `text`, which need no NUL: returns their
+// new length (CompressWords).
+size_t Compress_String_199(char* text, size_t length);
 
 // The word, in capitals, that byte c of a stored GS 1.99 description is
 // written back as: the tokens 0xF9 to 0xFF and the characters $ % & * > ^.
@@ -22,10 +27,9 @@ const char* Word_199(uint8_t c);
 // heading.
 constexpr char kMasterHeading[] = "Master Code";
 
-// True when the GS 1.99 compile takes the text list line `line` (NUL-
-// terminated, quotes included) for a master code heading: it holds
-// kMasterHeading after Compress_String_199, or as typed when
-// case_sensitive. The line itself is not changed.
-bool Is_Master_Heading_199(const char* line, bool case_sensitive);
+// True when the GS 1.99 compile takes the text list line `line` (quotes
+// included) for a master code heading: it holds kMasterHeading after
+// Compress_String_199, or as typed when case_sensitive.
+bool Is_Master_Heading_199(std::string_view line, bool case_sensitive);
 
 #endif  // CODELIST_GS199_WORDS_H_

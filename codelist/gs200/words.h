@@ -3,15 +3,19 @@
 #ifndef CODELIST_GS200_WORDS_H_
 #define CODELIST_GS200_WORDS_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codelist/word_tokens.h"
-
 
 // Rewrites the NUL-terminated line in place for a GS 2.00 list: title case,
 // then each word of the GS 2.00 table replaced by its token byte
 // (CompressWords).
 void Compress_String_200(char* string);
+
+// The same on the `length` bytes at `text`, which need no NUL: returns their
+// new length (CompressWords).
+size_t Compress_String_200(char* text, size_t length);
 
 // The word that byte c of a stored GS 2.00 description stands for (the
 // tokens 0xF6 to 0xFF), or null when c is an ordinary character.

@@ -32,6 +32,7 @@ const ErrorText kErrorTexts[] = {
     {kErrTokenByte, " Holds A Character That The Shark Shows As A Word\n", "Error Type #22\n"},
     {kErrNameEndMarker, " Starts A Game Name With The End Marker Byte 0xFF\n", "Error Type #23\n"},
     {kErrZeroByte, " Holds A Zero Byte: Save The List As Plain Text\n", "Error Type #24\n"},
+    {kErrAfterQuote, " Has Text After Its Closing Quote Other Than .off\n", "Error Type #25\n"},
 };
 
 }  // namespace

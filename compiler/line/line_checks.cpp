@@ -2,12 +2,17 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "compiler/line/off_marker.h"
 
 namespace {
 
-constexpr int kMaxQuotedLength = 30;
+constexpr size_t kMaxQuotedLength = 30;
 constexpr int kCodeLineDigits = 12;
+constexpr size_t kMarkerLength = 4;  // ".off"
 
 // The value of each hexadecimal digit, -1 for every other byte.
 struct HexDigits {
@@ -26,50 +31,105 @@ constexpr HexDigits kHex;
 // Reads a code line written the usual way, "80012345 FFFF": 8 digits, a
 // blank and 4 digits. Gives true and the 12 digits as one number, found
 // faster than by the count of ReadCodeLine; false for any other line.
-bool ReadUsualCodeLine(const unsigned char* s, uint64_t& digits) {
-  for (int i = 0; i < 13; ++i) {  // no byte past the line's NUL is read
-    if (i == 8) {
-      if (s[i] != ' ') return false;
-      continue;
-    }
-    int d = kHex.value[s[i]];
-    if (d < 0) return false;
-    digits = digits << 4 | static_cast<unsigned>(d);
+#if defined(__SSE2__)
+bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
+  if (line.size() != 13) return false;
+  // Bytes 0 to 7 and 5 to 12 of the line, read without passing its end.
+  const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data())),
+                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data() + 5)));
+  auto in_range = [](__m128i x, char lo, char hi) {
+    return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                         _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
+  };
+  const __m128i small = _mm_or_si128(v, _mm_set1_epi8(0x20));  // letters in small case
+  const __m128i decimal = in_range(v, '0', '9');
+  const __m128i letter = in_range(small, 'a', 'f');
+  // Every byte a digit but byte 8 of the line (11 here), a blank.
+  const unsigned digit_mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letter)));
+  if (digit_mask != 0xF7FF || line[8] != ' ') return false;
+  // The value of each digit: '0'-'9' less '0', 'a'-'f' less 'a' - 10.
+  const __m128i value = _mm_sub_epi8(
+      small, _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0' | 0x20)),
+                          _mm_and_si128(letter, _mm_set1_epi8('a' - 10))));
+  // Pairs of digits to bytes: the first of each pair is the high half.
+  const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4),
+                                     _mm_srli_epi16(value, 8));
+  const __m128i bytes = _mm_packus_epi16(pairs, pairs);
+  uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(bytes));
+  // b holds the bytes of digits 0-1, 2-3, 4-5, 6-7, 5-6, 7-8, 9-10, 11-12
+  // of the line, the first in the lowest bits.
+  const uint64_t address = __builtin_bswap32(static_cast<uint32_t>(b));
+  const uint64_t value16 = (b >> 48 & 0xFF) << 8 | (b >> 56 & 0xFF);
+  digits = address << 16 | value16;
+  return true;
+}
+#else
+bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
+  if (line.size() != 13 || line[8] != ' ') return false;
+  int bad = 0;  // below zero once a byte is no digit
+  uint64_t d = 0;
+  for (int i = 0; i < 13; ++i) {
+    if (i == 8) continue;
+    const int v = kHex.value[static_cast<unsigned char>(line[i])];
+    bad |= v;
+    d = d << 4 | static_cast<unsigned>(v & 0xF);
   }
-  return s[13] == '\0';
+  digits = d;
+  return bad >= 0;
+}
+#endif
+
+// The first quote character among the bytes from `from` up to `to`, or null.
+const char* FindQuote(const char* from, const char* to) {
+  return static_cast<const char*>(std::memchr(from, '"', static_cast<size_t>(to - from)));
 }
 
 }  // namespace
 
-LineError CheckForQuotes(const char* string) {
-  int Quotes = 0;
-  for (const char* p = string; *p != '\0'; ++p) {
-    if (*p == '"') ++Quotes;
+QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* open = !line.empty() && line[0] == '"' ? begin : FindQuote(begin, end);
+  if (open == nullptr) return {kErrNoQuotes, false};
+  // The text between the quotes is read once, for its closing quote and
+  // for any token byte.
+  const char* close = open + 1;
+  unsigned highest = 0;
+  for (; close < end && *close != '"'; ++close) {
+    const unsigned c = static_cast<unsigned char>(*close);
+    highest = c > highest ? c : highest;
   }
-  if (Quotes < 2) return kErrNoQuotes;
-  if (Quotes > 2) return kErrTooManyQuotes;
-  // The whole line is measured, blanks before the opening quote included;
-  // only the quotes and a closing off marker with the character before it
-  // are left out. A marker right after the closing quote takes only its own
-  // four: the conversion to text writes it back with a blank.
-  int TotChars = static_cast<int>(std::strlen(string));
-  if (Find_In_String(string) == 1) {
-    TotChars -= string[TotChars - 5] == '"' ? 4 : 5;
+  if (close == end) return {kErrNoQuotes, false};
+  const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
+  size_t marker = 0;
+  AfterQuote tail = AfterQuote::kBlank;
+  if (!after.empty()) {
+    if (FindQuote(after.data(), end) != nullptr) return {kErrTooManyQuotes, false};
+    tail = Find_In_String(after, marker);
   }
-  TotChars -= 2;
-  return TotChars > kMaxQuotedLength ? kErrTooLong : kNoError;
+  if (tail == AfterQuote::kOther) return {kErrAfterQuote, false};
+  // The whole line is measured, blanks before the opening quote and after
+  // the closing one included; only the quotes and the marker with the
+  // character before it are left out. A marker right after the closing
+  // quote takes only its own four: the conversion to text writes it back
+  // with a blank.
+  size_t measured = line.size() - 2;
+  const bool off = tail == AfterQuote::kMarker;
+  if (off) measured -= marker == 0 ? kMarkerLength : kMarkerLength + 1;
+  if (measured > kMaxQuotedLength) return {kErrTooLong, off};
+  if (highest >= first_token) return {kErrTokenByte, off};
+  return {kNoError, off};
 }
 
-LineError ReadCodeLine(const char* string, uint32_t& address, uint16_t& value) {
+LineError ReadCodeLine(std::string_view line, uint32_t& address, uint16_t& value) {
   uint64_t digits = 0;  // the first 12, as one number
   int Valid = 0;        // digits seen so far
-  const unsigned char* s = reinterpret_cast<const unsigned char*>(string);
-  if (ReadUsualCodeLine(s, digits)) {
+  if (ReadUsualCodeLine(line, digits)) {
     Valid = kCodeLineDigits;
   } else {
     digits = 0;
-    for (const unsigned char* p = s; *p != '\0'; ++p) {
-      int d = kHex.value[*p];
+    for (char ch : line) {
+      int d = kHex.value[static_cast<unsigned char>(ch)];
       if (d < 0) continue;
       if (Valid < kCodeLineDigits) digits = digits << 4 | static_cast<unsigned>(d);
       ++Valid;
@@ -79,14 +139,5 @@ LineError ReadCodeLine(const char* string, uint32_t& address, uint16_t& value) {
   if (Valid > kCodeLineDigits) return kErrTooManyDigits;
   address = static_cast<uint32_t>(digits >> 16);
   value = static_cast<uint16_t>(digits & 0xFFFF);
-  return kNoError;
-}
-
-LineError CheckNoTokens(const char* string, uint8_t first_token) {
-  const char* p = std::strchr(string, '"');
-  if (p == nullptr) return kNoError;
-  for (++p; *p != '"' && *p != '\0'; ++p) {
-    if (static_cast<uint8_t>(*p) >= first_token) return kErrTokenByte;
-  }
   return kNoError;
 }

@@ -31,9 +31,9 @@ class LineReaderTest : public testing::Test {
 
   static std::vector<std::string> ReadAll(LineReader& reader) {
     std::vector<std::string> lines;
-    char data[kLineSize];
-    for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data)) lines.push_back(data);
-    EXPECT_STREQ("", data);
+    std::string_view line;
+    for (line = reader.ReadLine(); !reader.Ended(); line = reader.ReadLine()) lines.emplace_back(line);
+    EXPECT_EQ("", line);
     return lines;
   }
 
@@ -94,11 +94,10 @@ void ExpectModelLines(const std::string& path, const std::string& bytes) {
   Lines model = ModelLines(bytes, model_nuls);
   LineReader reader;
   ASSERT_TRUE(reader.Open(path.c_str()));
-  char data[kLineSize];
   size_t k = 0;
-  for (reader.ReadLine(data); !reader.Ended(); reader.ReadLine(data), ++k) {
+  for (std::string_view line = reader.ReadLine(); !reader.Ended(); line = reader.ReadLine(), ++k) {
     ASSERT_LT(k, model.size());
-    ASSERT_EQ(model[k], data) << "line " << k + 1;
+    ASSERT_EQ(model[k], line) << "line " << k + 1;
     ASSERT_EQ(model_nuls[k], reader.HadNul()) << "line " << k + 1;
   }
   EXPECT_EQ(model.size(), k);
@@ -146,8 +145,7 @@ TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
 TEST_F(LineReaderTest, AFolderCannotBeReadAndSaysSo) {
   LineReader reader;
   ASSERT_TRUE(reader.Open(testing::TempDir().c_str()));
-  char data[kLineSize];
-  reader.ReadLine(data);
+  EXPECT_EQ("", reader.ReadLine());
   EXPECT_TRUE(reader.Ended());
   EXPECT_TRUE(reader.Failed());
 }

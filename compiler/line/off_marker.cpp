@@ -1,19 +1,22 @@
 #include "compiler/line/off_marker.h"
 
-#include <cstring>
+namespace {
 
-int Find_In_String(const char* string) {
-  size_t length = std::strlen(string);
-  if (length < 4) return 0;
-  const char* marker = string + length - 4;
-  if (marker[0] != '.' || (marker[1] | 0x20) != 'o' || (marker[2] | 0x20) != 'f' ||
-      (marker[3] | 0x20) != 'f') {
-    return 0;
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+AfterQuote Find_In_String(std::string_view after, size_t& marker) {
+  size_t i = 0;
+  while (i < after.size() && IsBlank(after[i])) ++i;
+  if (i == after.size()) return AfterQuote::kBlank;
+  if (after.size() - i < 4 || after[i] != '.' || (after[i + 1] | 0x20) != 'o' ||
+      (after[i + 2] | 0x20) != 'f' || (after[i + 3] | 0x20) != 'f') {
+    return AfterQuote::kOther;
   }
-  // The marker must begin after the second quote.
-  int quotes = 0;
-  for (const char* p = string; p < string + length - 4; ++p) {
-    if (*p == '"' && ++quotes == 2) return 1;
+  marker = i;
+  for (i += 4; i < after.size(); ++i) {
+    if (!IsBlank(after[i])) return AfterQuote::kOther;
   }
-  return 0;
+  return AfterQuote::kMarker;
 }

@@ -1,12 +1,21 @@
-// compiler/line/off_marker.h - finds the ".off" marker that makes a code
-// off by default: it closes a quoted line, after the closing quote.
+// compiler/line/off_marker.h - the ".off" marker that makes a code off by
+// default, and what else may stand after the closing quote of a game or
+// description line.
 #ifndef COMPILER_LINE_OFF_MARKER_H_
 #define COMPILER_LINE_OFF_MARKER_H_
 
-// Returns 1 when the NUL-terminated line ends in ".off" (any letter case)
-// and that marker begins after the line's second quote character, else 0.
-// Anything may stand between the closing quote and the marker, nothing after
-// it. The line is not changed.
-int Find_In_String(const char* string);
+#include <cstddef>
+#include <string_view>
+
+// What follows the closing quote of a quoted line.
+enum class AfterQuote {
+  kBlank,   // nothing, or only blanks and tabs
+  kMarker,  // one off marker ".off" (any letter case), blanks and tabs before and after it
+  kOther,   // anything else
+};
+
+// Reads `after`, the text that follows a line's closing quote. With kMarker,
+// `marker` is set to the place of the marker's dot in `after`.
+AfterQuote Find_In_String(std::string_view after, size_t& marker);
 
 #endif  // COMPILER_LINE_OFF_MARKER_H_

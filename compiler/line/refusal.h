@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // What is wrong with a line. The first five are found by the checks of
-// line_checks.h, kErrTokenByte too; the others by the walk of a list, for
-// lines that no binary form can hold as they stand.
+// line_checks.h, kErrTokenByte and kErrAfterQuote too; the others by the
+// walk of a list, for lines that no binary form can hold as they stand.
 enum LineError : uint8_t {
   kNoError = 0,
   kErrNoQuotes,         // fewer than two quote characters
@@ -26,6 +26,7 @@ enum LineError : uint8_t {
   kErrTokenByte,        // a typed byte that the list shows as a word
   kErrNameEndMarker,    // a name that every reader takes for the end
   kErrZeroByte,         // a NUL byte, which would end the line early
+  kErrAfterQuote,       // after the closing quote: more than blanks and an off marker
 };
 
 // One refused line: its number in the text, counted from 1, and why.

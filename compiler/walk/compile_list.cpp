@@ -102,6 +102,9 @@ CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListForm
   CompiledList list;
   list.limit = format.limit;
   list.show_length = format.show_length;
+  // Room for a list at the limit and the game that may pass it, at once:
+  // growing the string as the list comes would copy it and touch new pages.
+  list.bytes.reserve(format.limit + kLineSize * 16);
   list.bytes = format.before;
   list.result = WalkList(in, settings, format.rules, format.writer, &list.bytes);
   if (list.Whole(format.limit)) {

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "codelist/code_types.h"
+#include "codelist/word_tokens.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
-#include "compiler/line/off_marker.h"
 
 namespace {
 
 // Kinds of line, by their first character. Empty lines and comment lines
 // are passed over; a quote starts a game line or a description line; "."
 // an end line.
-bool IsSkipped(const char* line) { return line[0] == '\0' || line[0] == '#'; }
-bool IsQuoted(const char* line) { return line[0] == '"'; }
-bool IsEndLine(const char* line) { return line[0] == '.'; }
+bool IsSkipped(std::string_view line) { return line.empty() || line[0] == '#'; }
+bool IsQuoted(std::string_view line) { return !line.empty() && line[0] == '"'; }
+bool IsEndLine(std::string_view line) { return !line.empty() && line[0] == '.'; }
+
+// The length of the text from `from` on up to the next quote or the line's end.
+size_t ToQuote(std::string_view line, size_t from) {
+  if (from >= line.size()) return 0;
+  const size_t quote = line.find('"', from);
+  return (quote == std::string_view::npos ? line.size() : quote) - from;
+}
 
 // Where a refusal stands in the order of the text: its line, then the order
 // of the checks made there. A line's zero byte comes first; the checks of
@@ -26,6 +34,9 @@ bool IsEndLine(const char* line) { return line[0] == '.'; }
 // count of lines to its description, an empty master code to its heading.
 // The most refusals that a check lists.
 constexpr size_t kMaxListed = 51;
+
+// A line's copy is compressed in a buffer of kLineSize.
+static_assert(CompressRoom(kMaxLineLength) <= kLineSize, "the compression works in blocks of 16");
 
 enum CheckOrder { kZeroByte, kOwnText, kGameCount, kMasterCount, kCodeCount, kEmptyMaster };
 
@@ -49,9 +60,8 @@ class GameWalk {
   }
 
   WalkResult Run(LineReader& in) {
-    char data[kLineSize];
     for (;;) {
-      in.ReadLine(data);
+      const std::string_view data = in.ReadLine();
       if (in.Ended()) {
         EndOfText();
         break;
@@ -84,7 +94,7 @@ class GameWalk {
                  // lines that stand where a description should: checked only
   };
 
-  void Line(char* data, bool nul) {
+  void Line(std::string_view data, bool nul) {
     ++line_;
     if (nul) Refuse(line_, kZeroByte, kErrZeroByte);
     bool skipped = IsSkipped(data);
@@ -112,7 +122,7 @@ class GameWalk {
           // pass unseen: a code line under a game without description, a
           // description indented by a blank.
           if (!nul && !game_refused_) {
-            LineError error = CheckForQuotes(data);
+            LineError error = CheckForQuotes(data, kNoTokens).error;
             Refuse(line_, kOwnText, error != kNoError ? error : kErrNotDescription);
           }
           state_ = kCode;
@@ -228,7 +238,7 @@ class GameWalk {
     }
   }
 
-  void StartGame(char* data, bool nul) {
+  void StartGame(std::string_view data, bool nul) {
     state_ = kAfterGame;
     game_line_ = line_;
     game_closed_ = false;
@@ -238,10 +248,10 @@ class GameWalk {
     game_refused_ = nul;
     game_.Begin(total_, writing_);
     // The name runs from the line's second character to the next quote.
-    const char* name = data + 1;
-    size_t length = std::strcspn(name, "\"");
+    const char* name = data.data() + 1;
+    size_t length = ToQuote(data, 1);
     if (!nul) {
-      LineError error = CheckForQuotes(data);
+      LineError error = CheckForQuotes(data, kNoTokens).error;
       if (error != kNoError) {
       } else if (!IsQuoted(data)) {
         error = kErrGameNotQuoted;
@@ -261,14 +271,14 @@ class GameWalk {
   }
 
   // The heading is the first line of the master code when it is not quoted.
-  void StartMaster(char* data, bool nul) {
+  void StartMaster(std::string_view data, bool nul) {
     state_ = kMaster;
     heading_line_ = line_;
     heading_quoted_ = IsQuoted(data);
     if (!heading_quoted_) MasterLine(data, nul);
   }
 
-  void MasterLine(char* data, bool nul) {
+  void MasterLine(std::string_view data, bool nul) {
     if (++master_lines_ > rules_.max_master_lines) game_.Drop();
     uint32_t address = 0;
     uint16_t value = 0;
@@ -289,25 +299,35 @@ class GameWalk {
 
   uint64_t Codes() const { return quoted_lines_ - (heading_quoted_ ? 1 : 0); }
 
-  void StartCode(char* data, bool nul) {
+  void StartCode(std::string_view data, bool nul) {
     state_ = kCode;
     code_open_ = true;
     code_line_ = line_;
     code_lines_ = 0;
     code_off_ = false;
     if (Codes() > rules_.max_codes) game_.Drop();
+    // The description runs from after the opening quote to the closing one,
+    // or to the line's end when there is none.
+    size_t length = ToQuote(data, 1);
+    const char* text = data.data() + 1;
     if (!nul) {
-      LineError error = CheckForQuotes(data);
-      if (error == kNoError) error = CheckNoTokens(data, rules_.first_token);
-      if (error != kNoError) Refuse(line_, kOwnText, error);
-      if (!settings_.case_sensitive) rules_.compress(data);
-      code_off_ = Find_In_String(data) == 1;
+      const QuotedLine checked = CheckForQuotes(data, rules_.first_token);
+      if (checked.error != kNoError) Refuse(line_, kOwnText, checked.error);
+      code_off_ = checked.off;
+      if (!settings_.case_sensitive && length > 0) {
+        // Title case and tokens change no quote: only the description is
+        // compressed, in a copy. The reader lets the whole buffer's width be
+        // read: a copy of a fixed size is made of whole blocks, which the
+        // compression reads back without waiting for smaller stores.
+        std::memcpy(description_, text, kLineSize - 1);
+        length = rules_.compress(description_, length);
+        text = description_;
+      }
     }
-    const char* text = data + 1;  // after the opening quote
-    writer_.Code(game_, text, std::strcspn(text, "\""), code_off_);
+    writer_.Code(game_, text, length, code_off_);
   }
 
-  void CodeLine(char* data, bool nul) {
+  void CodeLine(std::string_view data, bool nul) {
     uint32_t address = 0;
     uint16_t value = 0;
     const bool checked = CheckCodeLine(data, nul, address, value);
@@ -320,7 +340,7 @@ class GameWalk {
   // Checks a code line and reads its address and value. A refused line
   // keeps its place as a line of zeros, for the size of the list. Returns
   // true when the line passed.
-  bool CheckCodeLine(const char* data, bool nul, uint32_t& address, uint16_t& value) {
+  bool CheckCodeLine(std::string_view data, bool nul, uint32_t& address, uint16_t& value) {
     if (nul) return false;
     LineError error = ReadCodeLine(data, address, value);
     if (error != kNoError) {
@@ -399,6 +419,7 @@ class GameWalk {
   uint64_t code_line_ = 0;
   bool code_off_ = false;
   uint64_t code_lines_ = 0;
+  char description_[kLineSize];  // the description being compiled, compressed
 };
 
 }  // namespace

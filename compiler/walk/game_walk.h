@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/line/refusal.h"
@@ -27,9 +28,11 @@ struct RomRules {
   bool on_code_needs_lines;    // an on code without code lines is refused
   // Whether a line is a master code heading (line, case_sensitive); null
   // when a game has no master code. With one, no name starts with 0xFF.
-  bool (*master_heading)(const char* line, bool case_sensitive);
+  bool (*master_heading)(std::string_view line, bool case_sensitive);
   uint64_t max_master_lines;   // lines of a master code
-  void (*compress)(char* line);  // title case and word tokens of a description
+  // Title case and word tokens of a description: rewrites the bytes in
+  // place and returns their new length.
+  size_t (*compress)(char* text, size_t length);
 };
 
 // The record layout of a ROM type. The walk calls it in the order of the
