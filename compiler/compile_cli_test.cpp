@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "compiler/syntax_error_cases.h"
 #include "compiler/tallix2_run.h"
 
 namespace {
@@ -397,93 +398,16 @@ TEST(Tallix2Compile, EverySpellingOfAListCompilesLikeItsPlainForm) {
   }
 }
 
-struct SyntaxError {
-  const char* roms;  // the ROM types the case runs for
-  const char* name;
-  std::string text;
-  std::string report;
-};
-
-const SyntaxError kSyntaxErrors[] = {
-    {"12", "an empty game name after a game", kTest + "\r\n\"\" .off\r\n\"C\"\r\n.end\r\n",
-     ErrorReport(9, "Has An Empty Game Name", 17)},
-    {"12", "comment and empty line before the bad line",
-     "\"Star Courier\"\n# note\n\n\"Too \"Many\" Quotes\"\n.end\n",
-     ErrorReport(4, "Has Too Many Quotes", 3)},
-    {"12", "only the first of two bad lines",
-     "\"G\"\n\"C\"\n80012345 FFF\n\"D\"\"\n80012345 FFFF\n.end\n",
-     ErrorReport(3, "Doesnt Have Enough Characters In Address & Value", 4)},
-    {"12", "in the second game", kList + "\"Moon Base\"\r\n\"c\"\r\n80012345 FFF\r\n.end\r\n",
-     ErrorReport(16, "Doesnt Have Enough Characters In Address & Value", 4)},
-    // Between games stand only empty, comment and end lines.
-    {"12", "a code line after an end line", "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n",
-     ErrorReport(3, "Doesnt Have Description In Quotes", 2)},
-    {"12", "a game line indented by a blank", "\"G\"\n.end\n \"H\"\n.end\n",
-     ErrorReport(3, "Is A Game Line That Does Not Begin With A Quote", 20)},
-    {"12", "comments and empty lines between code lines count",
-     "\"G\"\r\n\"C\"\r\n80012345 FFFF\r\n# note\r\n\r\n80012345 FFFF0\r\n.end\r\n",
-     ErrorReport(6, "Has Too Many Characters In Address & Value", 5)},
-    // Its CR is no character of the line.
-    {"12", "a line of exactly 79 characters counts two",
-     "\"G\"\r\n#" + std::string(78, '-') + "\r\n\"C\"\r\n80012345 FFF\r\n.end\r\n",
-     ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
-    {"12", "each piece of a longer line counts",
-     "\"G\"\n#" + std::string(78, '-') + "#" + std::string(78, '-') + "# the rest\n\"C\"\"\n.end\n",
-     ErrorReport(5, "Has Too Many Quotes", 3)},
-    {"12", "the rest of a long code line is one more code line",
-     "\"G\"\n\"C\"\n80012345 FFFF" + std::string(67, ' ') + "x\n.end\n",
-     ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4)},
-    {"12", "line numbers past 65535", Repeat(70000, "#\n") + "\"G\"\n\"C\"\"\n.end\n",
-     ErrorReport(70002, "Has Too Many Quotes", 3)},
-    {"1", "a bad master code line after an empty line and a comment",
-     "\"G\"\n\"Master Code\"\n\n# x\n11111111 222\n.end\n",
-     ErrorReport(5, "Doesnt Have Enough Characters In Address & Value", 4)},
-    // After the closing quote nothing but blanks and one off marker.
-    {"12", "a marker without its dot", kTest + "\r\n\"G\"\r\n\"Max Money\" off\r\n80012345 FFFF\r\n.end\r\n",
-     ErrorReport(10, "Has Text After Its Closing Quote Other Than .off", 25)},
-    {"12", "a word after a game name", "\"Star Courier\" extra\n\"C\" .off\n.end\n",
-     ErrorReport(1, "Has Text After Its Closing Quote Other Than .off", 25)},
-    {"12", "text before the marker", "\"G\"\n\"C\" x.off\n80012345 FFFF\n.end\n",
-     ErrorReport(2, "Has Text After Its Closing Quote Other Than .off", 25)},
-    {"12", "two markers", "\"G\"\n\"C\" .off .OFF\n80012345 FFFF\n.end\n",
-     ErrorReport(2, "Has Text After Its Closing Quote Other Than .off", 25)},
-    // The length counts the blanks after the quote and after the marker.
-    {"12", "a long description with a trailing blank after its marker",
-     "\"G\"\n\"" + std::string(30, 'x') + "\" .off \n80012345 FFFF\n.end\n",
-     ErrorReport(2, "Contains A String Longer Than 30 Characters", 13)},
-    // A ROM type 2 game must have its end line.
-    {"2", "Ctrl-Z before the last end line", kList.substr(0, kList.size() - 6) + "\x1A.end\r\n",
-     ErrorReport(10, "Starts A Game That Has No End Line", 16)},
-    // Counts one above what their bytes hold.
-    {"1", "208 codes", "\"G\"\n" + Repeat(208, "\"C\" .off\n") + ".end\n",
-     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
-    {"1", "208 code lines", Game(208), ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
-    {"1", "208 code lines in an off code", Game(208, "\"C\" .off"),
-     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
-    {"1", "208 master code lines", Game(208, "\"Master Code\""),
-     ErrorReport(1, "Has More Code Lines Than One Code Can Hold", 15)},
-    {"1", "a master code and 208 codes",
-     "\"G\"\n\"Master Code\"\n80012345 FFFF\n" + Repeat(208, "\"C\" .off\n") + ".end\n",
-     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
-    // Its line count byte would read back as an off code of 128 lines.
-    {"2", "an on code without lines", "\"G\"\n\"C\"\n.end\n",
-     ErrorReport(2, "Is An On Code Without Code Lines", 18)},
-    {"2", "256 codes", "\"G\"\n" + Repeat(256, "\"C\" .off\n") + ".end\n",
-     ErrorReport(1, "Has More Codes Than One Game Can Hold", 14)},
-    {"2", "an on code of 128 lines", Game(128),
-     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
-    {"2", "an off code of 129 lines", Game(129, "\"C\" .off"),
-     ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15)},
-};
-
+// The list is refused at its first error, and nothing is written.
 TEST(Tallix2Compile, ReportsTheFirstSyntaxError) {
-  for (const SyntaxError& c : kSyntaxErrors) {
+  for (const SyntaxErrorCase& c : SyntaxErrorCases()) {
     for (const char* rom = c.roms; *rom != '\0'; ++rom) {
       SCOPED_TRACE(std::string(1, *rom) + " " + c.name);
       TempDir dir;
       dir.Write("codes.txt", c.text);
-      RunResult run = RunTallix2(dir, "codes.txt codes.bin " + std::string(1, *rom));
-      EXPECT_EQ(kBanner + Opening("codes.txt", "codes.bin") + c.report, run.out);
+      RunResult run = RunTallix2(dir, "codes.txt codes.bin " + std::string(1, *rom) +
+                                          (c.case_sensitive ? " /CASE" : ""));
+      EXPECT_EQ(kBanner + Opening("codes.txt", "codes.bin") + SyntaxErrorReport(c), run.out);
       EXPECT_EQ(1, run.status);
       EXPECT_EQ("<missing>", dir.Read("codes.bin"));
     }

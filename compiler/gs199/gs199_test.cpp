@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "compiler/converter_test.h"
-#include "compiler/line/line_reader.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
+#include "compiler/line/line_reader.h"
+#include "compiler/syntax_error_cases.h"
 
 namespace {
 
@@ -158,58 +160,18 @@ TEST_F(Gs199, CaseSwitchKeepsDescriptionsAsTypedAndTheHeadingExact) {
   EXPECT_EQ(List("G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s), bin());
 }
 
-struct ErrorCase {
-  const char* name;
-  std::string text;
-  std::string report;  // after the opening lines
-};
-
 std::string Report(int line, const char* message, int type) {
   return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
          "\nError Type #" + std::to_string(type) + "\n";
 }
 
-const ErrorCase kErrorCases[] = {
-    {"three quotes in a description", "# list\n\n\"G\"\n\"A\"\"\n.end\n",
-     Report(4, " Has Too Many Quotes", 3)},
-    {"eleven digits in a master code line", "\"G\"\n\"Master Code\"\n11111111 222\n.end\n",
-     Report(3, " Doesnt Have Enough Characters In Address & Value", 4)},
-    {"master code heading without its quotes goes to the address check",
-     "\"G\"\nMaster Code\n11111111 2222\n\"A\"\n.end\n",
-     Report(2, " Doesnt Have Enough Characters In Address & Value", 4)},
-    {"thirteen digits after a good line", "\"G\"\n\"A\"\n11111111 2222\n11111111 22223\n.end\n",
-     Report(4, " Has Too Many Characters In Address & Value", 5)},
-    {"description too long", "\"G\"\n\"1234567890123456789012345678901\"\n.end\n",
-     Report(2, " Contains A String Longer Than 30 Characters", 13)},
-    {"31 characters with the marker right after the quote",
-     "\"G\"\n\"1234567890123456789012345678901\".OFF\n.end\n",
-     Report(2, " Contains A String Longer Than 30 Characters", 13)},
-    {"a line right after an end line", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
-     Report(3, " Doesnt Have Description In Quotes", 2)},
-    {"empty game name", "\"G\"\n.end\n\n\"\"\n\"A\"\n.end\n", Report(4, " Has An Empty Game Name", 17)},
-    {"a blank before the game line's quote", "\"G\"\n.end\n \"H\"\n.end\n",
-     Report(3, " Is A Game Line That Does Not Begin With A Quote", 20)},
-    {"indented description under a game line", "\"G\"\n\t\"A\"\n11111111 2222\n.end\n",
-     Report(2, " Is Neither A Description Nor An End Line After A Game Line", 19)},
-    {"code line under a game line without codes", "\"G\"\n11111111 2222\n.end\n",
-     Report(2, " Doesnt Have Description In Quotes", 2)},
-    {"master code heading without master code lines",
-     "\"G\"\n# set up\n\n\"MASTER CODE\"\n\"A\"\n11111111 2222\n.end\n",
-     Report(4, " Is A Master Code Heading Without Master Code Lines", 21)},
-    {"Latin-1 letter in a description", "\"G\"\n\"D\xFCne\"\n.end\n",
-     Report(2, " Holds A Character That The Shark Shows As A Word", 22)},
-    {"game name starting with 0xFF", "\"\xFFGame\"\n.end\n",
-     Report(1, " Starts A Game Name With The End Marker Byte 0xFF", 23)},
-    {"NUL byte in a code line", "\"G\"\n\"A\"\n11111111\0 2222\n.end\n"s,
-     Report(3, " Holds A Zero Byte: Save The List As Plain Text", 24)},
-};
-
 TEST_F(Gs199, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
-  for (const ErrorCase& c : kErrorCases) {
+  for (const SyntaxErrorCase& c : SyntaxErrorCases()) {
+    if (std::strchr(c.roms, '1') == nullptr) continue;
     SCOPED_TRACE(c.name);
     Write(bin_, "old bytes");
-    EXPECT_EQ(1, Compile(c.text));
-    EXPECT_EQ(Opening() + c.report, out_);
+    EXPECT_EQ(1, Compile(c.text, c.case_sensitive));
+    EXPECT_EQ(Opening() + SyntaxErrorReport(c), out_);
     EXPECT_EQ("old bytes", bin());
   }
 }

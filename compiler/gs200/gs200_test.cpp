@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "compiler/converter_test.h"
-#include "compiler/line/line_reader.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
+#include "compiler/line/line_reader.h"
+#include "compiler/syntax_error_cases.h"
 
 namespace {
 
@@ -108,66 +110,18 @@ TEST_F(Gs200, ALineOver79CharactersIsTwoLines) {
   EXPECT_EQ(std::string("\0\0\0\1G\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 16), bin());
 }
 
-struct ErrorCase {
-  const char* name;
-  std::string text;
-  std::string report;  // after the opening lines
-  int case_sens = 0;   // compiled with /CASE
-};
-
 std::string Report(int line, const char* message, int type) {
   return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
          "\nError Type #" + std::to_string(type) + "\n";
 }
 
-const ErrorCase kErrorCases[] = {
-    {"three quotes in a description", "# list\n\n\"G\"\n\"C\"\"\n.end\n",
-     Report(4, " Has Too Many Quotes", 3)},
-    {"code line before the first description", "\"G\"\n80012345 FFFF\n\"C\"\n.end\n",
-     Report(2, " Doesnt Have Description In Quotes", 2)},
-    {"eleven digits", "\"G\"\n\"C\"\n80012345 FFF\n.end\n",
-     Report(3, " Doesnt Have Enough Characters In Address & Value", 4)},
-    {"thirteen digits after a good line", "\"G\"\n\"C\"\n80012345 FFFF\n80012345 FFFF0\n.end\n",
-     Report(4, " Has Too Many Characters In Address & Value", 5)},
-    {"name too long", "\"1234567890123456789012345678901\"\n.end\n",
-     Report(1, " Contains A String Longer Than 30 Characters", 13)},
-    {"31 characters with the marker right after the quote",
-     "\"G\"\n\"1234567890123456789012345678901\".off\n80012345 FFFF\n.end\n",
-     Report(2, " Contains A String Longer Than 30 Characters", 13)},
-    {"game without end line", "\"G\"\n.end\n\"H\"\n\"C\"\n80012345 FFFF\n",
-     Report(3, " Starts A Game That Has No End Line", 16)},
-    {"junk where a game line is expected", "\"G\"\n.end\nx\ny\n\"H\"\n.end\n",
-     Report(3, " Doesnt Have Description In Quotes", 2)},
-    {"on code without lines", "\"G\"\n\"C\"\n.end\n", Report(2, " Is An On Code Without Code Lines", 18)},
-    // The second game line becomes a code of the first game.
-    {"missing end line between two games",
-     "\"G\"\n\"C\"\n80012345 FFFF\n\"H\"\n\"D\"\n80012345 FFFF\n.end\n",
-     Report(4, " Is An On Code Without Code Lines", 18)},
-    {"indented description under a game line", "\"G\"\n# note\n  \"C\"\n80012345 FFFF\n.end\n",
-     Report(3, " Is Neither A Description Nor An End Line After A Game Line", 19)},
-    {"code line under a game line without codes", "\"G\"\n\n80012345 FFFF\n.end\n",
-     Report(3, " Doesnt Have Description In Quotes", 2)},
-    {"code line right after an end line", "\"G\"\n.end\n80012345 FFFF\n\"H\"\n.end\n",
-     Report(3, " Doesnt Have Description In Quotes", 2)},
-    {"game line indented by a blank", "\"G\"\n.end\n \"H\"\n.end\n",
-     Report(3, " Is A Game Line That Does Not Begin With A Quote", 20)},
-    {"empty game name", "\"\"\n.end\n", Report(1, " Has An Empty Game Name", 17)},
-    {"Latin-1 letter in a description", "\"G\"\n\"M\xFC\x6e\x7a\"\n80012345 FFFF\n.end\n",
-     Report(2, " Holds A Character That The Shark Shows As A Word", 22)},
-    {"token byte with /CASE too", "\"G\"\n\"\xF6\" .off\n.end\n",
-     Report(2, " Holds A Character That The Shark Shows As A Word", 22), 1},
-    {"NUL byte in a comment", std::string("\"G\"\n# a\0b\n.end\n", 15),
-     Report(2, " Holds A Zero Byte: Save The List As Plain Text", 24)},
-    {"text saved as UTF-16", std::string("\xFF\xFE\"\0G\0\"\0\n\0", 10),
-     Report(1, " Holds A Zero Byte: Save The List As Plain Text", 24)},
-};
-
 TEST_F(Gs200, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
-  for (const ErrorCase& c : kErrorCases) {
+  for (const SyntaxErrorCase& c : SyntaxErrorCases()) {
+    if (std::strchr(c.roms, '2') == nullptr) continue;
     SCOPED_TRACE(c.name);
     Write(bin_, "old bytes");
-    EXPECT_EQ(1, Compile(c.text, c.case_sens));
-    EXPECT_EQ(Opening() + c.report, out_);
+    EXPECT_EQ(1, Compile(c.text, c.case_sensitive));
+    EXPECT_EQ(Opening() + SyntaxErrorReport(c), out_);
     EXPECT_EQ("old bytes", bin());
   }
 }
