@@ -12,20 +12,16 @@
 #include <string>
 
 #include "compiler/run_settings.h"
+#include "test_support/temp_dir.h"
 
 template <int (*TxtToBin)(const RunSettings&), int (*BinToTxt)(const RunSettings&)>
 class ConverterTest : public testing::Test {
  protected:
+  // ctest may run the tests side by side, and several builds too: each
+  // test its own folder, removed with its files.
   void SetUp() override {
-    // ctest may run the tests side by side: each its own files.
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = testing::TempDir() + test->test_suite_name() + "_" + test->name();
-    txt_ = name + ".txt";
-    bin_ = name + ".bin";
-  }
-  void TearDown() override {
-    std::remove(txt_.c_str());
-    std::remove(bin_.c_str());
+    txt_ = dir_.File("list.txt");
+    bin_ = dir_.File("list.bin");
   }
 
   static void Write(const std::string& path, const std::string& bytes) {
@@ -71,6 +67,7 @@ class ConverterTest : public testing::Test {
     return status;
   }
 
+  TempDir dir_;
   std::string txt_, bin_, out_;
   RunSettings run_;  // the last run's
 };
