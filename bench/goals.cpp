@@ -483,14 +483,10 @@ bool BuildEmpty(const std::string& gxx, std::string& how) {
   return false;
 }
 
-// Each part of the measure; false when it could not run.
-bool ListsThatFit(const std::string& gxx, int pairs) {
+// Each part of the measure; false when it could not run. `how` tells how
+// the empty program was linked.
+bool ListsThatFit(const std::string& how, int pairs) {
   // (a) the lists that fit vs an empty program
-  std::string how;
-  if (!BuildEmpty(gxx, how)) {
-    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
-    return false;
-  }
   std::printf("(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
               how.c_str());
   struct Fit {
@@ -553,13 +549,8 @@ bool ConversionsToText(const std::string& cat, int pairs) {
   return true;
 }
 
-bool Imports(const std::string& gxx, int pairs) {
+bool Imports(const std::string& how, int pairs) {
   // (e) imports of cheat files shaped like the collections' vs an empty program
-  std::string how;
-  if (!BuildEmpty(gxx, how)) {
-    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
-    return false;
-  }
   std::printf("(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
               how.c_str());
   const struct {
@@ -640,10 +631,16 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
 
-  bool ran = (!part('a') || ListsThatFit(gxx, pairs)) && (!part('b') || Compiles(xxd, pairs)) &&
+  // The yardstick of (a) and (e).
+  std::string how;
+  if ((part('a') || part('e')) && !BuildEmpty(gxx, how)) {
+    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
+    return 2;
+  }
+  bool ran = (!part('a') || ListsThatFit(how, pairs)) && (!part('b') || Compiles(xxd, pairs)) &&
              (!part('c') || ConversionsToText(cat, pairs));
   if (ran && part('d')) PeakMemory();
-  ran = ran && (!part('e') || Imports(gxx, pairs));
+  ran = ran && (!part('e') || Imports(how, pairs));
 
   std::error_code ignored;
   std::filesystem::remove_all(g_dir, ignored);
