@@ -14,6 +14,8 @@ bool IsBlank(char c);
 bool IsDigit(char c);     // 0 to 9
 bool IsHexDigit(char c);  // 0 to 9, A to F, a to f
 bool IsLetter(char c);    // A to Z, a to z
+bool IsUpper(char c);     // A to Z
+bool IsLower(char c);     // a to z
 
 char Upper(char c);  // a to z made A to Z, every other byte unchanged
 char Lower(char c);  // A to Z made a to z, every other byte unchanged

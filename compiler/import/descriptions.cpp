@@ -1,24 +1,15 @@
 #include "compiler/import/descriptions.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/import/ascii_text.h"
+#include "compiler/import/characters.h"
 
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlnum(char c) { return IsLower(c) || IsUpper(c) || IsDigit(c); }
-char Lower(char c) { return IsUpper(c) ? static_cast<char>(c + 32) : c; }
-char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
-
-std::string LowerCase(std::string s) {
-  for (char& c : s) c = Lower(c);
-  return s;
-}
+bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -50,19 +41,37 @@ std::string CaseLike(const std::string& matched, std::string replacement) {
   return replacement;
 }
 
+// True when `text` holds `word` at `at`, letters compared in any case.
+bool HoldsAt(const std::string& text, size_t at, const std::string& word) {
+  if (text.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (Lower(text[at + k]) != Lower(word[k])) return false;
+  }
+  return true;
+}
+
+// True when a whole word `word` (in any case) begins at `at`: no letter or
+// digit before it or after it.
+bool WordAt(const std::string& text, size_t at, const std::string& word) {
+  if (at > 0 && IsAlnum(text[at - 1])) return false;
+  if (!HoldsAt(text, at, word)) return false;
+  size_t end = at + word.size();
+  return end == text.size() || !IsAlnum(text[end]);
+}
+
 // The text with every whole word `word` (in any case) replaced. A word
-// ends where no letter or digit follows; `word` may hold a blank.
+// ends where no letter or digit follows; `word` may hold a blank. Most
+// texts hold none of the words looked for: they are passed on unchanged.
 std::string ReplaceWord(const std::string& text, const std::string& word,
                         const std::string& replacement) {
-  const std::string lower = LowerCase(text), wanted = LowerCase(word);
-  std::string out;
   size_t i = 0;
+  while (i < text.size() && !WordAt(text, i, word)) ++i;
+  if (i == text.size()) return text;
+  std::string out = text.substr(0, i);
   while (i < text.size()) {
-    bool starts = (i == 0 || !IsAlnum(text[i - 1])) && lower.compare(i, wanted.size(), wanted) == 0;
-    size_t end = i + wanted.size();
-    if (starts && (end == text.size() || !IsAlnum(text[end]))) {
-      out += CaseLike(text.substr(i, wanted.size()), replacement);
-      i = end;
+    if (WordAt(text, i, word)) {
+      out += CaseLike(text.substr(i, word.size()), replacement);
+      i += word.size();
     } else {
       out += text[i++];
     }
@@ -168,7 +177,12 @@ struct Distinct {
   bool fits;  // kept as it is
   std::vector<std::string> names;
   size_t pick = 0;
-  std::string name() const { return names[pick]; }
+  std::string key;  // names[pick] in small letters, as names are compared
+  const std::string& name() const { return names[pick]; }
+  void Pick(size_t k) {
+    pick = k;
+    key = LowerCase(names[pick]);
+  }
 };
 
 }  // namespace
@@ -213,11 +227,11 @@ bool NamesMasterCode(const std::string& description) {
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
                                          const std::vector<size_t>& widths) {
   std::vector<Distinct> distinct;
-  std::map<std::string, size_t> place;  // a description in small letters, its place
+  std::unordered_map<std::string, size_t> place;  // a description in small letters, its place
   std::vector<size_t> of(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
     auto found = place.emplace(LowerCase(descriptions[i]), distinct.size());
-    if (found.second) distinct.push_back({descriptions[i], widths[i], false, {}});
+    if (found.second) distinct.push_back({descriptions[i], widths[i], false, {}, 0, {}});
     of[i] = found.first->second;
     Distinct& d = distinct[of[i]];
     d.width = std::min(d.width, widths[i]);
@@ -225,42 +239,41 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
   for (Distinct& d : distinct) {
     d.fits = d.text.size() <= d.width;
     d.names = d.fits ? std::vector<std::string>{d.text} : Candidates(d.text, d.width);
+    d.Pick(0);
   }
 
   // Names that two descriptions share move on together to their next
   // choice, so that each may keep what tells it apart.
+  std::unordered_map<std::string, size_t> sharing;  // a name in small letters, how many have it
   for (bool moved = true; moved;) {
     moved = false;
-    std::map<std::string, std::vector<size_t>> sharing;
-    for (size_t k = 0; k < distinct.size(); ++k) sharing[LowerCase(distinct[k].name())].push_back(k);
-    for (const auto& shared : sharing) {
-      if (shared.second.size() < 2) continue;
-      for (size_t k : shared.second) {
-        Distinct& d = distinct[k];
-        if (!d.fits && d.pick + 1 < d.names.size()) ++d.pick, moved = true;
-      }
+    sharing.clear();
+    for (const Distinct& d : distinct) ++sharing[d.key];
+    for (Distinct& d : distinct) {
+      if (sharing[d.key] < 2 || d.fits || d.pick + 1 >= d.names.size()) continue;
+      d.Pick(d.pick + 1);
+      moved = true;
     }
   }
 
   // What is still shared is numbered from its first choice: a description
   // that fits keeps its name, and of the others the first in the file.
-  std::map<std::string, size_t> sharing;
-  for (const Distinct& d : distinct) ++sharing[LowerCase(d.name())];
+  sharing.clear();
+  for (const Distinct& d : distinct) ++sharing[d.key];
   for (Distinct& d : distinct) {
-    if (sharing[LowerCase(d.name())] > 1) d.pick = 0;
+    if (sharing[d.key] > 1) d.Pick(0);
   }
-  std::set<std::string> taken, used;
-  std::map<std::string, unsigned> next_number;  // of a name in small letters
+  std::unordered_set<std::string> taken, used;
+  std::unordered_map<std::string, unsigned> next_number;  // of a name in small letters
   for (const Distinct& d : distinct) {
-    taken.insert(LowerCase(d.name()));
-    if (d.fits) used.insert(LowerCase(d.name()));
+    taken.insert(d.key);
+    if (d.fits) used.insert(d.key);
   }
-  std::vector<std::string> names;
   for (Distinct& d : distinct) {
     if (d.fits) continue;
-    if (used.count(LowerCase(d.name()))) {
+    if (used.count(d.key)) {
       std::string base = d.name();
-      unsigned& n = next_number.emplace(LowerCase(base), 2).first->second;
+      unsigned& n = next_number.emplace(d.key, 2).first->second;
       std::string numbered;
       for (;; ++n) {
         numbered = Numbered(base, d.width, n);
@@ -268,12 +281,14 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
       }
       ++n;
       d.names = {numbered};
-      d.pick = 0;
-      taken.insert(LowerCase(numbered));
+      d.Pick(0);
+      taken.insert(d.key);
     }
-    used.insert(LowerCase(d.name()));
+    used.insert(d.key);
   }
   // One that fits keeps its own letter case.
+  std::vector<std::string> names;
+  names.reserve(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const Distinct& d = distinct[of[i]];
     names.push_back(d.fits ? descriptions[i] : d.name());
@@ -282,14 +297,14 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
 }
 
 bool ChangedBeyondCase(const std::string& full, const std::string& written) {
-  auto squeezed = [](const std::string& s) {
-    std::string out;
-    for (char c : s) {
-      if (c != ' ') out += Lower(c);
-    }
-    return out;
-  };
-  return squeezed(full) != squeezed(written);
+  // Both compared letter by letter in small letters, their blanks passed over.
+  size_t i = 0, k = 0;
+  for (;;) {
+    while (i < full.size() && full[i] == ' ') ++i;
+    while (k < written.size() && written[k] == ' ') ++k;
+    if (i == full.size() || k == written.size()) return i != full.size() || k != written.size();
+    if (Lower(full[i++]) != Lower(written[k++])) return true;
+  }
 }
 
 std::string RenameComment(const std::string& written, const std::string& full, size_t width) {
