@@ -184,8 +184,9 @@ Games MakeGames(const std::vector<Code>& codes, const std::string& game, const L
     games.codes.assign(parts.begin() + 1, parts.end());
     first = 1;
   }
+  games.codes.reserve(kept);
   for (size_t i = first; i < kept; ++i) {
-    for (Code& part : SplitCode(codes[i], limits)) games.codes.push_back(part);
+    for (Code& part : SplitCode(codes[i], limits)) games.codes.push_back(std::move(part));
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
@@ -196,26 +197,39 @@ Games MakeGames(const std::vector<Code>& codes, const std::string& game, const L
 }
 
 void WriteLines(const std::vector<std::string>& lines, std::string& text) {
-  for (const std::string& line : lines) text += line + kLineEnd;
+  for (const std::string& line : lines) {
+    text += line;
+    text += kLineEnd;
+  }
+}
+
+// A game or description line: the name in quotes, then `tail`.
+void WriteName(const std::string& name, const char* tail, std::string& text) {
+  text += '"';
+  text += name;
+  text += '"';
+  text += tail;
+  text += kLineEnd;
 }
 
 void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   for (size_t g = 0; g < games.count; ++g) {
-    text += "\"" + games.name + (games.count == 1 ? "" : PartSuffix(g + 1, games.count)) + "\"" +
-            kLineEnd;
+    WriteName(games.count == 1 ? games.name : games.name + PartSuffix(g + 1, games.count), "",
+              text);
     if (games.has_master) {
-      text += "\"" + games.master.description + "\"" + kLineEnd;
+      WriteName(games.master.description, "", text);
       WriteLines(games.master.lines, text);
     }
     size_t first = g * limits.codes;
     size_t last = std::min(games.codes.size(), first + limits.codes);
     for (size_t c = first; c < last; ++c) {
       const Code& code = games.codes[c];
-      std::string description = code.description;
+      const char* tail = code.off ? " .off" : "";
       if (limits.master_code && !games.has_master && c == first) {
-        description = UnlikeMasterCode(description);
+        WriteName(UnlikeMasterCode(code.description), tail, text);
+      } else {
+        WriteName(code.description, tail, text);
       }
-      text += "\"" + description + "\"" + (code.off ? " .off" : "") + kLineEnd;
       WriteLines(code.lines, text);
     }
     text += ".end";
@@ -239,6 +253,11 @@ Measured Measure(const std::vector<Code>& codes, const std::string& game, const 
   Measured measured;
   measured.games = MakeGames(codes, game, limits);
   if (codes.empty()) return measured;
+  size_t length = 0;
+  for (const Code& code : measured.games.codes) length += code.description.size() + 9 + 15 * code.lines.size();
+  measured.text.reserve(length + measured.games.count * (kMaxNameLength + 14) +
+                        (kMaxNameLength + 4 + 15 * measured.games.master.lines.size()) *
+                            (measured.games.has_master ? measured.games.count : 0));
   WriteGames(measured.games, limits, measured.text);
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
@@ -260,11 +279,17 @@ std::vector<size_t> LeavingOrder(const std::vector<Code>& codes) {
   return order;
 }
 
+// Which of `codes` are the first `count` of `order`.
+std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t count) {
+  std::vector<bool> out(codes, false);
+  for (size_t k = 0; k < count; ++k) out[order[k]] = true;
+  return out;
+}
+
 // The codes without the first `count` of `order`, in the file's order.
 std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size_t>& order,
                           size_t count, std::vector<bool>& out) {
-  out.assign(codes.size(), false);
-  for (size_t k = 0; k < count; ++k) out[order[k]] = true;
+  out = LeftOut(codes.size(), order, count);
   std::vector<Code> kept;
   for (size_t i = 0; i < codes.size(); ++i) {
     if (!out[i]) kept.push_back(codes[i]);
@@ -391,7 +416,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     }
     if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
   }
-  Without(kept, order, leaving, out);
+  out = LeftOut(kept.size(), order, leaving);
   const size_t kept_count = kept.size() - leaving;
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {

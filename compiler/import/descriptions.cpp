@@ -1,6 +1,9 @@
 #include "compiler/import/descriptions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -59,23 +62,33 @@ bool WordAt(const std::string& text, size_t at, const std::string& word) {
   return end == text.size() || !IsAlnum(text[end]);
 }
 
+// The place of the first whole word `word` in `text` from `from` on, or
+// the text's size when there is none.
+size_t FindWord(const std::string& text, size_t from, const std::string& word) {
+  const char first = Lower(word[0]);
+  for (size_t i = from; i < text.size(); ++i) {
+    if (Lower(text[i]) == first && WordAt(text, i, word)) return i;
+  }
+  return text.size();
+}
+
 // The text with every whole word `word` (in any case) replaced. A word
 // ends where no letter or digit follows; `word` may hold a blank. Most
 // texts hold none of the words looked for: they are passed on unchanged.
 std::string ReplaceWord(const std::string& text, const std::string& word,
                         const std::string& replacement) {
-  size_t i = 0;
-  while (i < text.size() && !WordAt(text, i, word)) ++i;
-  if (i == text.size()) return text;
-  std::string out = text.substr(0, i);
-  while (i < text.size()) {
-    if (WordAt(text, i, word)) {
-      out += CaseLike(text.substr(i, word.size()), replacement);
-      i += word.size();
-    } else {
-      out += text[i++];
-    }
+  size_t at = FindWord(text, 0, word);
+  if (at == text.size()) return text;
+  std::string out;
+  out.reserve(text.size());
+  size_t done = 0;
+  while (at < text.size()) {
+    out.append(text, done, at - done);
+    out += CaseLike(text.substr(at, word.size()), replacement);
+    done = at + word.size();
+    at = FindWord(text, done, word);
   }
+  out.append(text, done, std::string::npos);
   return out;
 }
 
@@ -170,18 +183,41 @@ std::string Numbered(const std::string& name, size_t width, unsigned n) {
   return CutAtWord(name, width - suffix.size()) + suffix;
 }
 
-// One description of a game, however many codes share it.
+// Names compared without regard to case: hashed and matched letter by
+// letter in small letters, so that no name is copied to be compared.
+struct NoCaseHash {
+  size_t operator()(std::string_view name) const {
+    uint64_t h = 1469598103934665603u;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
+    return static_cast<size_t>(h);
+  }
+};
+struct NoCaseEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+  }
+};
+template <typename Value>
+using NoCaseMap = std::unordered_map<std::string_view, Value, NoCaseHash, NoCaseEqual>;
+using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual>;
+
+// One description of a game, however many codes share it. `name` views
+// the description itself, one of `names` or a numbered name kept by the
+// caller: each stays where it is while the names are fitted.
 struct Distinct {
-  std::string text;
+  const std::string* text;
   size_t width;
   bool fits;  // kept as it is
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // the choices, the best first; none when it fits
   size_t pick = 0;
-  std::string key;  // names[pick] in small letters, as names are compared
-  const std::string& name() const { return names[pick]; }
+  std::string_view name;  // the choice taken
   void Pick(size_t k) {
     pick = k;
-    key = LowerCase(names[pick]);
+    name = names.empty() ? std::string_view(*text) : std::string_view(names[k]);
   }
 };
 
@@ -226,72 +262,81 @@ bool NamesMasterCode(const std::string& description) {
 
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
                                          const std::vector<size_t>& widths) {
+  // A game's names are hashed, never compared in pairs.
   std::vector<Distinct> distinct;
-  std::unordered_map<std::string, size_t> place;  // a description in small letters, its place
+  distinct.reserve(descriptions.size());
+  NoCaseMap<size_t> place;  // a description, its place
+  place.reserve(descriptions.size());
   std::vector<size_t> of(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
-    auto found = place.emplace(LowerCase(descriptions[i]), distinct.size());
-    if (found.second) distinct.push_back({descriptions[i], widths[i], false, {}, 0, {}});
+    auto found = place.emplace(descriptions[i], distinct.size());
+    if (found.second) distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}});
     of[i] = found.first->second;
     Distinct& d = distinct[of[i]];
     d.width = std::min(d.width, widths[i]);
   }
   for (Distinct& d : distinct) {
-    d.fits = d.text.size() <= d.width;
-    d.names = d.fits ? std::vector<std::string>{d.text} : Candidates(d.text, d.width);
+    d.fits = d.text->size() <= d.width;
+    if (!d.fits) d.names = Candidates(*d.text, d.width);
     d.Pick(0);
   }
 
   // Names that two descriptions share move on together to their next
   // choice, so that each may keep what tells it apart.
-  std::unordered_map<std::string, size_t> sharing;  // a name in small letters, how many have it
-  for (bool moved = true; moved;) {
-    moved = false;
+  NoCaseMap<size_t> sharing;  // a name, how many have it
+  sharing.reserve(distinct.size());
+  auto count_sharing = [&] {
     sharing.clear();
-    for (const Distinct& d : distinct) ++sharing[d.key];
-    for (Distinct& d : distinct) {
-      if (sharing[d.key] < 2 || d.fits || d.pick + 1 >= d.names.size()) continue;
-      d.Pick(d.pick + 1);
-      moved = true;
+    for (const Distinct& d : distinct) ++sharing[d.name];
+  };
+  for (bool moved = true; moved;) {
+    count_sharing();
+    std::vector<size_t> moving;
+    for (size_t k = 0; k < distinct.size(); ++k) {
+      const Distinct& d = distinct[k];
+      if (sharing[d.name] >= 2 && !d.fits && d.pick + 1 < d.names.size()) moving.push_back(k);
     }
+    for (size_t k : moving) distinct[k].Pick(distinct[k].pick + 1);
+    moved = !moving.empty();
   }
 
   // What is still shared is numbered from its first choice: a description
   // that fits keeps its name, and of the others the first in the file.
-  sharing.clear();
-  for (const Distinct& d : distinct) ++sharing[d.key];
+  count_sharing();
   for (Distinct& d : distinct) {
-    if (sharing[d.key] > 1) d.Pick(0);
+    if (sharing[d.name] > 1) d.Pick(0);
   }
-  std::unordered_set<std::string> taken, used;
-  std::unordered_map<std::string, unsigned> next_number;  // of a name in small letters
+  std::deque<std::string> numbered_names;  // stay in place as they are added
+  NoCaseSet taken, used;
+  NoCaseMap<unsigned> next_number;
+  taken.reserve(distinct.size());
+  used.reserve(distinct.size());
   for (const Distinct& d : distinct) {
-    taken.insert(d.key);
-    if (d.fits) used.insert(d.key);
+    taken.insert(d.name);
+    if (d.fits) used.insert(d.name);
   }
   for (Distinct& d : distinct) {
     if (d.fits) continue;
-    if (used.count(d.key)) {
-      std::string base = d.name();
-      unsigned& n = next_number.emplace(d.key, 2).first->second;
+    if (used.count(d.name)) {
+      unsigned& n = next_number.emplace(d.name, 2).first->second;
       std::string numbered;
       for (;; ++n) {
-        numbered = Numbered(base, d.width, n);
-        if (!taken.count(LowerCase(numbered))) break;
+        numbered = Numbered(std::string(d.name), d.width, n);
+        if (!taken.count(numbered)) break;
       }
       ++n;
-      d.names = {numbered};
-      d.Pick(0);
-      taken.insert(d.key);
+      numbered_names.push_back(std::move(numbered));
+      d.name = numbered_names.back();
+      taken.insert(d.name);
     }
-    used.insert(d.key);
+    used.insert(d.name);
   }
   // One that fits keeps its own letter case.
   std::vector<std::string> names;
   names.reserve(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const Distinct& d = distinct[of[i]];
-    names.push_back(d.fits ? descriptions[i] : d.name());
+    names.emplace_back(d.fits ? std::string_view(descriptions[i]) : d.name);
   }
   return names;
 }
