@@ -63,22 +63,23 @@ bool WordAt(const std::string& text, size_t at, const std::string& word) {
 }
 
 // The place of the first whole word `word` in `text` from `from` on, or
-// the text's size when there is none.
+// the text's size when there is none. `word` begins with a letter: a byte
+// with the 0x20 bit set is that letter in small letters only when it is
+// the letter in either case.
 size_t FindWord(const std::string& text, size_t from, const std::string& word) {
   const char first = Lower(word[0]);
   for (size_t i = from; i < text.size(); ++i) {
-    if (Lower(text[i]) == first && WordAt(text, i, word)) return i;
+    if ((text[i] | 0x20) == first && WordAt(text, i, word)) return i;
   }
   return text.size();
 }
 
-// The text with every whole word `word` (in any case) replaced. A word
-// ends where no letter or digit follows; `word` may hold a blank. Most
-// texts hold none of the words looked for: they are passed on unchanged.
-std::string ReplaceWord(const std::string& text, const std::string& word,
-                        const std::string& replacement) {
+// Every whole word `word` (in any case) of `text` replaced. A word ends
+// where no letter or digit follows; `word` may hold a blank. Most texts
+// hold none of the words looked for: they are left as they are.
+void ReplaceWord(std::string& text, const std::string& word, const std::string& replacement) {
   size_t at = FindWord(text, 0, word);
-  if (at == text.size()) return text;
+  if (at == text.size()) return;
   std::string out;
   out.reserve(text.size());
   size_t done = 0;
@@ -89,24 +90,27 @@ std::string ReplaceWord(const std::string& text, const std::string& word,
     at = FindWord(text, done, word);
   }
   out.append(text, done, std::string::npos);
-  return out;
+  text.swap(out);
 }
 
-std::string DropBlanksAroundDashes(const std::string& text) {
+void DropBlanksAroundDashes(std::string& text) {
+  if (text.find('-') == std::string::npos) return;
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     bool next_is_dash = i + 1 < text.size() && text[i + 1] == '-';
     if (text[i] == ' ' && (next_is_dash || (!out.empty() && out.back() == '-'))) continue;
     out += text[i];
   }
-  return out;
+  text.swap(out);
 }
 
-std::string ShortPlayers(std::string text) {
-  for (char n = '1'; n <= '4'; ++n) {
-    text = ReplaceWord(text, std::string("Player ") + n, std::string("P") + n);
-  }
-  return text;
+void ShortPlayers(std::string& text) {
+  const std::string player = "Player ";
+  // Most texts name no player: one look for "player " in any case first.
+  bool named = false;
+  for (size_t i = 0; i < text.size() && !named; ++i) named = HoldsAt(text, i, player);
+  if (!named) return;
+  for (char n = '1'; n <= '4'; ++n) ReplaceWord(text, player + n, std::string("P") + n);
 }
 
 // The collectors' short forms, in the order they are tried.
@@ -122,11 +126,11 @@ const struct {
 // with every step taken.
 std::string Shorten(const std::string& text, size_t width) {
   std::string s = text;
-  if (s.size() > width) s = DropBlanksAroundDashes(s);
-  if (s.size() > width) s = ShortPlayers(s);
+  if (s.size() > width) DropBlanksAroundDashes(s);
+  if (s.size() > width) ShortPlayers(s);
   for (const auto& w : kShortWords) {
     if (s.size() <= width) break;
-    s = ReplaceWord(s, w.word, w.short_form);
+    ReplaceWord(s, w.word, w.short_form);
   }
   return s;
 }
@@ -281,55 +285,69 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
     d.Pick(0);
   }
 
+  // Each name taken gets a number, the same for names that differ only in
+  // case, so that counting who shares a name looks no name up again.
+  NoCaseMap<size_t> ids;
+  ids.reserve(2 * distinct.size());
+  std::vector<size_t> id(distinct.size());
+  auto take = [&](size_t k, size_t pick) {
+    distinct[k].Pick(pick);
+    id[k] = ids.emplace(distinct[k].name, ids.size()).first->second;
+  };
+  for (size_t k = 0; k < distinct.size(); ++k) take(k, 0);
+  std::vector<size_t> sharing;  // of a name's number, how many have it
+  auto count_sharing = [&] {
+    sharing.assign(ids.size(), 0);
+    for (size_t k : id) ++sharing[k];
+  };
+
   // Names that two descriptions share move on together to their next
   // choice, so that each may keep what tells it apart.
-  NoCaseMap<size_t> sharing;  // a name, how many have it
-  sharing.reserve(distinct.size());
-  auto count_sharing = [&] {
-    sharing.clear();
-    for (const Distinct& d : distinct) ++sharing[d.name];
-  };
   for (bool moved = true; moved;) {
     count_sharing();
     std::vector<size_t> moving;
     for (size_t k = 0; k < distinct.size(); ++k) {
       const Distinct& d = distinct[k];
-      if (sharing[d.name] >= 2 && !d.fits && d.pick + 1 < d.names.size()) moving.push_back(k);
+      if (sharing[id[k]] >= 2 && !d.fits && d.pick + 1 < d.names.size()) moving.push_back(k);
     }
-    for (size_t k : moving) distinct[k].Pick(distinct[k].pick + 1);
+    for (size_t k : moving) take(k, distinct[k].pick + 1);
     moved = !moving.empty();
   }
 
   // What is still shared is numbered from its first choice: a description
   // that fits keeps its name, and of the others the first in the file.
   count_sharing();
-  for (Distinct& d : distinct) {
-    if (sharing[d.name] > 1) d.Pick(0);
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    if (sharing[id[k]] > 1) take(k, 0);
   }
   std::deque<std::string> numbered_names;  // stay in place as they are added
-  NoCaseSet taken, used;
-  NoCaseMap<unsigned> next_number;
-  taken.reserve(distinct.size());
-  used.reserve(distinct.size());
-  for (const Distinct& d : distinct) {
-    taken.insert(d.name);
-    if (d.fits) used.insert(d.name);
+  std::vector<char> taken(ids.size(), 0), used(ids.size(), 0);  // of a name's number
+  std::vector<unsigned> next_number(ids.size(), 2);
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    taken[id[k]] = 1;
+    if (distinct[k].fits) used[id[k]] = 1;
   }
-  for (Distinct& d : distinct) {
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    Distinct& d = distinct[k];
     if (d.fits) continue;
-    if (used.count(d.name)) {
-      unsigned& n = next_number.emplace(d.name, 2).first->second;
+    if (used[id[k]]) {
+      unsigned& n = next_number[id[k]];
       std::string numbered;
       for (;; ++n) {
         numbered = Numbered(std::string(d.name), d.width, n);
-        if (!taken.count(numbered)) break;
+        auto found = ids.find(numbered);
+        if (found == ids.end() || !taken[found->second]) break;
       }
       ++n;
       numbered_names.push_back(std::move(numbered));
       d.name = numbered_names.back();
-      taken.insert(d.name);
+      id[k] = ids.emplace(d.name, ids.size()).first->second;
+      taken.resize(ids.size(), 0);
+      used.resize(ids.size(), 0);
+      next_number.resize(ids.size(), 2);
+      taken[id[k]] = 1;
     }
-    used.insert(d.name);
+    used[id[k]] = 1;
   }
   // One that fits keeps its own letter case.
   std::vector<std::string> names;
