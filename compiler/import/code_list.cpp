@@ -253,11 +253,13 @@ Measured Measure(const std::vector<Code>& codes, const std::string& game, const 
   Measured measured;
   measured.games = MakeGames(codes, game, limits);
   if (codes.empty()) return measured;
-  size_t length = 0;
-  for (const Code& code : measured.games.codes) length += code.description.size() + 9 + 15 * code.lines.size();
-  measured.text.reserve(length + measured.games.count * (kMaxNameLength + 14) +
-                        (kMaxNameLength + 4 + 15 * measured.games.master.lines.size()) *
-                            (measured.games.has_master ? measured.games.count : 0));
+  // Room for the whole text at once: each code's line (quotes, " .off",
+  // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
+  // name, master code and ".end".
+  const Games& games = measured.games;
+  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
+  for (const Code& code : games.codes) room += code.description.size() + 9 + 15 * code.lines.size();
+  measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
