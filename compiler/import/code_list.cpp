@@ -144,9 +144,11 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   }
   std::vector<std::string> full;
   std::vector<size_t> widths;
+  full.reserve(codes.size());
+  widths.reserve(codes.size());
   for (size_t i = first; i < codes.size(); ++i) {
-    full.push_back(codes[i].description);
     widths.push_back(DescriptionWidth(codes[i], limits));
+    full.push_back(std::move(codes[i].description));
   }
   std::vector<std::string> fitted = FitDescriptions(full, widths);
   std::set<std::string> named;
@@ -154,7 +156,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
       renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);
     }
-    codes[first + i].description = fitted[i];
+    codes[first + i].description = std::move(fitted[i]);
   }
   return renamed;
 }
@@ -164,29 +166,35 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
 struct Games {
   bool has_master = false;
   Code master;
-  std::vector<Code> codes;
+  std::vector<Code> master_rest;   // the master code's lines beyond what it holds
+  std::vector<const Code*> codes;  // parts: of master_rest, or split by the caller
   size_t count = 1;
   std::string name;
 };
 
-// The games that `codes` make.
-Games MakeGames(const std::vector<Code>& codes, const std::string& game, const Limits& limits) {
-  const size_t kept = codes.size();
+// The games that the codes not `out` make, each code split into `parts`
+// (SplitCode) once for every try.
+Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
+                const std::vector<bool>& out, const std::string& game, const Limits& limits) {
   Games games;
   size_t first = 0;
+  while (first < codes.size() && out[first]) ++first;
   // A ROM type 1 master code has no on/off state and is not counted among
   // a game's codes; its lines beyond what it holds become ordinary codes.
-  if (limits.master_code && kept > 0 &&
-      HoldsMasterCode(CutAtWord(codes[0].description, kMaxNameLength))) {
+  if (limits.master_code && first < codes.size() &&
+      HoldsMasterCode(CutAtWord(codes[first].description, kMaxNameLength))) {
     games.has_master = true;
-    std::vector<Code> parts = SplitCode({kMasterHeading, codes[0].lines, false}, limits);
-    games.master = parts[0];
-    games.codes.assign(parts.begin() + 1, parts.end());
-    first = 1;
+    std::vector<Code> master = SplitCode({kMasterHeading, codes[first].lines, false}, limits);
+    games.master = std::move(master[0]);
+    games.master_rest.assign(std::make_move_iterator(master.begin() + 1),
+                             std::make_move_iterator(master.end()));
+    for (const Code& part : games.master_rest) games.codes.push_back(&part);
+    ++first;
   }
-  games.codes.reserve(kept);
-  for (size_t i = first; i < kept; ++i) {
-    for (Code& part : SplitCode(codes[i], limits)) games.codes.push_back(std::move(part));
+  games.codes.reserve(codes.size());
+  for (size_t i = first; i < codes.size(); ++i) {
+    if (out[i]) continue;
+    for (const Code& part : parts[i]) games.codes.push_back(&part);
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
@@ -223,7 +231,7 @@ void WriteGames(const Games& games, const Limits& limits, std::string& text) {
     size_t first = g * limits.codes;
     size_t last = std::min(games.codes.size(), first + limits.codes);
     for (size_t c = first; c < last; ++c) {
-      const Code& code = games.codes[c];
+      const Code& code = *games.codes[c];
       const char* tail = code.off ? " .off" : "";
       if (limits.master_code && !games.has_master && c == first) {
         WriteName(UnlikeMasterCode(code.description), tail, text);
@@ -248,17 +256,20 @@ struct Measured {
   uint64_t size = 0;
 };
 
-Measured Measure(const std::vector<Code>& codes, const std::string& game, const Limits& limits,
+Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
+                 const std::vector<bool>& out, const std::string& game, const Limits& limits,
                  int RomType) {
   Measured measured;
-  measured.games = MakeGames(codes, game, limits);
-  if (codes.empty()) return measured;
+  measured.games = MakeGames(codes, parts, out, game, limits);
+  if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
   // Room for the whole text at once: each code's line (quotes, " .off",
   // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
   // name, master code and ".end".
   const Games& games = measured.games;
   size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
-  for (const Code& code : games.codes) room += code.description.size() + 9 + 15 * code.lines.size();
+  for (const Code* code : games.codes) {
+    room += code->description.size() + 9 + 15 * code->lines.size();
+  }
   measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
   LineReader in;
@@ -286,17 +297,6 @@ std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t
   std::vector<bool> out(codes, false);
   for (size_t k = 0; k < count; ++k) out[order[k]] = true;
   return out;
-}
-
-// The codes without the first `count` of `order`, in the file's order.
-std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size_t>& order,
-                          size_t count, std::vector<bool>& out) {
-  out = LeftOut(codes.size(), order, count);
-  std::vector<Code> kept;
-  for (size_t i = 0; i < codes.size(); ++i) {
-    if (!out[i]) kept.push_back(codes[i]);
-  }
-  return kept;
 }
 
 }  // namespace
@@ -373,8 +373,11 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   // game names, so the number left out is searched for, each try measured
   // by the compile itself.
   std::vector<size_t> order = LeavingOrder(kept);
-  std::vector<bool> out;
-  Measured best = Measure(kept, game, limits, RomType);
+  std::vector<std::vector<Code>> parts;
+  parts.reserve(kept.size());
+  for (const Code& code : kept) parts.push_back(SplitCode(code, limits));
+  std::vector<bool> out(kept.size(), false);
+  Measured best = Measure(kept, parts, out, game, limits, RomType);
   size_t leaving = 0;
   if (best.size > limits.bytes) {
     // The fewest codes left out for the list to fit lie between too_few
@@ -404,7 +407,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
             std::lower_bound(text_out.begin() + too_few + 1, text_out.begin() + enough - 1, goal) -
             text_out.begin());
       }
-      Measured tried = Measure(Without(kept, order, next, out), game, limits, RomType);
+      Measured tried =
+          Measure(kept, parts, LeftOut(kept.size(), order, next), game, limits, RomType);
       if (tried.size <= limits.bytes) {
         enough = next;
         size_enough = tried.size;
@@ -416,7 +420,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
       }
       halve = !halve && 2 * (enough - too_few) > range;
     }
-    if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
+    if (leaving == kept.size()) {
+      best = Measure(kept, parts, LeftOut(kept.size(), order, leaving), game, limits, RomType);
+    }
   }
   out = LeftOut(kept.size(), order, leaving);
   const size_t kept_count = kept.size() - leaving;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -371,18 +372,27 @@ bool ChangedBeyondCase(const std::string& full, const std::string& written) {
 }
 
 std::string RenameComment(const std::string& written, const std::string& full, size_t width) {
-  const std::string text = "\"" + written + "\" Was \"" + full + "\"";
+  std::string text;
+  text.reserve(written.size() + full.size() + 9);
+  text += '"';
+  text += written;
+  text += "\" Was \"";
+  text += full;
+  text += '"';
   std::string lines;
-  std::string prefix = "# ";
+  lines.reserve(text.size() + 16);
+  const char* prefix = "# ";
   size_t start = 0;
   while (start < text.size()) {
-    size_t room = width - prefix.size();
+    size_t room = width - std::strlen(prefix);
     size_t end = text.size();
     if (end - start > room) {
       size_t blank = text.rfind(' ', start + room);
       end = blank != std::string::npos && blank > start ? blank : start + room;
     }
-    lines += prefix + text.substr(start, end - start) + "\r\n";
+    lines += prefix;
+    lines.append(text, start, end - start);
+    lines += "\r\n";
     start = end;
     while (start < text.size() && text[start] == ' ') ++start;
     prefix = "#   ";
