@@ -256,9 +256,23 @@ struct Measured {
   uint64_t size = 0;
 };
 
+// The bytes that a compiled list may take beyond the length of its text:
+// every record of both formats compiles to no more bytes than the text it
+// is written from (a code line of 15 characters to 6 bytes, or to 8 and at
+// most 3 of padding; a name or description to its bytes, word tokens only
+// fewer, and at most 3 more, where its line has 4 more, and each game's
+// ".end" line 8), but for ROM type 1's first and last records (New Game and
+// the end marker).
+uint64_t MostBeyondText(int RomType) {
+  return RomType == 1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : 0;
+}
+
+// With `exact` false, a list whose text is short enough that its compile
+// cannot pass the limit is not compiled: its size is then the most it
+// could take (MostBeyondText).
 Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
                  const std::vector<bool>& out, const std::string& game, const Limits& limits,
-                 int RomType) {
+                 int RomType, bool exact = true) {
   Measured measured;
   measured.games = MakeGames(codes, parts, out, game, limits);
   if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
@@ -272,6 +286,11 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   }
   measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
+  const uint64_t most = measured.text.size() + MostBeyondText(RomType);
+  if (!exact && most <= limits.bytes) {
+    measured.size = most;
+    return measured;
+  }
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
   measured.size =
@@ -377,7 +396,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   parts.reserve(kept.size());
   for (const Code& code : kept) parts.push_back(SplitCode(code, limits));
   std::vector<bool> out(kept.size(), false);
-  Measured best = Measure(kept, parts, out, game, limits, RomType);
+  // Most lists fit without a compile; only one that may not is measured
+  // exactly, and searched when it does not fit.
+  Measured best = Measure(kept, parts, out, game, limits, RomType, /*exact=*/false);
   size_t leaving = 0;
   if (best.size > limits.bytes) {
     // The fewest codes left out for the list to fit lie between too_few
