@@ -168,16 +168,19 @@ std::string FoldToAscii(const std::string& bytes) {
 }
 
 std::string CleanText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), ' ');
+  size_t n = 0;  // the characters written
   for (char c : text) {
     uint8_t b = static_cast<uint8_t>(c);
-    if (IsBlank(c)) c = ' ';
-    else if (c == '"' || b < 0x20 || b >= 0x7F) continue;
-    if (IsBlank(c) && (out.empty() || IsBlank(out.back()))) continue;
-    out += c;
+    if (IsBlank(c)) {
+      if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
+    } else if (c != '"' && b >= 0x20 && b < 0x7F) {
+      out[n++] = c;
+    }
   }
-  return Trim(out);
+  if (n > 0 && out[n - 1] == ' ') --n;  // blanks ran together: one at most at the end
+  out.resize(n);
+  return out;
 }
 
 std::string CutAtWord(const std::string& text, size_t width) {

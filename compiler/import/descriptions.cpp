@@ -105,13 +105,27 @@ void DropBlanksAroundDashes(std::string& text) {
   text.swap(out);
 }
 
+// "Player 1" to "Player 4" as whole words made "P1" to "P4", in one pass:
+// a short form begins and ends as its long one does (a letter, a digit),
+// so no replacement makes or breaks a word around it.
 void ShortPlayers(std::string& text) {
   const std::string player = "Player ";
-  // Most texts name no player: one look for "player " in any case first.
-  bool named = false;
-  for (size_t i = 0; i < text.size() && !named; ++i) named = HoldsAt(text, i, player);
-  if (!named) return;
-  for (char n = '1'; n <= '4'; ++n) ReplaceWord(text, player + n, std::string("P") + n);
+  const size_t length = player.size() + 1;
+  std::string out;
+  size_t done = 0;
+  for (size_t i = 0; i + length <= text.size(); ++i) {
+    if ((text[i] | 0x20) != 'p' || (i > 0 && IsAlnum(text[i - 1]))) continue;
+    const char n = text[i + length - 1];
+    if (n < '1' || n > '4' || !HoldsAt(text, i, player)) continue;
+    if (i + length < text.size() && IsAlnum(text[i + length])) continue;
+    out.append(text, done, i - done);
+    out += CaseLike(text.substr(i, length), std::string("P") + n);
+    done = i + length;
+    i = done - 1;
+  }
+  if (done == 0) return;
+  out.append(text, done, std::string::npos);
+  text.swap(out);
 }
 
 // The collectors' short forms, in the order they are tried.
