@@ -369,7 +369,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
             leave_out(name, CleanText(read.why));
           } else {
             picked_lines += read.lines.size();
-            kept.push_back({name, read.lines, !entry.enabled, true});
+            kept.push_back({std::move(name), std::move(read.lines), !entry.enabled, true});
           }
         }
       }
@@ -381,7 +381,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     } else if (read.lines.empty()) {
       leave_out(description, "No Code");
     } else {
-      kept.push_back({description, read.lines, !entry.enabled});
+      kept.push_back({std::move(description), std::move(read.lines), !entry.enabled});
     }
   }
 
