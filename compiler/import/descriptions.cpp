@@ -64,9 +64,9 @@ bool WordAt(const std::string& text, size_t at, const std::string& word) {
 }
 
 // The place of the first whole word `word` in `text` from `from` on, or
-// the text's size when there is none. `word` begins with a letter: a byte
-// with the 0x20 bit set is that letter in small letters only when it is
-// the letter in either case.
+// the text's size when there is none. `word` begins with a letter: only
+// that letter, in either case, is its small letter once the byte's 0x20
+// bit is set.
 size_t FindWord(const std::string& text, size_t from, const std::string& word) {
   const char first = Lower(word[0]);
   for (size_t i = from; i < text.size(); ++i) {
