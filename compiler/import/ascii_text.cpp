@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "compiler/import/characters.h"
+
 namespace {
 
 // The plain letters of U+00C0 to U+017F, one entry each; an empty entry is
@@ -126,17 +128,8 @@ void RepairMisreadUtf8(std::vector<uint32_t>& points) {
   }
 }
 
-bool IsBlank(char c) { return c == ' '; }
-
 // Blanks, dashes, commas and colons that a cut leaves at the end.
 bool IsLoose(char c) { return c == ' ' || c == '-' || c == ',' || c == ':' || c == ';'; }
-
-std::string TrimBlanks(std::string text) {
-  while (!text.empty() && IsBlank(text.back())) text.pop_back();
-  size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  return text.substr(first);
-}
 
 // The name without its last group in parentheses or brackets, or the name
 // itself when it does not end in one.
@@ -147,7 +140,7 @@ std::string DropLastGroup(const std::string& name) {
   if (open == '\0') return name;
   size_t start = name.rfind(open);
   if (start == std::string::npos) return name;
-  return TrimBlanks(name.substr(0, start));
+  return Trim(name.substr(0, start));
 }
 
 }  // namespace
@@ -175,16 +168,19 @@ std::string FoldToAscii(const std::string& bytes) {
 }
 
 std::string CleanText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), ' ');
+  size_t n = 0;  // the characters written
   for (char c : text) {
     uint8_t b = static_cast<uint8_t>(c);
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    else if (c == '"' || b < 0x20 || b >= 0x7F) continue;
-    if (IsBlank(c) && (out.empty() || IsBlank(out.back()))) continue;
-    out += c;
+    if (IsBlank(c)) {
+      if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
+    } else if (c != '"' && b >= 0x20 && b < 0x7F) {
+      out[n++] = c;
+    }
   }
-  return TrimBlanks(out);
+  if (n > 0 && out[n - 1] == ' ') --n;  // blanks ran together: one at most at the end
+  out.resize(n);
+  return out;
 }
 
 std::string CutAtWord(const std::string& text, size_t width) {
@@ -197,7 +193,7 @@ std::string CutAtWord(const std::string& text, size_t width) {
   std::string out = text.substr(0, cut);
   std::string tidy = out;
   while (!tidy.empty() && IsLoose(tidy.back())) tidy.pop_back();
-  return tidy.empty() ? TrimBlanks(out) : tidy;
+  return tidy.empty() ? Trim(out) : tidy;
 }
 
 std::string FitGameName(const std::string& name, size_t width) {

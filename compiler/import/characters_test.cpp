@@ -18,6 +18,8 @@ TEST(Characters, ClassifyAndChangeCaseOfEveryByte) {
               IsHexDigit(c));
     const bool upper = b >= 'A' && b <= 'Z', lower = b >= 'a' && b <= 'z';
     EXPECT_EQ(upper || lower, IsLetter(c));
+    EXPECT_EQ(upper, IsUpper(c));
+    EXPECT_EQ(lower, IsLower(c));
     EXPECT_EQ(lower ? b - 32 : b, static_cast<unsigned char>(Upper(c)));
     EXPECT_EQ(upper ? b + 32 : b, static_cast<unsigned char>(Lower(c)));
   }

@@ -1,5 +1,8 @@
 #include "compiler/import/cheat_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -11,14 +14,24 @@ namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The lines of `text`, which they view.
+// The place of the first `c` in `text` from `from` on, or its size.
+size_t Next(const std::string& text, size_t from, char c) {
+  const void* at = std::memchr(text.data() + from, c, text.size() - from);
+  return at == nullptr ? text.size() : static_cast<const char*>(at) - text.data();
+}
+
+// The lines of `text`, which they view. The next LF and the next CR are
+// each searched for by memchr, and again only once passed.
 std::vector<std::string_view> SplitLines(const std::string& text) {
   std::vector<std::string_view> lines;
+  lines.reserve(text.size() / 16);  // most lines of cheat files are longer
   const size_t size = text.size();
   size_t start = 0;
+  size_t lf = Next(text, 0, '\n'), cr = Next(text, 0, '\r');
   while (start < size) {
-    size_t end = start;
-    while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
+    if (lf < start) lf = Next(text, start, '\n');
+    if (cr < start) cr = Next(text, start, '\r');
+    size_t end = std::min(lf, cr);
     lines.emplace_back(text.data() + start, end - start);
     if (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
@@ -247,11 +260,17 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
 std::string CheatText(const std::string& bytes) {
   const size_t mark = sizeof kByteOrderMark - 1;
   const bool marked = bytes.compare(0, mark, kByteOrderMark) == 0;
-  // ASCII passes the folding unchanged: most files need none.
-  bool ascii = true;
-  for (size_t i = marked ? mark : 0; i < bytes.size(); ++i) {
-    ascii &= static_cast<unsigned char>(bytes[i]) < 0x80;
+  // ASCII passes the folding unchanged: most files need none. The high
+  // bits are gathered eight bytes at a time.
+  uint64_t high = 0;
+  size_t i = marked ? mark : 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    high |= word;
   }
+  for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
+  const bool ascii = (high & 0x8080808080808080u) == 0;
   if (ascii) return marked ? bytes.substr(mark) : bytes;
   return FoldToAscii(marked ? bytes.substr(mark) : bytes);
 }

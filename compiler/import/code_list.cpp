@@ -144,9 +144,11 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   }
   std::vector<std::string> full;
   std::vector<size_t> widths;
+  full.reserve(codes.size());
+  widths.reserve(codes.size());
   for (size_t i = first; i < codes.size(); ++i) {
-    full.push_back(codes[i].description);
     widths.push_back(DescriptionWidth(codes[i], limits));
+    full.push_back(std::move(codes[i].description));
   }
   std::vector<std::string> fitted = FitDescriptions(full, widths);
   std::set<std::string> named;
@@ -154,7 +156,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
       renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);
     }
-    codes[first + i].description = fitted[i];
+    codes[first + i].description = std::move(fitted[i]);
   }
   return renamed;
 }
@@ -164,28 +166,35 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
 struct Games {
   bool has_master = false;
   Code master;
-  std::vector<Code> codes;
+  std::vector<Code> master_rest;   // the master code's lines beyond what it holds
+  std::vector<const Code*> codes;  // parts: of master_rest, or split by the caller
   size_t count = 1;
   std::string name;
 };
 
-// The games that `codes` make.
-Games MakeGames(const std::vector<Code>& codes, const std::string& game, const Limits& limits) {
-  const size_t kept = codes.size();
+// The games that the codes not `out` make, each code split into `parts`
+// (SplitCode) once for every try.
+Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
+                const std::vector<bool>& out, const std::string& game, const Limits& limits) {
   Games games;
   size_t first = 0;
+  while (first < codes.size() && out[first]) ++first;
   // A ROM type 1 master code has no on/off state and is not counted among
   // a game's codes; its lines beyond what it holds become ordinary codes.
-  if (limits.master_code && kept > 0 &&
-      HoldsMasterCode(CutAtWord(codes[0].description, kMaxNameLength))) {
+  if (limits.master_code && first < codes.size() &&
+      HoldsMasterCode(CutAtWord(codes[first].description, kMaxNameLength))) {
     games.has_master = true;
-    std::vector<Code> parts = SplitCode({kMasterHeading, codes[0].lines, false}, limits);
-    games.master = parts[0];
-    games.codes.assign(parts.begin() + 1, parts.end());
-    first = 1;
+    std::vector<Code> master = SplitCode({kMasterHeading, codes[first].lines, false}, limits);
+    games.master = std::move(master[0]);
+    games.master_rest.assign(std::make_move_iterator(master.begin() + 1),
+                             std::make_move_iterator(master.end()));
+    for (const Code& part : games.master_rest) games.codes.push_back(&part);
+    ++first;
   }
-  for (size_t i = first; i < kept; ++i) {
-    for (Code& part : SplitCode(codes[i], limits)) games.codes.push_back(part);
+  games.codes.reserve(codes.size());
+  for (size_t i = first; i < codes.size(); ++i) {
+    if (out[i]) continue;
+    for (const Code& part : parts[i]) games.codes.push_back(&part);
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
@@ -196,26 +205,39 @@ Games MakeGames(const std::vector<Code>& codes, const std::string& game, const L
 }
 
 void WriteLines(const std::vector<std::string>& lines, std::string& text) {
-  for (const std::string& line : lines) text += line + kLineEnd;
+  for (const std::string& line : lines) {
+    text += line;
+    text += kLineEnd;
+  }
+}
+
+// A game or description line: the name in quotes, then `tail`.
+void WriteName(const std::string& name, const char* tail, std::string& text) {
+  text += '"';
+  text += name;
+  text += '"';
+  text += tail;
+  text += kLineEnd;
 }
 
 void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   for (size_t g = 0; g < games.count; ++g) {
-    text += "\"" + games.name + (games.count == 1 ? "" : PartSuffix(g + 1, games.count)) + "\"" +
-            kLineEnd;
+    WriteName(games.count == 1 ? games.name : games.name + PartSuffix(g + 1, games.count), "",
+              text);
     if (games.has_master) {
-      text += "\"" + games.master.description + "\"" + kLineEnd;
+      WriteName(games.master.description, "", text);
       WriteLines(games.master.lines, text);
     }
     size_t first = g * limits.codes;
     size_t last = std::min(games.codes.size(), first + limits.codes);
     for (size_t c = first; c < last; ++c) {
-      const Code& code = games.codes[c];
-      std::string description = code.description;
+      const Code& code = *games.codes[c];
+      const char* tail = code.off ? " .off" : "";
       if (limits.master_code && !games.has_master && c == first) {
-        description = UnlikeMasterCode(description);
+        WriteName(UnlikeMasterCode(code.description), tail, text);
+      } else {
+        WriteName(code.description, tail, text);
       }
-      text += "\"" + description + "\"" + (code.off ? " .off" : "") + kLineEnd;
       WriteLines(code.lines, text);
     }
     text += ".end";
@@ -234,12 +256,41 @@ struct Measured {
   uint64_t size = 0;
 };
 
-Measured Measure(const std::vector<Code>& codes, const std::string& game, const Limits& limits,
-                 int RomType) {
+// The bytes that a compiled list may take beyond the length of its text:
+// every record of both formats compiles to no more bytes than the text it
+// is written from (a code line of 15 characters to 6 bytes, or to 8 and at
+// most 3 of padding; a name or description to its bytes, word tokens only
+// fewer, and at most 3 more, where its line has 4 more, and each game's
+// ".end" line 8), but for ROM type 1's first and last records (New Game and
+// the end marker).
+uint64_t MostBeyondText(int RomType) {
+  return RomType == 1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : 0;
+}
+
+// With `exact` false, a list whose text is short enough that its compile
+// cannot pass the limit is not compiled: its size is then the most it
+// could take (MostBeyondText).
+Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
+                 const std::vector<bool>& out, const std::string& game, const Limits& limits,
+                 int RomType, bool exact = true) {
   Measured measured;
-  measured.games = MakeGames(codes, game, limits);
-  if (codes.empty()) return measured;
+  measured.games = MakeGames(codes, parts, out, game, limits);
+  if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
+  // Room for the whole text at once: each code's line (quotes, " .off",
+  // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
+  // name, master code and ".end".
+  const Games& games = measured.games;
+  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
+  for (const Code* code : games.codes) {
+    room += code->description.size() + 9 + 15 * code->lines.size();
+  }
+  measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
+  const uint64_t most = measured.text.size() + MostBeyondText(RomType);
+  if (!exact && most <= limits.bytes) {
+    measured.size = most;
+    return measured;
+  }
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
   measured.size =
@@ -260,16 +311,11 @@ std::vector<size_t> LeavingOrder(const std::vector<Code>& codes) {
   return order;
 }
 
-// The codes without the first `count` of `order`, in the file's order.
-std::vector<Code> Without(const std::vector<Code>& codes, const std::vector<size_t>& order,
-                          size_t count, std::vector<bool>& out) {
-  out.assign(codes.size(), false);
+// Which of `codes` are the first `count` of `order`.
+std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t count) {
+  std::vector<bool> out(codes, false);
   for (size_t k = 0; k < count; ++k) out[order[k]] = true;
-  std::vector<Code> kept;
-  for (size_t i = 0; i < codes.size(); ++i) {
-    if (!out[i]) kept.push_back(codes[i]);
-  }
-  return kept;
+  return out;
 }
 
 }  // namespace
@@ -323,7 +369,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
             leave_out(name, CleanText(read.why));
           } else {
             picked_lines += read.lines.size();
-            kept.push_back({name, read.lines, !entry.enabled, true});
+            kept.push_back({std::move(name), std::move(read.lines), !entry.enabled, true});
           }
         }
       }
@@ -335,7 +381,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     } else if (read.lines.empty()) {
       leave_out(description, "No Code");
     } else {
-      kept.push_back({description, read.lines, !entry.enabled});
+      kept.push_back({std::move(description), std::move(read.lines), !entry.enabled});
     }
   }
 
@@ -346,8 +392,13 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   // game names, so the number left out is searched for, each try measured
   // by the compile itself.
   std::vector<size_t> order = LeavingOrder(kept);
-  std::vector<bool> out;
-  Measured best = Measure(kept, game, limits, RomType);
+  std::vector<std::vector<Code>> parts;
+  parts.reserve(kept.size());
+  for (const Code& code : kept) parts.push_back(SplitCode(code, limits));
+  std::vector<bool> out(kept.size(), false);
+  // Most lists fit without a compile; only one that may not is measured
+  // exactly, and searched when it does not fit.
+  Measured best = Measure(kept, parts, out, game, limits, RomType, /*exact=*/false);
   size_t leaving = 0;
   if (best.size > limits.bytes) {
     // The fewest codes left out for the list to fit lie between too_few
@@ -377,7 +428,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
             std::lower_bound(text_out.begin() + too_few + 1, text_out.begin() + enough - 1, goal) -
             text_out.begin());
       }
-      Measured tried = Measure(Without(kept, order, next, out), game, limits, RomType);
+      Measured tried =
+          Measure(kept, parts, LeftOut(kept.size(), order, next), game, limits, RomType);
       if (tried.size <= limits.bytes) {
         enough = next;
         size_enough = tried.size;
@@ -389,9 +441,11 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
       }
       halve = !halve && 2 * (enough - too_few) > range;
     }
-    if (leaving == kept.size()) best = Measure({}, game, limits, RomType);
+    if (leaving == kept.size()) {
+      best = Measure(kept, parts, LeftOut(kept.size(), order, leaving), game, limits, RomType);
+    }
   }
-  Without(kept, order, leaving, out);
+  out = LeftOut(kept.size(), order, leaving);
   const size_t kept_count = kept.size() - leaving;
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {

@@ -111,6 +111,7 @@ std::string ShownPiece(const std::string& piece) {
 CodeLines ReadCodeLines(const std::string& code) {
   CodeLines read;
   std::vector<std::string_view> pieces;
+  pieces.reserve(code.size() / kValueDigits + 1);
   for (size_t start = 0; start <= code.size();) {
     size_t end = start;
     while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
@@ -120,6 +121,7 @@ CodeLines ReadCodeLines(const std::string& code) {
     if (last > first) pieces.emplace_back(code.data() + first, last - first);
     start = end + 1;
   }
+  read.lines.reserve(pieces.size());
   for (size_t i = 0; i < pieces.size(); ++i) {
     std::string_view piece = pieces[i];
     std::string line;

@@ -1,24 +1,19 @@
 #include "compiler/import/descriptions.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/import/ascii_text.h"
+#include "compiler/import/characters.h"
 
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlnum(char c) { return IsLower(c) || IsUpper(c) || IsDigit(c); }
-char Lower(char c) { return IsUpper(c) ? static_cast<char>(c + 32) : c; }
-char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 32) : c; }
-
-std::string LowerCase(std::string s) {
-  for (char& c : s) c = Lower(c);
-  return s;
-}
+bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -50,41 +45,87 @@ std::string CaseLike(const std::string& matched, std::string replacement) {
   return replacement;
 }
 
-// The text with every whole word `word` (in any case) replaced. A word
-// ends where no letter or digit follows; `word` may hold a blank.
-std::string ReplaceWord(const std::string& text, const std::string& word,
-                        const std::string& replacement) {
-  const std::string lower = LowerCase(text), wanted = LowerCase(word);
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    bool starts = (i == 0 || !IsAlnum(text[i - 1])) && lower.compare(i, wanted.size(), wanted) == 0;
-    size_t end = i + wanted.size();
-    if (starts && (end == text.size() || !IsAlnum(text[end]))) {
-      out += CaseLike(text.substr(i, wanted.size()), replacement);
-      i = end;
-    } else {
-      out += text[i++];
-    }
+// True when `text` holds `word` at `at`, letters compared in any case.
+bool HoldsAt(const std::string& text, size_t at, const std::string& word) {
+  if (text.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (Lower(text[at + k]) != Lower(word[k])) return false;
   }
-  return out;
+  return true;
 }
 
-std::string DropBlanksAroundDashes(const std::string& text) {
+// True when a whole word `word` (in any case) begins at `at`: no letter or
+// digit before it or after it.
+bool WordAt(const std::string& text, size_t at, const std::string& word) {
+  if (at > 0 && IsAlnum(text[at - 1])) return false;
+  if (!HoldsAt(text, at, word)) return false;
+  size_t end = at + word.size();
+  return end == text.size() || !IsAlnum(text[end]);
+}
+
+// The place of the first whole word `word` in `text` from `from` on, or
+// the text's size when there is none. `word` begins with a letter: only
+// that letter, in either case, is its small letter once the byte's 0x20
+// bit is set.
+size_t FindWord(const std::string& text, size_t from, const std::string& word) {
+  const char first = Lower(word[0]);
+  for (size_t i = from; i < text.size(); ++i) {
+    if ((text[i] | 0x20) == first && WordAt(text, i, word)) return i;
+  }
+  return text.size();
+}
+
+// Every whole word `word` (in any case) of `text` replaced. A word ends
+// where no letter or digit follows; `word` may hold a blank. Most texts
+// hold none of the words looked for: they are left as they are.
+void ReplaceWord(std::string& text, const std::string& word, const std::string& replacement) {
+  size_t at = FindWord(text, 0, word);
+  if (at == text.size()) return;
+  std::string out;
+  out.reserve(text.size());
+  size_t done = 0;
+  while (at < text.size()) {
+    out.append(text, done, at - done);
+    out += CaseLike(text.substr(at, word.size()), replacement);
+    done = at + word.size();
+    at = FindWord(text, done, word);
+  }
+  out.append(text, done, std::string::npos);
+  text.swap(out);
+}
+
+void DropBlanksAroundDashes(std::string& text) {
+  if (text.find('-') == std::string::npos) return;
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     bool next_is_dash = i + 1 < text.size() && text[i + 1] == '-';
     if (text[i] == ' ' && (next_is_dash || (!out.empty() && out.back() == '-'))) continue;
     out += text[i];
   }
-  return out;
+  text.swap(out);
 }
 
-std::string ShortPlayers(std::string text) {
-  for (char n = '1'; n <= '4'; ++n) {
-    text = ReplaceWord(text, std::string("Player ") + n, std::string("P") + n);
+// "Player 1" to "Player 4" as whole words made "P1" to "P4", in one pass:
+// a short form begins and ends as its long one does (a letter, a digit),
+// so no replacement makes or breaks a word around it.
+void ShortPlayers(std::string& text) {
+  const std::string player = "Player ";
+  const size_t length = player.size() + 1;
+  std::string out;
+  size_t done = 0;
+  for (size_t i = 0; i + length <= text.size(); ++i) {
+    if ((text[i] | 0x20) != 'p' || (i > 0 && IsAlnum(text[i - 1]))) continue;
+    const char n = text[i + length - 1];
+    if (n < '1' || n > '4' || !HoldsAt(text, i, player)) continue;
+    if (i + length < text.size() && IsAlnum(text[i + length])) continue;
+    out.append(text, done, i - done);
+    out += CaseLike(text.substr(i, length), std::string("P") + n);
+    done = i + length;
+    i = done - 1;
   }
-  return text;
+  if (done == 0) return;
+  out.append(text, done, std::string::npos);
+  text.swap(out);
 }
 
 // The collectors' short forms, in the order they are tried.
@@ -100,11 +141,11 @@ const struct {
 // with every step taken.
 std::string Shorten(const std::string& text, size_t width) {
   std::string s = text;
-  if (s.size() > width) s = DropBlanksAroundDashes(s);
-  if (s.size() > width) s = ShortPlayers(s);
+  if (s.size() > width) DropBlanksAroundDashes(s);
+  if (s.size() > width) ShortPlayers(s);
   for (const auto& w : kShortWords) {
     if (s.size() <= width) break;
-    s = ReplaceWord(s, w.word, w.short_form);
+    ReplaceWord(s, w.word, w.short_form);
   }
   return s;
 }
@@ -161,14 +202,42 @@ std::string Numbered(const std::string& name, size_t width, unsigned n) {
   return CutAtWord(name, width - suffix.size()) + suffix;
 }
 
-// One description of a game, however many codes share it.
+// Names compared without regard to case: hashed and matched letter by
+// letter in small letters, so that no name is copied to be compared.
+struct NoCaseHash {
+  size_t operator()(std::string_view name) const {
+    uint64_t h = 1469598103934665603u;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
+    return static_cast<size_t>(h);
+  }
+};
+struct NoCaseEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+  }
+};
+template <typename Value>
+using NoCaseMap = std::unordered_map<std::string_view, Value, NoCaseHash, NoCaseEqual>;
+using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual>;
+
+// One description of a game, however many codes share it. `name` views
+// the description itself, one of `names` or a numbered name kept by the
+// caller: each stays where it is while the names are fitted.
 struct Distinct {
-  std::string text;
+  const std::string* text;
   size_t width;
   bool fits;  // kept as it is
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // the choices, the best first; none when it fits
   size_t pick = 0;
-  std::string name() const { return names[pick]; }
+  std::string_view name;  // the choice taken
+  void Pick(size_t k) {
+    pick = k;
+    name = names.empty() ? std::string_view(*text) : std::string_view(names[k]);
+  }
 };
 
 }  // namespace
@@ -212,99 +281,132 @@ bool NamesMasterCode(const std::string& description) {
 
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
                                          const std::vector<size_t>& widths) {
+  // A game's names are hashed, never compared in pairs.
   std::vector<Distinct> distinct;
-  std::map<std::string, size_t> place;  // a description in small letters, its place
+  distinct.reserve(descriptions.size());
+  NoCaseMap<size_t> place;  // a description, its place
+  place.reserve(descriptions.size());
   std::vector<size_t> of(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
-    auto found = place.emplace(LowerCase(descriptions[i]), distinct.size());
-    if (found.second) distinct.push_back({descriptions[i], widths[i], false, {}});
+    auto found = place.emplace(descriptions[i], distinct.size());
+    if (found.second) distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}});
     of[i] = found.first->second;
     Distinct& d = distinct[of[i]];
     d.width = std::min(d.width, widths[i]);
   }
   for (Distinct& d : distinct) {
-    d.fits = d.text.size() <= d.width;
-    d.names = d.fits ? std::vector<std::string>{d.text} : Candidates(d.text, d.width);
+    d.fits = d.text->size() <= d.width;
+    if (!d.fits) d.names = Candidates(*d.text, d.width);
+    d.Pick(0);
   }
+
+  // Each name taken gets a number, the same for names that differ only in
+  // case, so that counting who shares a name looks no name up again.
+  NoCaseMap<size_t> ids;
+  ids.reserve(2 * distinct.size());
+  std::vector<size_t> id(distinct.size());
+  auto take = [&](size_t k, size_t pick) {
+    distinct[k].Pick(pick);
+    id[k] = ids.emplace(distinct[k].name, ids.size()).first->second;
+  };
+  for (size_t k = 0; k < distinct.size(); ++k) take(k, 0);
+  std::vector<size_t> sharing;  // of a name's number, how many have it
+  auto count_sharing = [&] {
+    sharing.assign(ids.size(), 0);
+    for (size_t k : id) ++sharing[k];
+  };
 
   // Names that two descriptions share move on together to their next
   // choice, so that each may keep what tells it apart.
   for (bool moved = true; moved;) {
-    moved = false;
-    std::map<std::string, std::vector<size_t>> sharing;
-    for (size_t k = 0; k < distinct.size(); ++k) sharing[LowerCase(distinct[k].name())].push_back(k);
-    for (const auto& shared : sharing) {
-      if (shared.second.size() < 2) continue;
-      for (size_t k : shared.second) {
-        Distinct& d = distinct[k];
-        if (!d.fits && d.pick + 1 < d.names.size()) ++d.pick, moved = true;
-      }
+    count_sharing();
+    std::vector<size_t> moving;
+    for (size_t k = 0; k < distinct.size(); ++k) {
+      const Distinct& d = distinct[k];
+      if (sharing[id[k]] >= 2 && !d.fits && d.pick + 1 < d.names.size()) moving.push_back(k);
     }
+    for (size_t k : moving) take(k, distinct[k].pick + 1);
+    moved = !moving.empty();
   }
 
   // What is still shared is numbered from its first choice: a description
   // that fits keeps its name, and of the others the first in the file.
-  std::map<std::string, size_t> sharing;
-  for (const Distinct& d : distinct) ++sharing[LowerCase(d.name())];
-  for (Distinct& d : distinct) {
-    if (sharing[LowerCase(d.name())] > 1) d.pick = 0;
+  count_sharing();
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    if (sharing[id[k]] > 1) take(k, 0);
   }
-  std::set<std::string> taken, used;
-  std::map<std::string, unsigned> next_number;  // of a name in small letters
-  for (const Distinct& d : distinct) {
-    taken.insert(LowerCase(d.name()));
-    if (d.fits) used.insert(LowerCase(d.name()));
+  std::deque<std::string> numbered_names;  // stay in place as they are added
+  std::vector<char> taken(ids.size(), 0), used(ids.size(), 0);  // of a name's number
+  std::vector<unsigned> next_number(ids.size(), 2);
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    taken[id[k]] = 1;
+    if (distinct[k].fits) used[id[k]] = 1;
   }
-  std::vector<std::string> names;
-  for (Distinct& d : distinct) {
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    Distinct& d = distinct[k];
     if (d.fits) continue;
-    if (used.count(LowerCase(d.name()))) {
-      std::string base = d.name();
-      unsigned& n = next_number.emplace(LowerCase(base), 2).first->second;
+    if (used[id[k]]) {
+      unsigned& n = next_number[id[k]];
       std::string numbered;
       for (;; ++n) {
-        numbered = Numbered(base, d.width, n);
-        if (!taken.count(LowerCase(numbered))) break;
+        numbered = Numbered(std::string(d.name), d.width, n);
+        auto found = ids.find(numbered);
+        if (found == ids.end() || !taken[found->second]) break;
       }
       ++n;
-      d.names = {numbered};
-      d.pick = 0;
-      taken.insert(LowerCase(numbered));
+      numbered_names.push_back(std::move(numbered));
+      d.name = numbered_names.back();
+      id[k] = ids.emplace(d.name, ids.size()).first->second;
+      taken.resize(ids.size(), 0);
+      used.resize(ids.size(), 0);
+      next_number.resize(ids.size(), 2);
+      taken[id[k]] = 1;
     }
-    used.insert(LowerCase(d.name()));
+    used[id[k]] = 1;
   }
   // One that fits keeps its own letter case.
+  std::vector<std::string> names;
+  names.reserve(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const Distinct& d = distinct[of[i]];
-    names.push_back(d.fits ? descriptions[i] : d.name());
+    names.emplace_back(d.fits ? std::string_view(descriptions[i]) : d.name);
   }
   return names;
 }
 
 bool ChangedBeyondCase(const std::string& full, const std::string& written) {
-  auto squeezed = [](const std::string& s) {
-    std::string out;
-    for (char c : s) {
-      if (c != ' ') out += Lower(c);
-    }
-    return out;
-  };
-  return squeezed(full) != squeezed(written);
+  // Both compared letter by letter in small letters, their blanks passed over.
+  size_t i = 0, k = 0;
+  for (;;) {
+    while (i < full.size() && full[i] == ' ') ++i;
+    while (k < written.size() && written[k] == ' ') ++k;
+    if (i == full.size() || k == written.size()) return i != full.size() || k != written.size();
+    if (Lower(full[i++]) != Lower(written[k++])) return true;
+  }
 }
 
 std::string RenameComment(const std::string& written, const std::string& full, size_t width) {
-  const std::string text = "\"" + written + "\" Was \"" + full + "\"";
+  std::string text;
+  text.reserve(written.size() + full.size() + 9);
+  text += '"';
+  text += written;
+  text += "\" Was \"";
+  text += full;
+  text += '"';
   std::string lines;
-  std::string prefix = "# ";
+  lines.reserve(text.size() + 16);
+  const char* prefix = "# ";
   size_t start = 0;
   while (start < text.size()) {
-    size_t room = width - prefix.size();
+    size_t room = width - std::strlen(prefix);
     size_t end = text.size();
     if (end - start > room) {
       size_t blank = text.rfind(' ', start + room);
       end = blank != std::string::npos && blank > start ? blank : start + room;
     }
-    lines += prefix + text.substr(start, end - start) + "\r\n";
+    lines += prefix;
+    lines.append(text, start, end - start);
+    lines += "\r\n";
     start = end;
     while (start < text.size() && text[start] == ' ') ++start;
     prefix = "#   ";

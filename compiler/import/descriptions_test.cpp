@@ -27,6 +27,13 @@ TEST(FitDescriptions, ShortensInTheCollectorsOrderUntilItFits) {
       {"Infinitely Many Levels Version 2", "Infinitely Many Levels V 2"},
       // Still too long: cut at a word.
       {"Have Every Single Weapon In The Whole Game", "Have Every Single Weapon In"},
+      // Players 1 to 4 as whole words, in the case they are written in.
+      {"Infinite Health For PLAYER 2 Only", "Infinite Health For P2 Only"},
+      {"infinite health for player 3 only", "infinite health for p3 only"},
+      {"Unlimited Health For Player 5 Only", "Unl Health For Player 5 Only"},
+      {"Unlimited Health For Player 12 Now", "Unl Health For Player 12 Now"},
+      {"Unlimited Health Player 1Player 2", "Unl Health Player 1Player 2"},
+      {"Unlimited Health (Player 4) Player 1", "Unlimited Health (P4) P1"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.in);

@@ -60,14 +60,16 @@ size_t NarrowestRun(const std::string& code) {
 
 std::string FillValue(const std::string& code, const std::string& digits) {
   std::string filled;
+  filled.reserve(code.size());
   for (size_t i = 0; i < code.size();) {
-    if (code[i] != '?') {
-      filled += code[i++];
-      continue;
-    }
-    size_t end = code.find_first_not_of('?', i);
+    size_t run = code.find('?', i);
+    if (run == std::string::npos) run = code.size();
+    filled.append(code, i, run - i);
+    if (run == code.size()) break;
+    size_t end = code.find_first_not_of('?', run);
     if (end == std::string::npos) end = code.size();
-    filled += std::string(end - i - digits.size(), '0') + digits;
+    filled.append(end - run - digits.size(), '0');
+    filled += digits;
     i = end;
   }
   return filled;
