@@ -10,9 +10,10 @@
 
 // Sends the file File1 (the name as typed), byte for byte, to load address
 // `address` through the link card's ports at `base` (data register; status
-// at base + 2): opening handshake, 0x09, the address, the file's length, 0x00, every
-// byte of the file, then (AtEnd set) the closing handshake and 0x0D. Writes
-// its progress lines and "\nFile Sent.. GS Codes Updated!!", and returns 0.
+// at base + 2): opening handshake, 0x09, the address, the file's length,
+// 0x00, every byte of the file, then (AtEnd set) the closing handshake and
+// 0x0D. Writes its progress lines and "\nFile Sent.. GS Codes Updated!!",
+// and returns 0.
 // With OnTerminal, the data phase also shows " Sent N Of T Bytes (P%)" after
 // "Please Wait!!", written again in place (by backspaces) a few times a
 // second and blanked before the next message, so that the screen ends as
