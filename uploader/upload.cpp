@@ -16,7 +16,6 @@
 
 #include "codelist/gs200/format.h"
 #include "uploader/link/exchange.h"
-#include "uploader/link/ports.h"
 #include "uploader/list_check.h"
 
 namespace {
@@ -166,7 +165,8 @@ int TransferFailed(uint32_t sent, uint32_t total) {
 
 }  // namespace
 
-int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, bool OnTerminal) {
+int Gs_Upload_200(Ports& ports, const std::string& File1, uint32_t address, uint16_t base,
+                  bool OnTerminal) {
   std::FILE* file = nullptr;
   uint32_t Length = 0;
   if (FileExists(File1, &file, &Length) != 0) return 1;
@@ -174,9 +174,10 @@ int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, boo
 
   Say("Uploading New Codes in " + File1 + " to " + Hex(address) + "\n", 0);
   Say("Through Io Port " + Hex(base) + ". Please Wait!!", 0);
-  if (OpenPorts(base) != 0) return 1;
+  if (ports.OpenPorts(base) != 0) return 1;
 
   Link link;
+  link.ports = &ports;
   link.DATA_REG = base;
   DoHead(&link);
   // The first exchange that gets no answer ends the transfer: the exchanges

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "uploader/link/ports.h"
+
 // Sends the file File1 (the name as typed), byte for byte, to load address
-// `address` through the link card at `base` (data register; status at base
-// + 2): opening handshake, 0x09, the address, the file's length, 0x00, every
-// byte of the file, then (AtEnd set) the closing handshake and 0x0D. Writes
-// its progress lines and "\nFile Sent.. GS Codes Updated!!", and returns 0.
+// `address` through the link card's ports at `base` (data register; status
+// at base + 2): opening handshake, 0x09, the address, the file's length,
+// 0x00, every byte of the file, then (AtEnd set) the closing handshake and
+// 0x0D. Writes its progress lines and "\nFile Sent.. GS Codes Updated!!",
+// and returns 0.
 // With OnTerminal, the data phase also shows " Sent N Of T Bytes (P%)" after
 // "Please Wait!!", written again in place (by backspaces) a few times a
 // second and blanked before the next message, so that the screen ends as
@@ -21,12 +24,13 @@
 // device); it is empty; it holds 4 GiB or more, which the 32-bit length
 // cannot give; it is not a whole ROM type 2 list within the cartridge's
 // 64512 bytes (CheckList_200: the message says what it holds instead).
-// Also 1, after a message, when OpenPorts refuses; the cartridge stops
+// Also 1, after a message, when ports.OpenPorts refuses; the cartridge stops
 // answering before the last data byte (a time-out: nothing more is sent, no
 // closing sequence); or the file cannot be read to the length it had at the
 // test (no byte not in the file is sent, no closing sequence). The message
 // of these last two ends in a line "Sent N Of T Bytes Before It Stopped!!":
 // N of the file's T bytes had been answered by the cartridge.
-int Gs_Upload_200(const std::string& File1, uint32_t address, uint16_t base, bool OnTerminal);
+int Gs_Upload_200(Ports& ports, const std::string& File1, uint32_t address, uint16_t base,
+                  bool OnTerminal);
 
 #endif  // UPLOADER_UPLOAD_H_

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,15 +24,17 @@ using Lines = std::vector<std::string>;
 class Upload : public ::testing::Test {
  protected:
   void SetUp() override {
-    SimStart(SimSettings{});
+    PowerOn(SimSettings{});
     dir_ = temp_.path();
     File1 = dir_ + "/codes.bin";
     saved_ = std::cout.rdbuf(out_.rdbuf());
   }
   void TearDown() override { std::cout.rdbuf(saved_); }
+  // A fresh card with these settings for the next upload.
+  void PowerOn(const SimSettings& settings) { card_ = std::make_unique<SimCard>(settings); }
   // The upload of File1 through the card at 0x300, off a terminal.
   int Send(uint32_t address, bool on_terminal = false) {
-    return Gs_Upload_200(File1, address, 0x300, on_terminal);
+    return Gs_Upload_200(*card_, File1, address, 0x300, on_terminal);
   }
   std::string Progress(const char* address) const {
     return "Uploading New Codes in " + File1 + " to " + address +
@@ -39,14 +42,15 @@ class Upload : public ::testing::Test {
   }
   // The bytes written to the data register after the opening handshake
   // (its plain "i", "i" and "n").
-  static std::string WrittenAfterHandshake() {
+  std::string WrittenAfterHandshake() const {
     std::string bytes;
-    for (const SimAccess& access : SimTrace()) {
+    for (const SimAccess& access : card_->Trace()) {
       if (access.kind == 'W') bytes += static_cast<char>(access.byte);
     }
     return bytes.substr(bytes.compare(0, 3, "iin") == 0 ? 3 : 0);
   }
 
+  std::unique_ptr<SimCard> card_;
   TempDir temp_;
   std::string dir_;   // temp_'s path
   std::string File1;  // the file each case sends
@@ -78,7 +82,7 @@ TEST_F(Upload, SendsASmallListExactly) {
       "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",  //
       "W 0d", "S 2", "R 0d",                    // last byte
   };
-  EXPECT_EQ(want, SimTraceLines());
+  EXPECT_EQ(want, card_->TraceLines());
 }
 
 // Every byte passes unchanged and in order, line ends and Ctrl-Z included.
@@ -121,12 +125,12 @@ TEST_F(Upload, RefusesAFileThatCannotBeSentBeforeAnyPort) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     out_.str("");
-    SimStart(SimSettings{});
+    PowerOn(SimSettings{});
     File1 = c.name;
     EXPECT_EQ(1, Send(0x80070000));
     EXPECT_EQ("File " + c.name + c.said, out_.str());
-    EXPECT_TRUE(SimTrace().empty());
-    EXPECT_EQ(-1, SimOpenedBase());
+    EXPECT_TRUE(card_->Trace().empty());
+    EXPECT_EQ(-1, card_->OpenedBase());
   }
 }
 
@@ -144,7 +148,7 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
     out_.str("");
     SimSettings card;
     card.drop_after = answered;
-    SimStart(card);
+    PowerOn(card);
     EXPECT_EQ(1, Send(0x80070000));
     // The header's 10 exchanges come before the file's bytes.
     const int64_t data = answered > 10 ? answered - 10 : 0;
@@ -154,7 +158,7 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
     // The exchanges answered, then the one that timed out, then nothing.
     EXPECT_EQ(sent.substr(0, answered + 1), WrittenAfterHandshake());
     // 0x09 goes on counting from the 2 status reads of the last "n".
-    EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", SimTraceLines().back());
+    EXPECT_EQ(answered == 0 ? "S 1048573" : "S 1048575", card_->TraceLines().back());
   }
 }
 
@@ -165,7 +169,7 @@ TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
   SimSettings card;
   const std::string name = File1;
   card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
-  SimStart(card);
+  PowerOn(card);
   EXPECT_EQ(1, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
                 " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
@@ -207,7 +211,7 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
     card.drop_after = c.drop_after;
     const std::string name = File1;
     if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
-    SimStart(card);
+    PowerOn(card);
     Send(0x80070000, true);
     EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());
   }
@@ -218,7 +222,7 @@ TEST_F(Upload, ShowsNoProgressBeforeTheData) {
   ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.drop_after = 9;
-  SimStart(card);
+  PowerOn(card);
   EXPECT_EQ(1, Send(0x80070000, true));
   EXPECT_EQ(Progress("80070000") +
                 "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
@@ -232,10 +236,10 @@ TEST_F(Upload, OpensThePortsAtTheBaseGiven) {
   ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   card.base = 0x320;
-  SimStart(card);
-  EXPECT_EQ(0, Gs_Upload_200(File1, 0x80070000, 0x320, false));
-  EXPECT_EQ(0x320, SimOpenedBase());
-  for (const SimAccess& access : SimTrace()) EXPECT_TRUE(access.known) << SimLine(access);
+  PowerOn(card);
+  EXPECT_EQ(0, Gs_Upload_200(*card_, File1, 0x80070000, 0x320, false));
+  EXPECT_EQ(0x320, card_->OpenedBase());
+  for (const SimAccess& access : card_->Trace()) EXPECT_TRUE(access.known) << SimLine(access);
   EXPECT_NE(std::string::npos, out_.str().find("Through Io Port 320. Please Wait!!"));
   out_.str("");
   std::cout << 255;

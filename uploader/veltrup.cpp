@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "uploader/address.h"
@@ -28,7 +29,7 @@ bool OnlyArgument(int arg, char** pass, const char* text) {
   return arg == 2 && std::strcmp(pass[1], text) == 0;
 }
 
-int Veltrup(int arg, char** pass) {
+int Veltrup(int arg, char** pass, Ports& ports) {
   if (OnlyArgument(arg, pass, "--version")) {
     return Say(std::string(kProgramName) + " " + PSX_TOOLS_VERSION + " (Uploader " +
                    kUploaderVersion + ")\n",
@@ -72,7 +73,7 @@ int Veltrup(int arg, char** pass) {
                        ": Give 1 To 8 Hex Digits!! Exiting",
                    1);
       }
-      return Gs_Upload_200(pass[1], address, base, isatty(STDOUT_FILENO) != 0);
+      return Gs_Upload_200(ports, pass[1], address, base, isatty(STDOUT_FILENO) != 0);
     }
     case 3:
       return Say("Caetla not supported yet!! Exiting", 1);
@@ -84,8 +85,9 @@ int Veltrup(int arg, char** pass) {
 }  // namespace
 
 int main(int arg, char** pass) {
-  int status = BeginLink();
-  if (status == 0) status = Veltrup(arg, pass);
-  EndLink();
+  std::unique_ptr<Ports> ports;
+  int status = BeginLink(&ports);
+  if (status == 0) status = Veltrup(arg, pass, *ports);
+  // ports, dropped on the way out, ends the link after every port access.
   return status;
 }

@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "uploader/link/ports.h"
-
 namespace {
 
 constexpr uint8_t kAnswerNotReady = 0x01;  // status bit 0
@@ -19,30 +17,30 @@ bool Give(uint8_t* answer, uint8_t byte, bool result) {
 uint16_t StatusReg(const Link& link) { return static_cast<uint16_t>(link.DATA_REG + 2); }
 
 bool HeadByte(Link* link, uint8_t c, uint8_t* answer) {
-  WritePort(link->DATA_REG, c);
+  link->ports->WritePort(link->DATA_REG, c);
   link->TimeOut = 0;
   for (;;) {
-    const uint8_t status = ReadPort(StatusReg(*link));
+    const uint8_t status = link->ports->ReadPort(StatusReg(*link));
     ++link->TimeOut;
     // The time-out test comes first: the read that reaches the limit ends
     // the wait even when it shows the answer ready.
     if (!link->AtEnd && link->TimeOut == kPollLimit) return Give(answer, 0xFF, false);
     if ((status & kAnswerNotReady) == 0) break;
   }
-  return Give(answer, ReadPort(link->DATA_REG), true);
+  return Give(answer, link->ports->ReadPort(link->DATA_REG), true);
 }
 
 bool ExcByte(Link* link, uint8_t c, uint8_t* answer) {
   if (link->TimeOut == kPollLimit) return Give(answer, 0xFF, false);
-  WritePort(link->DATA_REG, c);
+  link->ports->WritePort(link->DATA_REG, c);
   for (;;) {
-    const uint8_t status = ReadPort(StatusReg(*link));
+    const uint8_t status = link->ports->ReadPort(StatusReg(*link));
     ++link->TimeOut;
     if (!link->AtEnd && link->TimeOut >= kPollLimit) return Give(answer, 0xFF, false);
     if ((status & kAnswerNotReady) == 0) break;
   }
   link->TimeOut = 0;
-  return Give(answer, ReadPort(link->DATA_REG), true);
+  return Give(answer, link->ports->ReadPort(link->DATA_REG), true);
 }
 
 bool SendLong(Link* link, uint32_t val) {
@@ -53,7 +51,7 @@ bool SendLong(Link* link, uint32_t val) {
 }
 
 void DoHead(Link* link) {
-  WritePort(link->DATA_REG, 'i');
+  link->ports->WritePort(link->DATA_REG, 'i');
   for (;;) {
     uint8_t answer = 0;
     bool answered = HeadByte(link, 'i', &answer);

@@ -6,14 +6,19 @@
 
 #include <cstdint>
 
+#include "uploader/link/ports.h"
+
 // The poll limit: an exchange gives up after this many status reads while
 // AtEnd is false, and leaves TimeOut at exactly this value.
 constexpr uint32_t kPollLimit = 0x000FFFFF;
 
-// The link card as one upload drives it: where its registers are and the
-// state of the exchange under way. The upload makes one; every exchange
-// below reads and changes it.
+// The link card as one upload drives it: its ports, where its registers are
+// and the state of the exchange under way. The upload makes one; every
+// exchange below reads and changes it.
 struct Link {
+  // The card's ports, opened at DATA_REG; whoever makes the link keeps them
+  // while it is in use.
+  Ports* ports = nullptr;
   // The data register's port, which is the card's base (0x300, 0x310, 0x320
   // or 0x330); the status register is at StatusReg.
   uint16_t DATA_REG = 0x300;

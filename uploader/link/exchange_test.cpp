@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "uploader/link/port_sim.h"
-#include "uploader/link/ports.h"
 
 namespace {
 
@@ -27,12 +27,13 @@ class Exchange : public ::testing::Test {
   }
   void TearDown() override { std::cout.rdbuf(saved_); }
 
-  // Powers the card on afresh, opens the ports at the link's base, as the
-  // upload does before its first exchange, and starts a fresh link there.
+  // A fresh card with these settings, its ports opened at the link's base as
+  // the upload does before its first exchange, and a fresh link there.
   void Start(const SimSettings& settings, uint16_t base = 0x300) {
-    SimStart(settings);
-    OpenPorts(base);
+    card_ = std::make_unique<SimCard>(settings);
+    card_->OpenPorts(base);
     link_ = Link{};
+    link_.ports = card_.get();
     link_.DATA_REG = base;
   }
   // HeadByte and ExcByte on link_: the byte they give, with *answered (when
@@ -60,14 +61,15 @@ class Exchange : public ::testing::Test {
     return settings;
   }
   // The bytes written to the data register, in order.
-  static std::string Written() {
+  std::string Written() const {
     std::string bytes;
-    for (const SimAccess& access : SimTrace()) {
+    for (const SimAccess& access : card_->Trace()) {
       if (access.kind == 'W') bytes += static_cast<char>(access.byte);
     }
     return bytes;
   }
 
+  std::unique_ptr<SimCard> card_;
   Link link_;
   std::ostringstream out_;
   std::streambuf* saved_ = nullptr;
@@ -78,7 +80,7 @@ TEST_F(Exchange, HeadByteReadsTheAnswerOnceReadyAndKeepsTheCount) {
   bool answered = false;
   EXPECT_EQ('d', Head('i', &answered));
   EXPECT_TRUE(answered);
-  EXPECT_EQ((Lines{"W 69", "S 10", "R 64"}), SimTraceLines());
+  EXPECT_EQ((Lines{"W 69", "S 10", "R 64"}), card_->TraceLines());
   EXPECT_EQ(10u, link_.TimeOut);
 }
 
@@ -107,7 +109,7 @@ TEST_F(Exchange, HeadByteTimesOutAtTheLimitWithoutReadingData) {
     bool answered = !c.answered;
     EXPECT_EQ(c.want, Head('i', &answered));
     EXPECT_EQ(c.answered, answered);
-    EXPECT_EQ(c.trace, SimTraceLines());
+    EXPECT_EQ(c.trace, card_->TraceLines());
     EXPECT_EQ(c.count, link_.TimeOut);
   }
 }
@@ -125,17 +127,17 @@ TEST_F(Exchange, ATimeOutTakesASecondOfTheCardsClock) {
     card.port_ns = c.port_ns;
     Start(card);
     EXPECT_FALSE(HeadByte(&link_, 'i'));
-    EXPECT_EQ((Lines{"W 69", "S 1048575"}), SimTraceLines());
-    EXPECT_EQ(c.clock_ns, SimClockNs());
+    EXPECT_EQ((Lines{"W 69", "S 1048575"}), card_->TraceLines());
+    EXPECT_EQ(c.clock_ns, card_->ClockNs());
   }
 }
 
 // An answered exchange: a write, two status reads and a data read.
 TEST_F(Exchange, EachPortAccessAdvancesTheClockOnce) {
-  EXPECT_EQ(0u, SimClockNs());
+  EXPECT_EQ(0u, card_->ClockNs());
   EXPECT_TRUE(ExcByte(&link_, 0x09));
-  EXPECT_EQ((Lines{"W 09", "S 2", "R 09"}), SimTraceLines());
-  EXPECT_EQ(4000u, SimClockNs());
+  EXPECT_EQ((Lines{"W 09", "S 2", "R 09"}), card_->TraceLines());
+  EXPECT_EQ(4000u, card_->ClockNs());
 }
 
 TEST_F(Exchange, ExcByteClearsTheCountAfterAnAnswer) {
@@ -144,7 +146,7 @@ TEST_F(Exchange, ExcByteClearsTheCountAfterAnAnswer) {
   bool answered = false;
   EXPECT_EQ(0x09, Exc(0x09, &answered));
   EXPECT_TRUE(answered);
-  EXPECT_EQ((Lines{"W 09", "S 3", "R 09"}), SimTraceLines());
+  EXPECT_EQ((Lines{"W 09", "S 3", "R 09"}), card_->TraceLines());
   EXPECT_EQ(0u, link_.TimeOut);
 }
 
@@ -161,14 +163,14 @@ TEST_F(Exchange, ExcByteAfterHandshakeTimesOutOnTheCountLeftThere) {
   EXPECT_FALSE(answered);
   EXPECT_EQ(kPollLimit, link_.TimeOut);
   const Lines want = {"W 69", "W 69", "S 10", "R 64", "W 6e", "S 10", "R 6f", "W 09", "S 1048565"};
-  EXPECT_EQ(want, SimTraceLines());
+  EXPECT_EQ(want, card_->TraceLines());
 
   EXPECT_FALSE(ExcByte(&link_, 0x00));
   EXPECT_FALSE(SendLong(&link_, 0x80070000));
   link_.AtEnd = true;  // the skip does not depend on AtEnd
   EXPECT_EQ(0xFF, Exc(0x0D, &answered));
   EXPECT_FALSE(answered);
-  EXPECT_EQ(want, SimTraceLines());
+  EXPECT_EQ(want, card_->TraceLines());
   EXPECT_EQ("", out_.str());
 }
 
@@ -180,14 +182,14 @@ TEST_F(Exchange, NothingTimesOutOnceAtEndIsSet) {
     bool answered = false;
     EXPECT_EQ(0x0D, head ? Head(0x0D, &answered) : Exc(0x0D, &answered));
     EXPECT_TRUE(answered);
-    EXPECT_EQ((Lines{"W 0d", "S 2000001", "R 0d"}), SimTraceLines());
+    EXPECT_EQ((Lines{"W 0d", "S 2000001", "R 0d"}), card_->TraceLines());
   }
 }
 
 TEST_F(Exchange, SendLongWritesMostSignificantByteFirst) {
   EXPECT_TRUE(SendLong(&link_, 0x80070000));
   EXPECT_EQ(std::string("\x80\x07\x00\x00", 4), Written());
-  SimStart(SimSettings{});
+  Start(SimSettings{});
   EXPECT_TRUE(SendLong(&link_, 0x12345678));
   EXPECT_EQ("\x12\x34\x56\x78", Written());
   EXPECT_EQ(0u, link_.TimeOut);
@@ -207,7 +209,7 @@ TEST_F(Exchange, SendLongFailsAtTheFirstUnansweredByte) {
 
 TEST_F(Exchange, DoHeadWritesIThenAsksForDAndO) {
   DoHead(&link_);
-  EXPECT_EQ((Lines{"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"}), SimTraceLines());
+  EXPECT_EQ((Lines{"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"}), card_->TraceLines());
   EXPECT_EQ("", out_.str());
   EXPECT_EQ(2u, link_.TimeOut);
 }
@@ -248,7 +250,7 @@ TEST_F(Exchange, DoHeadOnASilentCardWritesTheMessageAfterEachAttempt) {
   DoHead(&link_);
   EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69", "S 1048575", "W 69", "S 2", "R 64",
                    "W 6e", "S 2", "R 6f"}),
-            SimTraceLines());
+            card_->TraceLines());
   EXPECT_EQ(std::string(kTimeOutMessage) + kTimeOutMessage, out_.str());
   EXPECT_EQ(2u, link_.TimeOut);
 }
@@ -266,7 +268,7 @@ TEST_F(Exchange, RelPsxCommsHandshakesThenSends0D) {
   link_.AtEnd = true;
   RelPsxComms(&link_);
   EXPECT_EQ((Lines{"W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f", "W 0d", "S 2", "R 0d"}),
-            SimTraceLines());
+            card_->TraceLines());
   EXPECT_EQ("", out_.str());
 }
 
@@ -281,7 +283,7 @@ TEST_F(Exchange, PortsFollowTheLinksBase) {
     EXPECT_EQ(base + 2, StatusReg(link_));
     DoHead(&link_);
     EXPECT_TRUE(SendLong(&link_, 0x80070000));
-    for (const SimAccess& access : SimTrace()) {
+    for (const SimAccess& access : card_->Trace()) {
       EXPECT_EQ(access.kind == 'S' ? base + 2 : base, access.port) << SimLine(access);
       EXPECT_TRUE(access.known) << SimLine(access);
     }
@@ -292,7 +294,7 @@ TEST_F(Exchange, PortsFollowTheLinksBase) {
     bool answered = true;
     EXPECT_EQ(0xFF, Head('i', &answered));
     EXPECT_FALSE(answered);
-    EXPECT_EQ((Lines{"W 69", "S 1048575"}), SimTraceLines());
+    EXPECT_EQ((Lines{"W 69", "S 1048575"}), card_->TraceLines());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "uploader/link/port_refusal.h"
@@ -20,11 +21,6 @@ const char kProgramName[] = "veltrup";
 #include <unistd.h>
 
 namespace {
-
-// The raised rights set aside by BeginLink, taken back by OpenPorts only for
-// the ioperm call.
-uid_t saved_euid = 0;
-gid_t saved_egid = 0;
 
 int Refuse(const std::string& text) {
   std::cout << text << std::flush;
@@ -48,54 +44,75 @@ int DropRights() {
   return 0;
 }
 
+class RealPorts : public Ports {
+ public:
+  RealPorts(uid_t saved_euid, gid_t saved_egid)
+      : saved_euid_(saved_euid), saved_egid_(saved_egid) {}
+
+  int OpenPorts(uint16_t base) override {
+    int granted = -1;
+    if (seteuid(saved_euid_) == 0 && setegid(saved_egid_) == 0) {
+      granted = ioperm(base, 3, 1);
+    }
+    // The reason of whichever call failed, before DropRights can change it.
+    const int error = errno;
+    const int dropped = DropRights();
+    if (granted != 0) return Refuse(PortRefusal(base, error));
+    if (dropped != 0) return Refuse("\nCannot Drop Raised Privileges!! Exiting");
+    return 0;
+  }
+
+  void WritePort(uint16_t port, uint8_t byte) override { outb(byte, port); }
+
+  uint8_t ReadPort(uint16_t port) override { return inb(port); }
+
+ private:
+  // The raised rights set aside by BeginLink, taken back by OpenPorts only
+  // for the ioperm call.
+  const uid_t saved_euid_;
+  const gid_t saved_egid_;
+};
+
 }  // namespace
 
-int BeginLink() {
-  saved_euid = geteuid();
-  saved_egid = getegid();
+int BeginLink(std::unique_ptr<Ports>* ports) {
+  const uid_t saved_euid = geteuid();
+  const gid_t saved_egid = getegid();
   // The group first, while the raised user id may still change it.
   if (setegid(getgid()) != 0 || seteuid(getuid()) != 0) {
     return Refuse("Cannot Give Up Raised Privileges!! Exiting");
   }
+  *ports = std::make_unique<RealPorts>(saved_euid, saved_egid);
   return 0;
 }
-
-int OpenPorts(uint16_t base) {
-  int granted = -1;
-  if (seteuid(saved_euid) == 0 && setegid(saved_egid) == 0) {
-    granted = ioperm(base, 3, 1);
-  }
-  // The reason of whichever call failed, before DropRights can change it.
-  const int error = errno;
-  const int dropped = DropRights();
-  if (granted != 0) return Refuse(PortRefusal(base, error));
-  if (dropped != 0) return Refuse("\nCannot Drop Raised Privileges!! Exiting");
-  return 0;
-}
-
-void WritePort(uint16_t port, uint8_t byte) { outb(byte, port); }
-
-uint8_t ReadPort(uint16_t port) { return inb(port); }
 
 #else  // no ioperm on this platform
 
-int BeginLink() { return 0; }
+namespace {
 
-int OpenPorts(uint16_t base) {
-  // The port in hexadecimal, without leaving standard output set to it.
-  char port[8];
-  std::snprintf(port, sizeof port, "%x", base);
-  std::cout << "\nNo Access To Io Port " << port
-            << "!! This Build Has No Direct Port Access: veltrup Needs Linux On x86."
-               " Exiting"
-            << std::flush;
-  return 1;
+class NoPorts : public Ports {
+ public:
+  int OpenPorts(uint16_t base) override {
+    // The port in hexadecimal, without leaving standard output set to it.
+    char port[8];
+    std::snprintf(port, sizeof port, "%x", base);
+    std::cout << "\nNo Access To Io Port " << port
+              << "!! This Build Has No Direct Port Access: veltrup Needs Linux On x86."
+                 " Exiting"
+              << std::flush;
+    return 1;
+  }
+
+  // Never reached: OpenPorts refuses before the first port access.
+  void WritePort(uint16_t, uint8_t) override {}
+  uint8_t ReadPort(uint16_t) override { return 0xFF; }
+};
+
+}  // namespace
+
+int BeginLink(std::unique_ptr<Ports>* ports) {
+  *ports = std::make_unique<NoPorts>();
+  return 0;
 }
 
-// Never reached: OpenPorts refuses before the first port access.
-void WritePort(uint16_t, uint8_t) {}
-uint8_t ReadPort(uint16_t) { return 0xFF; }
-
 #endif
-
-void EndLink() {}

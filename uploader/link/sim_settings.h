@@ -10,7 +10,7 @@
 constexpr uint64_t kSimForever = UINT64_MAX;  // deaf_writes of a silent card
 constexpr int64_t kSimNever = -1;             // drop_after of a card that keeps answering
 
-// How the simulated card and cartridge behave; SimStart takes a copy.
+// How the simulated card and cartridge behave; SimCard takes a copy.
 struct SimSettings {
   // The card decodes base (data) and base + 2 (status) only; elsewhere reads
   // give 0xFF (bit 0 set: nothing ever looks ready) and writes vanish.
@@ -36,12 +36,9 @@ struct SimSettings {
   // clock runs against the real one, so that a time-out takes about a second
   // as on the hardware. veltrup-sim keeps to it; the tests read the clock.
   bool paced = false;
-  // Keep the trace in memory for SimTrace (the tests); veltrup-sim keeps
-  // only the file.
+  // Keep the trace in memory for SimCard::Trace (the tests); veltrup-sim
+  // keeps only the file (SimCard::TraceTo).
   bool keep_trace = true;
-  // The file the trace is also written to, one access a line (SimLine);
-  // empty: none. The card opens and closes it.
-  std::string trace_path;
   // Test hook: called once, as the cartridge gives the "o" that completes
   // the opening handshake (before that answer is read by the program).
   std::function<void()> on_handshake;
