@@ -113,11 +113,12 @@ double WriteFile(const std::string& name, const std::function<std::string()>& ma
     _exit(out.fail() ? 1 : 0);
   }
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "bench_goals: cannot write %s\n", Path(name).c_str());
     std::exit(2);
   }
-  struct stat st{};
+  struct stat st {};
   stat(Path(name).c_str(), &st);
   return static_cast<double>(st.st_size) / kMB;
 }
@@ -130,7 +131,7 @@ std::string ReadFile(const std::string& name) {
 }
 
 uint64_t FileSize(const std::string& name) {
-  struct stat st{};
+  struct stat st {};
   return stat(Path(name).c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
@@ -154,13 +155,15 @@ double Median(std::vector<double> v) {
 
 // ---------------------------------------------------------------- lists
 
-const char* const kNames[] = {"Starlane Drifters", "Mossback Rally", "Cobalt Warden", "Tin Harbor",
-                              "Quillon's Quest",   "Vexa 3",         "Orbit Loop",    "Pale Engine"};
+const char* const kNames[] = {"Starlane Drifters", "Mossback Rally",  "Cobalt Warden",
+                              "Tin Harbor",        "Quillon's Quest", "Vexa 3",
+                              "Orbit Loop",        "Pale Engine"};
 // As users type them: word-token words in every letter case.
-const char* const kDescriptions[] = {"Infinite Health",   "INFINITE LIVES",     "unlimited energy",
-                                     "Have Key",          "Always Have Items",  "Player 1 Max Money",
-                                     "Moon Jump",         "walk thru walls",    "Max Missiles",
-                                     "Level Select",      "Infinite Team Health", "Activate All Keys"};
+const char* const kDescriptions[] = {
+    "Infinite Health", "INFINITE LIVES",       "unlimited energy",
+    "Have Key",        "Always Have Items",    "Player 1 Max Money",
+    "Moon Jump",       "walk thru walls",      "Max Missiles",
+    "Level Select",    "Infinite Team Health", "Activate All Keys"};
 
 // The shapes of list that are timed: many games of one code, games of many
 // codes, codes of many code lines.
@@ -189,7 +192,9 @@ std::string ListOfShape(Shape shape, int rom_type, uint64_t bytes, uint64_t seed
     out += std::to_string(g);
     out += "\"\r\n";
     if (rom_type == 1 && g % 4 == 0) out += "\"Master Code\"\r\n80012345 0001\r\n";
-    int codes = shape == Shape::kGames ? rng.Range(1, 2) : shape == Shape::kCodes ? rng.Range(100, 200) : 3;
+    int codes = shape == Shape::kGames   ? rng.Range(1, 2)
+                : shape == Shape::kCodes ? rng.Range(100, 200)
+                                         : 3;
     for (int c = 0; c < codes; ++c) {
       if (c % 16 == 15) out += "# from the club's list\r\n";
       out += '"';
@@ -198,7 +203,8 @@ std::string ListOfShape(Shape shape, int rom_type, uint64_t bytes, uint64_t seed
       out += off ? "\" .off\r\n" : "\"\r\n";
       int lines = shape == Shape::kCodeLines ? rng.Range(60, 120) : rng.Range(1, 2);
       for (; lines > 0; --lines) {
-        std::snprintf(line, sizeof line, "%08X %04X\r\n", static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
+        std::snprintf(line, sizeof line, "%08X %04X\r\n",
+                      static_cast<unsigned>(rng.Next() & 0xFFFFFFFF),
                       static_cast<unsigned>(rng.Next() & 0xFFFF));
         out += line;
       }
@@ -247,11 +253,13 @@ std::vector<Game> BinaryGames(int rom_type, uint64_t bytes) {
       }
       code.off = rng.Chance(25);
       for (int i = rng.Range(1, 4); i > 0; --i) {
-        code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), static_cast<uint16_t>(rng.Next())});
+        code.lines.push_back(
+            CodeLine{static_cast<uint32_t>(rng.Next()), static_cast<uint16_t>(rng.Next())});
       }
       // the record's size: ROM type 1 adds an on/off byte, padding and
       // longer code lines
-      size += code.description.size() + (rom_type == 2 ? 2 + 6 * code.lines.size() : 5 + 8 * code.lines.size());
+      size += code.description.size() +
+              (rom_type == 2 ? 2 + 6 * code.lines.size() : 5 + 8 * code.lines.size());
       g.codes.push_back(code);
     }
     size += g.name.size() + 3;
@@ -282,7 +290,8 @@ std::string ListThatFits(int rom_type, uint64_t size) {
     if (rom_type == 1 && g % 4 == 0) game.master.push_back(CodeLine{0x80012345, 0x0001});
     for (int c = 0; c < 6; ++c) {
       Code code{"Code " + std::to_string(c), c == 5, {}};
-      for (int i = 0; i < 3; ++i) code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), 1});
+      for (int i = 0; i < 3; ++i)
+        code.lines.push_back(CodeLine{static_cast<uint32_t>(rng.Next()), 1});
       game.codes.push_back(code);
     }
     games.push_back(game);
@@ -350,13 +359,13 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
       }
     }
     if (i == 0 && a_check != nullptr && !Printed(a_check)) {
-      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", a[0].c_str(), a_check,
-                   ReadFile("a.out").c_str());
+      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", a[0].c_str(),
+                   a_check, ReadFile("a.out").c_str());
       std::exit(2);
     }
     if (i == 0 && b_check != nullptr && !Printed(b_check, "b.out")) {
-      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", b[0].c_str(), b_check,
-                   ReadFile("b.out").c_str());
+      std::fprintf(stderr, "bench_goals: %s did not print \"%s\"; it printed:\n%s\n", b[0].c_str(),
+                   b_check, ReadFile("b.out").c_str());
       std::exit(2);
     }
     if (b_check == nullptr && rb.status != 0) {
@@ -374,12 +383,13 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
 
 void PrintRatio(const char* what, const Pairs& p, const char* b_name, double goal) {
   double r = Median(p.ratio);
-  std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  goal <= %.2f  %s\n", what, Median(p.a) * 1e3,
-              b_name, Median(p.b) * 1e3, r, goal, r <= goal ? "met" : "MISSED");
+  std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  goal <= %.2f  %s\n", what,
+              Median(p.a) * 1e3, b_name, Median(p.b) * 1e3, r, goal, r <= goal ? "met" : "MISSED");
 }
 
 // Median seconds of `n` tallix2 runs, and the largest peak memory.
-Run Repeat(int n, const std::vector<std::string>& args, const std::string& out_file, const char* check) {
+Run Repeat(int n, const std::vector<std::string>& args, const std::string& out_file,
+           const char* check) {
   std::vector<double> t;
   Run worst;
   for (int i = 0; i < n; ++i) {
@@ -407,7 +417,8 @@ const char kImported[] = "Done Importing to Text.";
 // A code line of `n`, as 8 and 4 hexadecimal digits.
 std::string CheatLine(int n) {
   char line[16];
-  std::snprintf(line, sizeof line, "%08X %04X", 0x80010000u + 2u * static_cast<unsigned>(n % 0x8000),
+  std::snprintf(line, sizeof line, "%08X %04X",
+                0x80010000u + 2u * static_cast<unsigned>(n % 0x8000),
                 static_cast<unsigned>(n) & 0xFFFF);
   return line;
 }
@@ -417,7 +428,8 @@ std::string CheatLine(int n) {
 // lines, values over several lines, and a few codes left out (values to
 // pick without options, types the cartridge does not run).
 std::string KeyValueCheatFile(int codes) {
-  const char* const kEncrypted[] = {"$8429C0FCC18A", "$35B9DD14CE30", "$765DE1A65A5A", "$877DBE2CD51C"};
+  const char* const kEncrypted[] = {"$8429C0FCC18A", "$35B9DD14CE30", "$765DE1A65A5A",
+                                    "$877DBE2CD51C"};
   std::string file = "cheats = " + std::to_string(codes) + "\n\n";
   for (int c = 0; c < codes; ++c) {
     const std::string k = "cheat" + std::to_string(c);
@@ -428,10 +440,15 @@ std::string KeyValueCheatFile(int codes) {
       std::string line = CheatLine(c * 8 + l);
       switch (c % 5) {
         case 0: file += (l ? "+" : "") + line; break;
-        case 1: file += (l ? "+" : "") + line.substr(0, 4) + "+" + line.substr(4, 4) + "+" + line.substr(9); break;
+        case 1:
+          file +=
+              (l ? "+" : "") + line.substr(0, 4) + "+" + line.substr(4, 4) + "+" + line.substr(9);
+          break;
         case 2: file += (l ? "+" : "") + std::string(kEncrypted[l % 4]); break;
         case 3: file += (l ? "\n" : "") + line; break;
-        default: file += (l ? "+" : "") + (c % 10 == 4 ? "D0" + line.substr(2, 7) + "??" + line.substr(11) : line);
+        default:
+          file += (l ? "+" : "") +
+                  (c % 10 == 4 ? "D0" + line.substr(2, 7) + "??" + line.substr(11) : line);
       }
     }
     file += "\"\n" + k + "_enable = " + (c % 3 ? "false" : "true") + "\n\n";
@@ -443,7 +460,8 @@ std::string KeyValueCheatFile(int codes) {
 // order mark and a CHTDB line: Author and Description keys, comments, codes
 // whose value is picked from a few options or a range.
 std::string BracketedCheatFile(int codes) {
-  std::string file = "\xEF\xBB\xBF; CHTDB: ; [ Lantern Keep (Europe) (1998) (Maker) {SLES-00000} <lk> ]\r";
+  std::string file =
+      "\xEF\xBB\xBF; CHTDB: ; [ Lantern Keep (Europe) (1998) (Maker) {SLES-00000} <lk> ]\r";
   for (int c = 0; c < codes; ++c) {
     file += std::string(c % 2 ? "[*" : "[") + "Maximum Gold Level " + std::to_string(c) + "]\r";
     file += "Author = Someone\rDescription = \"Made for stage " + std::to_string(c) + "\"\r";
@@ -457,7 +475,8 @@ std::string BracketedCheatFile(int codes) {
       if (c % 14 == 0) {
         file += "OptionRange = 0:255\r";
       } else {
-        for (int o = 0; o < 12; ++o) file += "Option = Choice " + std::to_string(o) + ":" + std::to_string(o * 20) + "\r";
+        for (int o = 0; o < 12; ++o)
+          file += "Option = Choice " + std::to_string(o) + ":" + std::to_string(o * 20) + "\r";
       }
     }
   }
@@ -487,16 +506,17 @@ bool BuildEmpty(const std::string& gxx, std::string& how) {
 // the empty program was linked.
 bool ListsThatFit(const std::string& how, int pairs) {
   // (a) the lists that fit vs an empty program
-  std::printf("(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
-              how.c_str());
+  std::printf(
+      "(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
+      how.c_str());
   struct Fit {
     int type;
     uint64_t size;
   };
   for (const Fit& f : {Fit{2, 64512}, Fit{1, 16382}}) {
     WriteFile("fits.txt", [&] { return ListThatFits(f.type, f.size); });
-    Pairs p = RunPairs(pairs * 20, Tallix2("fits.txt", "fits.bin", f.type), "fits.bin", {Path("empty")}, "",
-                       kCompiled);
+    Pairs p = RunPairs(pairs * 20, Tallix2("fits.txt", "fits.bin", f.type), "fits.bin",
+                       {Path("empty")}, "", kCompiled);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
                   static_cast<unsigned long long>(FileSize("fits.bin")));
@@ -513,10 +533,11 @@ bool Compiles(const std::string& xxd, int pairs) {
   for (Shape shape : {Shape::kGames, Shape::kCodes, Shape::kCodeLines}) {
     for (int type : {2, 1}) {
       const double mb = WriteFile("big.txt", [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
-      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin", {xxd, "-r", "-p", "hex.txt"}, "",
-                         kOverLimit);
+      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
+                         {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
       char what[64];
-      std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type, mb);
+      std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type,
+                    mb);
       PrintRatio(what, p, "xxd -r -p", 0.3);
       Goal(Median(p.ratio), 0.3);
     }
@@ -534,10 +555,12 @@ bool ConversionsToText(const std::string& cat, int pairs) {
     std::remove(Path("text.txt").c_str());
     Spawn(Tallix2("big.bin", "text.txt", type), "a.out");  // the text that cat writes
     if (!Printed(kConverted)) {
-      std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n", ReadFile("a.out").c_str());
+      std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n",
+                   ReadFile("a.out").c_str());
       return false;
     }
-    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {cat, "text.txt"}, "", kConverted);
+    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {cat, "text.txt"},
+                       "", kConverted);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
                   static_cast<double>(FileSize("big.bin")) / kMB);
@@ -551,8 +574,9 @@ bool ConversionsToText(const std::string& cat, int pairs) {
 
 bool Imports(const std::string& how, int pairs) {
   // (e) imports of cheat files shaped like the collections' vs an empty program
-  std::printf("(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
-              how.c_str());
+  std::printf(
+      "(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
+      how.c_str());
   const struct {
     const char* name;
     std::string (*make)(int);
@@ -560,8 +584,8 @@ bool Imports(const std::string& how, int pairs) {
   for (const auto& f : kCheatFiles) {
     WriteFile("game.cht", [&] { return f.make(400); });
     for (int type : {2, 1}) {
-      Pairs p = RunPairs(pairs * 20, Tallix2("game.cht", "game.txt", type), "game.txt", {Path("empty")}, "",
-                         kImported);
+      Pairs p = RunPairs(pairs * 20, Tallix2("game.cht", "game.txt", type), "game.txt",
+                         {Path("empty")}, "", kImported);
       char what[64];
       std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
       PrintRatio(what, p, "empty", 2.0);
@@ -579,12 +603,14 @@ void PeakMemory() {
   for (int type : {2, 1}) {
     long rss[2] = {};
     for (int i = 0; i < 2; ++i) {
-      WriteFile("mem.txt", [&] { return ListOfShape(Shape::kCodes, type, (i == 0 ? 1 : 50) * kMB, 1); });
+      WriteFile("mem.txt",
+                [&] { return ListOfShape(Shape::kCodes, type, (i == 0 ? 1 : 50) * kMB, 1); });
       rss[i] = Repeat(3, Tallix2("mem.txt", "mem.bin", type), "mem.bin", kOverLimit).max_rss_kb;
     }
     const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
-    std::printf("  compile ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n", type,
-                rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
+    std::printf(
+        "  compile ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
+        type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
     Goal(r, 1.25);
   }
   for (int type : {2, 1}) {
@@ -594,8 +620,9 @@ void PeakMemory() {
       rss[i] = Repeat(3, Tallix2("mem.bin", "mem.txt", type), "mem.txt", kConverted).max_rss_kb;
     }
     const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
-    std::printf("  to text ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n", type,
-                rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
+    std::printf(
+        "  to text ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
+        type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
     Goal(r, 1.25);
   }
 }
@@ -621,7 +648,8 @@ int main(int argc, char** argv) {
   const std::string gxx = FindProgram("g++");
   const std::string cat = FindProgram("cat");
   if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
-    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n", g_tallix2.c_str());
+    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n",
+                 g_tallix2.c_str());
     return 2;
   }
   const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";

@@ -25,7 +25,9 @@ class Rng {
   // A number from 0 to n - 1 (n > 0).
   uint32_t Below(uint32_t n) { return static_cast<uint32_t>(Next() % n); }
   // A number from lo to hi, both included.
-  int Range(int lo, int hi) { return lo + static_cast<int>(Below(static_cast<uint32_t>(hi - lo + 1))); }
+  int Range(int lo, int hi) {
+    return lo + static_cast<int>(Below(static_cast<uint32_t>(hi - lo + 1)));
+  }
   bool Chance(int percent) { return Below(100) < static_cast<uint32_t>(percent); }
   template <typename T, size_t N>
   const T& Pick(const T (&items)[N]) {

@@ -94,7 +94,7 @@ class ByteInput {
   size_t length_ = 0;          // bytes held at window_
   size_t pos_ = 0;             // index of the next byte at window_
   bool failed_ = false;
-  uint8_t record_[kMaxRecord];  // a record that a refill splits
+  uint8_t record_[kMaxRecord];         // a record that a refill splits
   std::unique_ptr<uint8_t[]> string_;  // a string that a refill splits
   size_t string_capacity_ = 0;
 };

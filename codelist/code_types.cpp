@@ -11,13 +11,13 @@ struct Entry {
 constexpr Firmware kAll = Firmware::kAll;
 constexpr Firmware kVersion = Firmware::kVersion;
 const Entry kRun[] = {
-    {0x80, {kAll, nullptr, nullptr, 16, 4}},     // write 16 bits
-    {0x30, {kAll, nullptr, nullptr, 8, 4}},      // write the low byte
-    {0xD0, {kVersion, "2.2", "all", 16, 4}},     // next line if equal
-    {0xD1, {kVersion, "2.2", nullptr, 16, 4}},   // ... not equal
-    {0xD2, {kVersion, "2.2", nullptr, 16, 4}},   // ... less than
-    {0xD3, {kVersion, "2.2", nullptr, 16, 4}},   // ... greater than
-    {0xE0, {kVersion, "2.2", nullptr, 8, 4}},    // the same on a byte
+    {0x80, {kAll, nullptr, nullptr, 16, 4}},    // write 16 bits
+    {0x30, {kAll, nullptr, nullptr, 8, 4}},     // write the low byte
+    {0xD0, {kVersion, "2.2", "all", 16, 4}},    // next line if equal
+    {0xD1, {kVersion, "2.2", nullptr, 16, 4}},  // ... not equal
+    {0xD2, {kVersion, "2.2", nullptr, 16, 4}},  // ... less than
+    {0xD3, {kVersion, "2.2", nullptr, 16, 4}},  // ... greater than
+    {0xE0, {kVersion, "2.2", nullptr, 8, 4}},   // the same on a byte
     {0xE1, {kVersion, "2.2", nullptr, 8, 4}},
     {0xE2, {kVersion, "2.2", nullptr, 8, 4}},
     {0xE3, {kVersion, "2.2", nullptr, 8, 4}},
@@ -36,9 +36,9 @@ const Entry kRun[] = {
 };
 
 // Types of emulators whose lines have 8 + 8 digits.
-const uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6,
-                              0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6,
-                              0x51, 0x52, 0x60, 0x61};
+const uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4,
+                              0xA5, 0xA6, 0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2,
+                              0xF3, 0xF4, 0xF5, 0xF6, 0x51, 0x52, 0x60, 0x61};
 
 struct Table {
   CodeType types[256];

@@ -45,8 +45,8 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
     __m128i* block = reinterpret_cast<__m128i*>(p + at);
     const __m128i c = _mm_loadu_si128(block);
     const __m128i prev = _mm_or_si128(_mm_slli_si128(c, 1), _mm_srli_si128(before, 15));
-    const __m128i prev_word = _mm_or_si128(_mm_or_si128(InRange(prev, 'A', 'Z'), InRange(prev, 'a', 'z')),
-                                           InRange(prev, '0', '9'));
+    const __m128i prev_word = _mm_or_si128(
+        _mm_or_si128(InRange(prev, 'A', 'Z'), InRange(prev, 'a', 'z')), InRange(prev, '0', '9'));
     const __m128i upper = InRange(c, 'A', 'Z');
     const __m128i lower = InRange(c, 'a', 'z');
     // A capital after a word byte is made small, a small letter after any
@@ -55,11 +55,13 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
     const __m128i in_text =
         _mm_cmplt_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
                        _mm_set1_epi8(static_cast<char>(n)));
-    const __m128i start = _mm_and_si128(in_text, _mm_andnot_si128(prev_word, _mm_or_si128(upper, lower)));
-    const __m128i flip =
-        _mm_and_si128(in_text, _mm_or_si128(_mm_and_si128(prev_word, upper), _mm_andnot_si128(prev_word, lower)));
+    const __m128i start =
+        _mm_and_si128(in_text, _mm_andnot_si128(prev_word, _mm_or_si128(upper, lower)));
+    const __m128i flip = _mm_and_si128(
+        in_text, _mm_or_si128(_mm_and_si128(prev_word, upper), _mm_andnot_si128(prev_word, lower)));
     _mm_storeu_si128(block, _mm_xor_si128(c, _mm_and_si128(flip, _mm_set1_epi8(0x20))));
-    starts[at / 64] |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(start))) << (at % 64);
+    starts[at / 64] |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(start)))
+                       << (at % 64);
     before = c;
   }
 }

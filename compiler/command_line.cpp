@@ -79,9 +79,7 @@ RunSettings ReadArguments(int arg, char** pass) {
       case kSource: run.source = a; break;
       case kDestination: run.destination = a; break;
       case kRomType: run.rom_type = a[0] - '0'; break;
-      case kSwitch:
-        ReadSwitch(a, run);
-        break;
+      case kSwitch: ReadSwitch(a, run); break;
     }
   }
   run.direction = ConvertType(run.source, run.destination);

@@ -50,8 +50,8 @@ class ConverterTest : public testing::Test {
   std::string txt() const { return Read(txt_); }
   // The converters' opening lines, for the files of the last run.
   std::string Opening() const {
-    return "100% Working - No Known Bugs\n\nConverting " + run_.source + " to " +
-           run_.destination + " ... Please Wait...\n";
+    return "100% Working - No Known Bugs\n\nConverting " + run_.source + " to " + run_.destination +
+           " ... Please Wait...\n";
   }
 
   // Runs `convert` from `from` to `to`, the console in out_.

@@ -53,12 +53,8 @@ int Dispatch(const RunSettings& run) {
       if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
       if (check_binary) return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
       return to_text ? Conv_20_Bin_to_Txt(run) : Conv_20_Txt_to_Bin(run);
-    case 3:
-      std::cout << "Sorry This Type is Not Implemented yet!!";
-      return 1;
-    default:
-      std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3";
-      return 1;
+    case 3: std::cout << "Sorry This Type is Not Implemented yet!!"; return 1;
+    default: std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3"; return 1;
   }
 }
 

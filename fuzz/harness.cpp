@@ -32,7 +32,10 @@ namespace {
 // The files of one process, all in its private folder.
 // The cheat file's name gives the game name: one that is fitted to 30
 // characters by dropping its groups, and cut at a word when the game is split.
-const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
+const char* const kFileNames[] = {"list.txt",
+                                  "list.bin",
+                                  "back.txt",
+                                  "again.bin",
                                   "Lantern Keep Of The Far Valley (Europe) [!].cht",
                                   "console.txt"};
 enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kConsole, kFileCount };
@@ -104,7 +107,8 @@ int Run(int (*converter)(const RunSettings&), FileIndex from, FileIndex to, int 
 
   std::cout.flush();
   std::fflush(stdout);
-  const int console_fd = open(g_paths[kConsole].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int console_fd =
+      open(g_paths[kConsole].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (console_fd < 0 || dup2(console_fd, STDOUT_FILENO) < 0) Fail("cannot catch standard output");
   close(console_fd);
   int result = converter(run);
@@ -127,7 +131,8 @@ std::string FirstErrorBlock(const std::string& console) {
   size_t start = console.find("Syntax Error:");
   if (start == std::string::npos) return "";
   size_t end = start;
-  for (int line = 0; line < 3 && end != std::string::npos; ++line) end = console.find('\n', end + 1);
+  for (int line = 0; line < 3 && end != std::string::npos; ++line)
+    end = console.find('\n', end + 1);
   return console.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
@@ -317,7 +322,6 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
          " and " + std::to_string(b.size());
 }
 
-
 }  // namespace
 
 void Initialize() {
@@ -403,8 +407,8 @@ std::string DamageLine(const std::string& console) {
 void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   WriteFile(g_paths[kListBin], data, size);
   std::string console;
-  const int result =
-      Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin, kListTxt, 0, &console);
+  const int result = Run(rom == kRom200 ? Conv_20_Bin_to_Txt : Conv_19_Bin_to_Txt, kListBin,
+                         kListTxt, 0, &console);
   std::vector<uint8_t> text;
   ReadFile(g_paths[kListTxt], text);
   CheckBound("the conversion to text", text.size(), size, TextBound(size));
@@ -412,9 +416,10 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   // /CHECK writes nothing, finds the damage that the conversion finds, and
   // within the limit agrees with it on the outcome.
   std::string checked_console;
-  const int checked = Run(rom == kRom200 ? Check_20_Bin : Check_19_Bin, kListBin, kListTxt, 0,
-                          &checked_console, 1);
-  if (access(g_paths[kListTxt].c_str(), F_OK) == 0) Fail("a check of a binary wrote its destination");
+  const int checked =
+      Run(rom == kRom200 ? Check_20_Bin : Check_19_Bin, kListBin, kListTxt, 0, &checked_console, 1);
+  if (access(g_paths[kListTxt].c_str(), F_OK) == 0)
+    Fail("a check of a binary wrote its destination");
   if (DamageLine(checked_console) != DamageLine(console)) {
     Fail("a check of a binary and the conversion to text name other damage");
   }
@@ -438,8 +443,7 @@ void FuzzImport(const uint8_t* data, size_t size) {
     }
     if (!written) Fail("an import" + rom_name + " succeeded without writing its destination");
     CheckBound("the import", text.size(), size, ImportBound(rom, size));
-    CheckNothingSilentlyLost(data, size, std::string(text.begin(), text.end()), console,
-                             rom_name);
+    CheckNothingSilentlyLost(data, size, std::string(text.begin(), text.end()), console, rom_name);
     // The list compiles as it stands, whether the descriptions are taken as
     // typed or not.
     for (int case_sens : {0, 1}) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -9,8 +10,6 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -181,8 +180,8 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
   }
   const pid_t pid = fork();
   if (pid == 0) {
-    BecomeProgram(input, out[1], err[1], report[1], options.folder.c_str(), drop_root,
-                  argv.data(), envp.data());
+    BecomeProgram(input, out[1], err[1], report[1], options.folder.c_str(), drop_root, argv.data(),
+                  envp.data());
   }
   if (pid < 0) {
     ADD_FAILURE() << "cannot fork to run " << program << ": " << std::strerror(errno);

@@ -44,12 +44,9 @@ bool ReadStart(int handle, size_t held, std::vector<uint8_t>* bytes) {
 // can take, or empty.
 std::string ListRefusal(const ListCheck& check) {
   switch (check.found) {
-    case ListFound::kWhole:
-      break;
-    case ListFound::kText:
-      return " Looks Like A Text Code List: Compile It First!! Exiting";
-    case ListFound::kRomType1:
-      return " Is A ROM Type 1 List!! Exiting";
+    case ListFound::kWhole: break;
+    case ListFound::kText: return " Looks Like A Text Code List: Compile It First!! Exiting";
+    case ListFound::kRomType1: return " Is A ROM Type 1 List!! Exiting";
     case ListFound::kTooLarge:
       return " Is Larger Than The Cartridge Holds (" + std::to_string(gs200::kMaxListSize) +
              " Bytes)!! Exiting";
@@ -150,9 +147,8 @@ std::string Sent(uint32_t sent, uint32_t total) {
 
 int ReadFailed(const std::string& File1, std::FILE* LoadFile, uint32_t sent, uint32_t total) {
   if (std::feof(LoadFile)) {
-    return Say("\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated +
-                   Sent(sent, total),
-               1);
+    return Say(
+        "\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated + Sent(sent, total), 1);
   }
   return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated + Sent(sent, total), 1);
 }

@@ -62,8 +62,7 @@ int Veltrup(int arg, char** pass, Ports& ports) {
   const uint16_t base = static_cast<uint16_t>(0x300 + 0x10 * IoPort);
 
   switch (RomType) {
-    case 1:
-      return Say("GS 1.99 and Lower not supported yet!! Exiting", 1);
+    case 1: return Say("GS 1.99 and Lower not supported yet!! Exiting", 1);
     case 2: {
       // Tested only here, so that every run refused for its port or ROM type
       // says what it said before the address was checked.
@@ -75,10 +74,8 @@ int Veltrup(int arg, char** pass, Ports& ports) {
       }
       return Gs_Upload_200(ports, pass[1], address, base, isatty(STDOUT_FILENO) != 0);
     }
-    case 3:
-      return Say("Caetla not supported yet!! Exiting", 1);
-    default:
-      return Say("Invalid Type: Please Re-Enter with 1,2 or 3", 1);
+    case 3: return Say("Caetla not supported yet!! Exiting", 1);
+    default: return Say("Invalid Type: Please Re-Enter with 1,2 or 3", 1);
   }
 }
 

@@ -21,7 +21,9 @@ namespace gs199 {
 // The first record of every file: a game with no codes and no master code.
 constexpr char kNewGameName[] = "--- New Game ---";
 constexpr int kNewGameSize = 19;  // name, string end, two count bytes
-constexpr char kNewGame[] = "--- New Game ---\0" "00";  // the whole record
+constexpr char kNewGame[] =
+    "--- New Game ---\0"
+    "00";  // the whole record
 
 // True when `bytes` (`length` of them) are the New Game record.
 inline bool IsNewGame(const uint8_t* bytes, size_t length) {

@@ -63,8 +63,8 @@ bool Reader::ReadCodeLine(const char* missing, bool master) {
   }
   if (Old) return true;
   // Stored least significant byte first.
-  const uint32_t address = static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 |
-                           line[0];
+  const uint32_t address =
+      static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 | line[0];
   const uint16_t value = static_cast<uint16_t>(line[5] << 8 | line[4]);
   if (master) {
     visitor.MasterLine(address, value);
@@ -117,8 +117,8 @@ bool Reader::ReadGame(int ch) {
   int Mcpg = 0;
   if (!ReadCount("File Ends Before The Code Count Of A Game", "Code Count Below 0x30 In A Game",
                  Cpg) ||
-      !ReadCount("File Ends Before The Master Count Of A Game",
-                 "Master Count Below 0x30 In A Game", Mcpg)) {
+      !ReadCount("File Ends Before The Master Count Of A Game", "Master Count Below 0x30 In A Game",
+                 Mcpg)) {
     return false;
   }
   if (Mcpg > 0 && !Old) visitor.MasterCode();

@@ -13,9 +13,9 @@ constexpr WordToken kTable199[] = {
 
 // Written back in capitals, and six characters too.
 const WordToken kSpelled199[] = {
-    {0xFF, "INFINITE "},  {'%', "INFINITE "}, {'>', "INFINITE "}, {0xFE, "HEALTH"},
-    {'^', "HEALTH"},      {0xFD, "TEAM"},     {'&', "TEAM"},      {0xFC, "HAVE "},
-    {'*', "HAVE "},       {0xFB, "UNLIMITED "}, {0xFA, "MAXIMUM "}, {0xF9, "MISSILES"},
+    {0xFF, "INFINITE "}, {'%', "INFINITE "},   {'>', "INFINITE "}, {0xFE, "HEALTH"},
+    {'^', "HEALTH"},     {0xFD, "TEAM"},       {'&', "TEAM"},      {0xFC, "HAVE "},
+    {'*', "HAVE "},      {0xFB, "UNLIMITED "}, {0xFA, "MAXIMUM "}, {0xF9, "MISSILES"},
     {'$', "MISSILES"},
 };
 
@@ -35,7 +35,9 @@ bool HoldsInAnyCase(std::string_view line, std::string_view small) {
 
 void Compress_String_199(char* string) { CompressWords(string, kWords199); }
 
-size_t Compress_String_199(char* text, size_t length) { return CompressWords(text, length, kWords199); }
+size_t Compress_String_199(char* text, size_t length) {
+  return CompressWords(text, length, kWords199);
+}
 
 const char* Word_199(uint8_t c) {
   for (const WordToken& s : kSpelled199) {

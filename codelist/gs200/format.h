@@ -13,7 +13,7 @@
 namespace gs200 {
 
 constexpr int kHeaderSize = 4;
-constexpr uint8_t kStringEnd = 0x00;     // ends a game name and a description
+constexpr uint8_t kStringEnd = 0x00;  // ends a game name and a description
 constexpr int kAddressSize = 4;
 constexpr int kValueSize = 2;
 constexpr int kCodeLineSize = kAddressSize + kValueSize;
@@ -25,7 +25,7 @@ constexpr int kCodeLineSize = kAddressSize + kValueSize;
 constexpr uint8_t kOnBit = 0x80;
 constexpr unsigned kMaxOnLines = 127;
 constexpr unsigned kMaxOffLines = 128;
-constexpr unsigned kMaxCodes = 255;      // the code count is one byte
+constexpr unsigned kMaxCodes = 255;  // the code count is one byte
 
 // Bytes from here on in a description are word tokens.
 constexpr uint8_t kFirstToken = 0xF6;

@@ -43,9 +43,9 @@ ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
                                : "File Ends Inside A Code Line",
                       start);
       }
-      visitor.CodeLine(static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
-                           record[2] << 8 | record[3],
-                       static_cast<uint16_t>(record[4] << 8 | record[5]));
+      visitor.CodeLine(
+          static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 | record[2] << 8 | record[3],
+          static_cast<uint16_t>(record[4] << 8 | record[5]));
     }
     ch = in.Get();
   }

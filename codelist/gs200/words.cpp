@@ -15,6 +15,8 @@ const WordTable kWords200(kTable200);
 
 void Compress_String_200(char* string) { CompressWords(string, kWords200); }
 
-size_t Compress_String_200(char* text, size_t length) { return CompressWords(text, length, kWords200); }
+size_t Compress_String_200(char* text, size_t length) {
+  return CompressWords(text, length, kWords200);
+}
 
 const char* Word_200(uint8_t c) { return WordOf(kWords200, c); }

@@ -1,7 +1,7 @@
 #include "compiler/console/interrupt.h"
 
-#include <limits.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <unistd.h>
 

@@ -17,9 +17,7 @@ int FileExists(const char* fname) {
   return 1;
 }
 
-bool DestinationExists(const char* name) {
-  return FilePlace(name).found() == PlaceFound::kFile;
-}
+bool DestinationExists(const char* name) { return FilePlace(name).found() == PlaceFound::kFile; }
 
 bool SameFile(const char* a, const char* b) {
   struct stat first, second;

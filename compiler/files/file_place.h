@@ -11,10 +11,10 @@
 
 // What a name leads to.
 enum class PlaceFound {
-  kFile,       // something of that name is there: `info` tells what
-  kNew,        // nothing is there yet: a new file takes `name` in `folder`
-  kLinkLoop,   // the links go round, run longer than a system follows, or
-               // hold an empty target
+  kFile,         // something of that name is there: `info` tells what
+  kNew,          // nothing is there yet: a new file takes `name` in `folder`
+  kLinkLoop,     // the links go round, run longer than a system follows, or
+                 // hold an empty target
   kCannotReach,  // a folder on the way does not exist or cannot be entered,
                  // or the name cannot be looked up there (too long)
 };

@@ -9,6 +9,8 @@
 
 namespace {
 
+// One field a line, in the order of RomRules.
+// clang-format off
 const RomRules kRules = {
     gs199::kFirstToken,
     gs199::kMaxCount,
@@ -20,6 +22,7 @@ const RomRules kRules = {
     /*max_master_lines=*/gs199::kMaxCount,
     Compress_String_199,
 };
+// clang-format on
 
 // game: name, string end, code count, master count, the master code's
 // lines, each after its padding; code: description, string end, line
@@ -48,11 +51,14 @@ class Gs199Writer : public ListWriter {
     Pad(out);
   }
   void CodeLine(GameBytes& out, uint32_t address, uint16_t value) override {
-    const char line[gs199::kCodeLineSize] = {
-        static_cast<char>(address),      static_cast<char>(address >> 8),
-        static_cast<char>(address >> 16), static_cast<char>(address >> 24),
-        static_cast<char>(value),        static_cast<char>(value >> 8),
-        0,                               0};
+    const char line[gs199::kCodeLineSize] = {static_cast<char>(address),
+                                             static_cast<char>(address >> 8),
+                                             static_cast<char>(address >> 16),
+                                             static_cast<char>(address >> 24),
+                                             static_cast<char>(value),
+                                             static_cast<char>(value >> 8),
+                                             0,
+                                             0};
     out.Write(line, sizeof line);
   }
   void EndCode(GameBytes& out, uint64_t lines, bool) override {

@@ -9,6 +9,8 @@
 
 namespace {
 
+// One field a line, in the order of RomRules.
+// clang-format off
 const RomRules kRules = {
     gs200::kFirstToken,
     gs200::kMaxCodes,
@@ -20,6 +22,7 @@ const RomRules kRules = {
     /*max_master_lines=*/0,
     Compress_String_200,
 };
+// clang-format on
 
 // game: name, string end, code count; code: description, string end, line
 // count; then the code lines.
@@ -66,8 +69,13 @@ void CountGames(uint64_t games, std::string& header) {
 
 // The list's layout, its records written by `writer`.
 ListFormat Format(Gs200Writer& writer) {
-  return ListFormat{kRules, writer, std::string(gs200::kHeaderSize, '\0'), CountGames,
-                    "", gs200::kMaxListSize, /*show_length=*/false};
+  return ListFormat{kRules,
+                    writer,
+                    std::string(gs200::kHeaderSize, '\0'),
+                    CountGames,
+                    "",
+                    gs200::kMaxListSize,
+                    /*show_length=*/false};
 }
 
 }  // namespace

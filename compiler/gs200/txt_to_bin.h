@@ -7,10 +7,10 @@
 
 // Compiles the text code list run.source into the binary code list
 // run.destination, descriptions as typed with run.case_sensitive; with
-// run.check_only only checks it and writes nothing. Returns 0 after a complete compile with its totals
-// printed (or a check that found the list whole within the limit); 1 after
-// syntax errors, a list over the limit, or a file that cannot be read or
-// written, the destination then keeping its old bytes.
+// run.check_only only checks it and writes nothing. Returns 0 after a complete compile with its
+// totals printed (or a check that found the list whole within the limit); 1 after syntax errors, a
+// list over the limit, or a file that cannot be read or written, the destination then keeping its
+// old bytes.
 int Conv_20_Txt_to_Bin(const RunSettings& run);
 
 // Compiles the text code list that `in` has opened into memory, as a

@@ -10,6 +10,8 @@ namespace {
 // The plain letters of U+00C0 to U+017F, one entry each; an empty entry is
 // a sign (multiplication, division) that is dropped.
 constexpr uint32_t kFoldFirst = 0xC0;
+// Sixteen a row, as the code points run.
+// clang-format off
 const char* const kFold[] = {
     // U+00C0
     "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
@@ -36,6 +38,7 @@ const char* const kFold[] = {
     // U+0170
     "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
 };
+// clang-format on
 constexpr uint32_t kFoldEnd = kFoldFirst + sizeof kFold / sizeof kFold[0];
 
 void AppendFolded(uint32_t c, std::string& out) {
@@ -78,10 +81,9 @@ size_t Utf8Sequence(const std::string& bytes, size_t i, uint32_t& c) {
 // The code points that code page 1252 reads the bytes 0x80 to 0x9F as, in
 // the order of the bytes; 0 for the five bytes that it leaves unused.
 const uint32_t k1252[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 // The byte that code point c was read from when a text was read one byte a

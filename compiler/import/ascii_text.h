@@ -15,8 +15,8 @@ constexpr size_t kMaxNameLength = 30;
 // 1252) and saved again turned into two to four characters is first put
 // back, however often that happened. Letters with accents become their
 // plain letters ("e" for an accented e, "ss", "ae", "oe" for the joined
-// ones); every other character beyond ASCII is dropped. ASCII bytes pass unchanged, control characters
-// included.
+// ones); every other character beyond ASCII is dropped. ASCII bytes pass unchanged, control
+// characters included.
 std::string FoldToAscii(const std::string& bytes);
 
 // The text without double quotes and control characters (a tab or a line

@@ -110,8 +110,8 @@ struct Value {
 // that holds one; `next` is moved past the lines taken. A line that begins
 // a key or a section ends it first: the value is then the rest of its own
 // line, and unclosed.
-Value ReadValue(std::string_view rest, const char* join,
-                const std::vector<std::string_view>& lines, size_t& next) {
+Value ReadValue(std::string_view rest, const char* join, const std::vector<std::string_view>& lines,
+                size_t& next) {
   size_t open = rest.find('"');
   if (open == std::string_view::npos) return {std::string(TrimView(rest))};
   size_t close = rest.rfind('"');
@@ -201,8 +201,10 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
     }
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    const unsigned which = field == "desc" ? kDesc : field == "code" ? kCode
-                         : field == "enable" ? kEnable : 0;
+    const unsigned which = field == "desc"     ? kDesc
+                           : field == "code"   ? kCode
+                           : field == "enable" ? kEnable
+                                               : 0;
     if (which == 0) continue;
     CheatEntry& entry = blocks.Take(number, which);
     Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);

@@ -9,9 +9,9 @@
 
 // The layouts, told apart by content.
 enum CheatLayout {
-  kNoLayout,    // neither: not a cheat file
-  kKeyValue,    // "cheats = N", then cheatK_desc, cheatK_code, cheatK_enable
-  kBracketed,   // "[Description]" or "[*Description]", Key = Value lines, code lines
+  kNoLayout,   // neither: not a cheat file
+  kKeyValue,   // "cheats = N", then cheatK_desc, cheatK_code, cheatK_enable
+  kBracketed,  // "[Description]" or "[*Description]", Key = Value lines, code lines
 };
 
 struct CheatEntry {

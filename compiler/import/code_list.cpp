@@ -342,16 +342,16 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      open_quotes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
-                                    CutAtWord(description, kMaxNameLength) +
-                                    "\": Read To Its Line End");
+      open_quotes +=
+          WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                         CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End");
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
       // A code whose pieces are wrong whatever the value is left out once.
       CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
-      bool by_value = StartsWithNoCase(any.why, "Type ") ||
-                      StartsWithNoCase(any.why, "Encrypted Type ");
+      bool by_value =
+          StartsWithNoCase(any.why, "Type ") || StartsWithNoCase(any.why, "Encrypted Type ");
       if (!picked.why.empty() || (!any.why.empty() && !by_value)) {
         leave_out(description, CleanText(picked.why.empty() ? any.why : picked.why));
         continue;

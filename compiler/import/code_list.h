@@ -21,7 +21,7 @@ struct ImportedList {
   // Each code left out, in the file's order: "Left Out "Description": why",
   // as the comment on top names it.
   std::vector<std::string> left_out;
-  uint64_t games = 0;       // games written: more than 1 when the codes were split
+  uint64_t games = 0;  // games written: more than 1 when the codes were split
 };
 
 // Writes `entries` for RomType (1 or 2) under the game name `game` (fitted

@@ -133,8 +133,8 @@ const struct {
   const char* word;
   const char* short_form;
 } kShortWords[] = {
-    {"Version", "V"}, {"Infinite", "Inf"}, {"Unlimited", "Unl"}, {"Maximum", "Max"},
-    {"Minimum", "Min"}, {"Level", "Lvl"}, {"Number", "No"},
+    {"Version", "V"},   {"Infinite", "Inf"}, {"Unlimited", "Unl"}, {"Maximum", "Max"},
+    {"Minimum", "Min"}, {"Level", "Lvl"},    {"Number", "No"},
 };
 
 // The text shortened step by step until it is at most `width` long, or
@@ -230,7 +230,7 @@ using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual>;
 struct Distinct {
   const std::string* text;
   size_t width;
-  bool fits;  // kept as it is
+  bool fits;                       // kept as it is
   std::vector<std::string> names;  // the choices, the best first; none when it fits
   size_t pick = 0;
   std::string_view name;  // the choice taken
@@ -259,9 +259,8 @@ DiscName ReadDiscName(const std::string& text) {
   size_t open = line.find('[', mark);
   if (open == std::string::npos) return disc;
   size_t close = line.rfind(']');
-  std::string inner =
-      line.substr(open + 1, close == std::string::npos || close < open ? std::string::npos
-                                                                       : close - open - 1);
+  std::string inner = line.substr(
+      open + 1, close == std::string::npos || close < open ? std::string::npos : close - open - 1);
   size_t brace = inner.find('{');
   size_t brace_end = brace == std::string::npos ? brace : inner.find('}', brace);
   if (brace_end != std::string::npos) {
@@ -335,7 +334,7 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
   for (size_t k = 0; k < distinct.size(); ++k) {
     if (sharing[id[k]] > 1) take(k, 0);
   }
-  std::deque<std::string> numbered_names;  // stay in place as they are added
+  std::deque<std::string> numbered_names;                       // stay in place as they are added
   std::vector<char> taken(ids.size(), 0), used(ids.size(), 0);  // of a name's number
   std::vector<unsigned> next_number(ids.size(), 2);
   for (size_t k = 0; k < distinct.size(); ++k) {

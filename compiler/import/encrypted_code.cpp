@@ -61,13 +61,8 @@ bool DecryptCodeLine(const std::string& digits, LineBytes& line) {
 bool CartridgeType(uint8_t device_type, uint8_t& type) {
   switch (device_type) {
     case 0x80:
-    case 0x30:
-      type = device_type;
-      return true;
-    case 0x70:
-      type = 0xD0;
-      return true;
-    default:
-      return false;
+    case 0x30: type = device_type; return true;
+    case 0x70: type = 0xD0; return true;
+    default: return false;
   }
 }

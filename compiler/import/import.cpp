@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "codelist/byte_input.h"
+#include "compiler/console/messages.h"
+#include "compiler/files/destination.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
 #include "compiler/import/descriptions.h"
-#include "compiler/files/destination.h"
-#include "compiler/console/messages.h"
-#include "codelist/byte_input.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ int Import_Cht_To_Txt(const RunSettings& run) {
             << "Total Games Written: " << list.games << "\n"
             << "Done Importing to Text.";
   if (list.codes_left_out > 0) {
-    std::cout << "\n" << list.codes_left_out << (list.codes_left_out == 1 ? " Code" : " Codes")
+    std::cout << "\n"
+              << list.codes_left_out << (list.codes_left_out == 1 ? " Code" : " Codes")
               << " Left Out, Named In The Comments";
   }
   return 0;

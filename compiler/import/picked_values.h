@@ -17,8 +17,8 @@ struct PickedCode {
 };
 
 struct PickedValues {
-  bool picks = false;  // the entry is one whose value the user picks
-  std::string why;     // when it picks but no option can be offered: why
+  bool picks = false;             // the entry is one whose value the user picks
+  std::string why;                // when it picks but no option can be offered: why
   std::vector<PickedCode> codes;  // one for each option, in the file's order
 };
 

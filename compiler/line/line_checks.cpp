@@ -35,8 +35,9 @@ constexpr HexDigits kHex;
 bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
   if (line.size() != 13) return false;
   // Bytes 0 to 7 and 5 to 12 of the line, read without passing its end.
-  const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data())),
-                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data() + 5)));
+  const __m128i v =
+      _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data())),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data() + 5)));
   auto in_range = [](__m128i x, char lo, char hi) {
     return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
                          _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
@@ -45,15 +46,16 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
   const __m128i decimal = in_range(v, '0', '9');
   const __m128i letter = in_range(small, 'a', 'f');
   // Every byte a digit but byte 8 of the line (11 here), a blank.
-  const unsigned digit_mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letter)));
+  const unsigned digit_mask =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letter)));
   if (digit_mask != 0xF7FF || line[8] != ' ') return false;
   // The value of each digit: '0'-'9' less '0', 'a'-'f' less 'a' - 10.
-  const __m128i value = _mm_sub_epi8(
-      small, _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0' | 0x20)),
-                          _mm_and_si128(letter, _mm_set1_epi8('a' - 10))));
+  const __m128i value =
+      _mm_sub_epi8(small, _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0' | 0x20)),
+                                       _mm_and_si128(letter, _mm_set1_epi8('a' - 10))));
   // Pairs of digits to bytes: the first of each pair is the high half.
-  const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4),
-                                     _mm_srli_epi16(value, 8));
+  const __m128i pairs = _mm_or_si128(
+      _mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4), _mm_srli_epi16(value, 8));
   const __m128i bytes = _mm_packus_epi16(pairs, pairs);
   uint64_t b = static_cast<uint64_t>(_mm_cvtsi128_si64(bytes));
   // b holds the bytes of digits 0-1, 2-3, 4-5, 6-7, 5-6, 7-8, 9-10, 11-12

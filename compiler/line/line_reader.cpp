@@ -19,7 +19,8 @@ size_t FirstSpecial(const unsigned char* p) {
   for (size_t n = 0; n < kLineSize; n += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n));
     const __m128i found =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                  _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))),
                      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kCtrlZ))),
                                   _mm_cmpeq_epi8(v, _mm_setzero_si128())));
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found));

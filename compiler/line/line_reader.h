@@ -11,7 +11,7 @@
 
 #include "codelist/byte_input.h"
 
-constexpr int kLineSize = 80;                   // a line buffer: 79 characters and a NUL
+constexpr int kLineSize = 80;  // a line buffer: 79 characters and a NUL
 constexpr int kMaxLineLength = kLineSize - 1;
 
 class LineReader {

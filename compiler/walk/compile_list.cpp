@@ -97,8 +97,8 @@ int ReportNotWhole(const CompiledList& list, const char* source) {
 }
 
 CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format) {
-  WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(),
-                        format.after.size(), format.limit};
+  WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(), format.after.size(),
+                        format.limit};
   CompiledList list;
   list.limit = format.limit;
   list.show_length = format.show_length;

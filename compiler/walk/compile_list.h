@@ -16,19 +16,19 @@ class LineReader;
 struct ListFormat {
   const RomRules& rules;
   ListWriter& writer;
-  std::string before;   // the bytes ahead of the first game
+  std::string before;  // the bytes ahead of the first game
   // Writes the number of games into the `before` bytes at the start of
   // `list`, or null when they hold none.
   void (*count_games)(uint64_t games, std::string& list);
-  std::string after;    // the bytes after the last game
-  uint64_t limit;       // the most bytes a cartridge loads
-  bool show_length;     // the size report gives the list's length and the limit
+  std::string after;  // the bytes after the last game
+  uint64_t limit;     // the most bytes a cartridge loads
+  bool show_length;   // the size report gives the list's length and the limit
 };
 
 // A list compiled in memory.
 struct CompiledList {
   WalkResult result;
-  std::string bytes;  // the whole binary list; empty when it was refused
+  std::string bytes;         // the whole binary list; empty when it was refused
   uint64_t limit = 0;        // the format's limit and whether its size
   bool show_length = false;  // report gives the length, as ListFormat
   // The list compiled whole within the limit.

@@ -54,8 +54,12 @@ class GameWalk {
  public:
   GameWalk(const WalkSettings& settings, const RomRules& rules, ListWriter& writer,
            std::string* out)
-      : settings_(settings), rules_(rules), writer_(writer), out_(out),
-        writing_(out != nullptr), total_(settings.before) {
+      : settings_(settings),
+        rules_(rules),
+        writer_(writer),
+        out_(out),
+        writing_(out != nullptr),
+        total_(settings.before) {
     if (settings.check) tallies_.resize(kWarningKinds * 256);
   }
 
@@ -392,11 +396,11 @@ class GameWalk {
   const RomRules& rules_;
   ListWriter& writer_;
   std::string* out_;
-  bool writing_;         // the list may still be whole: its bytes go to out_
-  uint64_t total_;       // bytes of the list before the game being compiled
+  bool writing_;    // the list may still be whole: its bytes go to out_
+  uint64_t total_;  // bytes of the list before the game being compiled
   WalkResult result_;
-  std::vector<Found> found_;  // in the order of the text
-  uint64_t unlisted_ = 0;     // refused lines that found_ has no room for
+  std::vector<Found> found_;              // in the order of the text
+  uint64_t unlisted_ = 0;                 // refused lines that found_ has no room for
   std::vector<uint64_t> unlisted_lines_;  // those of them that a count may refuse again
   static constexpr size_t kWarningKinds = 4;
   std::vector<CodeWarning> tallies_;  // in a check: one a kind and type byte

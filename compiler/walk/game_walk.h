@@ -20,16 +20,16 @@ class LineReader;
 
 // The text rules that tell the ROM types apart.
 struct RomRules {
-  uint8_t first_token;         // description bytes from here on are word tokens
-  uint64_t max_codes;          // codes in one game
-  uint64_t max_on_lines;       // code lines of an on code
-  uint64_t max_off_lines;      // code lines of an off code
-  bool end_line_needed;        // a game that the text ends before its end line is refused
-  bool on_code_needs_lines;    // an on code without code lines is refused
+  uint8_t first_token;       // description bytes from here on are word tokens
+  uint64_t max_codes;        // codes in one game
+  uint64_t max_on_lines;     // code lines of an on code
+  uint64_t max_off_lines;    // code lines of an off code
+  bool end_line_needed;      // a game that the text ends before its end line is refused
+  bool on_code_needs_lines;  // an on code without code lines is refused
   // Whether a line is a master code heading (line, case_sensitive); null
   // when a game has no master code. With one, no name starts with 0xFF.
   bool (*master_heading)(std::string_view line, bool case_sensitive);
-  uint64_t max_master_lines;   // lines of a master code
+  uint64_t max_master_lines;  // lines of a master code
   // Title case and word tokens of a description: rewrites the bytes in
   // place and returns their new length.
   size_t (*compress)(char* text, size_t length);
@@ -71,24 +71,24 @@ struct WalkResult {
   // The refused lines, in the order of the text: the first of them, or in a
   // check every one, one a line, as many as the error report lists.
   std::vector<Refusal> refusals;
-  uint64_t unlisted = 0;  // in a check: the refused lines beyond those listed
+  uint64_t unlisted = 0;              // in a check: the refused lines beyond those listed
   std::vector<CodeWarning> warnings;  // in a check: by kind, then by type
   bool read_failed = false;
-  uint64_t games = 0;  // games compiled
-  uint64_t codes = 0;  // codes compiled
-  uint64_t size = 0;   // bytes of the whole list, `before` and `after` included
-  uint64_t fit_line = 0;      // line of the last game that still fits the limit, or 0
-  std::string fit_name;       // and its name
+  uint64_t games = 0;     // games compiled
+  uint64_t codes = 0;     // codes compiled
+  uint64_t size = 0;      // bytes of the whole list, `before` and `after` included
+  uint64_t fit_line = 0;  // line of the last game that still fits the limit, or 0
+  std::string fit_name;   // and its name
 };
 
 // How a walk runs.
 struct WalkSettings {
-  bool case_sensitive;   // descriptions as typed, no title case or tokens
-  bool check;            // record every refused line, not only the first, and the
-                         // code lines of CodeWarning, and write nothing
-  uint64_t before;       // bytes that the file holds before the first game
-  uint64_t after;        // bytes that follow the last game
-  uint64_t limit;        // the most bytes that the list may take
+  bool case_sensitive;  // descriptions as typed, no title case or tokens
+  bool check;           // record every refused line, not only the first, and the
+                        // code lines of CodeWarning, and write nothing
+  uint64_t before;      // bytes that the file holds before the first game
+  uint64_t after;       // bytes that follow the last game
+  uint64_t limit;       // the most bytes that the list may take
 };
 
 // Compiles the text list that `in` has opened, appending each game's

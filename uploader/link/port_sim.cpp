@@ -15,8 +15,8 @@ constexpr uint8_t kReady = 0xA4;        // bit 0 clear; the other bits are noise
 // bus time, and lets the real one lead by at most kPaceSlack before it
 // starts counting afresh from there, so that it never makes up for a delay
 // in a burst.
-constexpr uint64_t kPaceStep = 1000000;     // ns
-constexpr uint64_t kPaceSlack = 20000000;   // ns
+constexpr uint64_t kPaceStep = 1000000;    // ns
+constexpr uint64_t kPaceSlack = 20000000;  // ns
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The real ports behind ports.h: direct x86 port access on Linux, granted by
 // ioperm, which needs root or CAP_SYS_RAWIO (or the program installed setuid
 // root). Elsewhere the program builds, and refuses at run time.
-#include "uploader/link/ports.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "uploader/link/port_refusal.h"
+#include "uploader/link/ports.h"
 
 const char kProgramName[] = "veltrup";
 
