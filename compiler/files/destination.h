@@ -41,6 +41,15 @@ class Destination {
   }
   void Write(const std::string& text) { Write(text.data(), text.size()); }
 
+  // Room for `count` bytes (at most kMaxRoom) written straight into the
+  // buffer: Room gives where they go, Used(n) then keeps the first n of them.
+  static constexpr size_t kMaxRoom = 4096;
+  uint8_t* Room(size_t count) {
+    if (count > capacity_ - used_) Flush();
+    return buffer_.get() + used_;
+  }
+  void Used(size_t count) { used_ += count; }
+
   // True when Commit would replace a file that was there before Open.
   bool Replaces() const { return replaces_; }
 

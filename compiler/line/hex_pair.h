@@ -23,6 +23,6 @@ inline constexpr HexPairs kHexPairs;
 
 // Writes exactly two characters at Put, kHexPairs.pair[ch]: no prefix, no
 // separator, no NUL.
-inline void MakeUpper(char* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
+inline void MakeUpper(void* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
 
 #endif  // COMPILER_LINE_HEX_PAIR_H_

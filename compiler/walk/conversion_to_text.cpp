@@ -16,34 +16,35 @@ class TextWriter : public ListVisitor {
   TextWriter(Destination& out, const Spelling& words) : out_(out), words_(words) {}
 
   void Game(const uint8_t* name, size_t length) override {
-    line_.assign(1, '"');
-    line_.append(reinterpret_cast<const char*>(name), length);
-    line_ += "\"\r\n";
-    out_.Write(line_);
+    if (length + 4 > Destination::kMaxRoom) {
+      line_.assign(1, '"');
+      line_.append(reinterpret_cast<const char*>(name), length);
+      line_ += "\"\r\n";
+      out_.Write(line_);
+      return;
+    }
+    uint8_t* to = out_.Room(length + 4);
+    to[0] = '"';
+    std::memcpy(to + 1, name, length);
+    std::memcpy(to + 1 + length, "\"\r\n", 3);
+    out_.Used(length + 4);
   }
   void MasterCode() override { out_.Write("\"MASTER CODE\"\r\n", 15); }
   void Code(const uint8_t* description, size_t length, bool off) override {
     // Each byte copies a whole slot and keeps the length of its word: room
     // for a slot past the last one.
     const size_t slot = sizeof words_.text[0];
-    line_.resize(1 + length * slot + slot + 8);
-    char* to = &line_[0];
-    *to++ = '"';
-    for (size_t i = 0; i < length; ++i) {
-      std::memcpy(to, words_.text[description[i]], slot);
-      to += words_.length[description[i]];
+    const size_t room = 1 + length * slot + slot + 8;
+    if (room <= Destination::kMaxRoom) {
+      char* line = reinterpret_cast<char*>(out_.Room(room));
+      out_.Used(Spell(line, description, length, off));
+    } else {
+      line_.resize(room);
+      out_.Write(line_.data(), Spell(&line_[0], description, length, off));
     }
-    *to++ = '"';
-    if (off) {
-      std::memcpy(to, " .off", 5);
-      to += 5;
-    }
-    *to++ = '\r';
-    *to++ = '\n';
-    out_.Write(line_.data(), static_cast<size_t>(to - line_.data()));
   }
   void CodeLine(uint32_t address, uint16_t value) override {
-    char line[15];
+    uint8_t* line = out_.Room(15);
     MakeUpper(line, static_cast<uint8_t>(address >> 24));
     MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
     MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
@@ -53,21 +54,48 @@ class TextWriter : public ListVisitor {
     MakeUpper(line + 11, static_cast<uint8_t>(value));
     line[13] = '\r';
     line[14] = '\n';
-    out_.Write(line, sizeof line);
+    out_.Used(15);
   }
   void EndGame() override { out_.Write(".end\r\n\r\n", 8); }
 
  private:
+  // Writes the code line of `description` at `to`, which has room for a
+  // whole slot per byte and one more; returns its length.
+  size_t Spell(char* to, const uint8_t* description, size_t length, bool off) const {
+    const size_t slot = sizeof words_.text[0];
+    char* const start = to;
+    *to++ = '"';
+    const Spelling& words = words_;
+    for (size_t i = 0; i < length; ++i) {
+      const uint8_t c = description[i];
+      if (c < words.first_word) {
+        *to++ = static_cast<char>(c);
+      } else {
+        std::memcpy(to, words.text[c], slot);
+        to += words.length[c];
+      }
+    }
+    *to++ = '"';
+    if (off) {
+      std::memcpy(to, " .off", 5);
+      to += 5;
+    }
+    *to++ = '\r';
+    *to++ = '\n';
+    return static_cast<size_t>(to - start);
+  }
+
   Destination& out_;
   const Spelling& words_;
-  std::string line_;  // the line being built
+  std::string line_;  // a line too long for the destination's room
 };
 
 }  // namespace
 
-Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length() {
+Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length(), first_word(256) {
   for (int c = 0; c < 256; ++c) {
     const char* word = word_of(static_cast<uint8_t>(c));
+    if (word != nullptr && first_word == 256) first_word = c;
     if (word == nullptr) {
       text[c][0] = static_cast<char>(c);
       length[c] = 1;

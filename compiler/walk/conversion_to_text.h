@@ -19,6 +19,8 @@ struct Spelling {
 
   char text[256][16];
   uint8_t length[256];
+  int first_word;  // the lowest byte that has a word, 256 when none has
+
 };
 
 // A ROM type's reader of a binary list (ReadList_200, ReadList_199).
