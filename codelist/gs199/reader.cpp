@@ -95,6 +95,19 @@ bool Reader::ReadCode() {
   if (OnOff == kEnd) return Damaged("File Ends Before The On/Off Byte Of A Code", at);
   if (!Old) visitor.Code(bytes, length, OnOff == gs199::kOff);
   if (!SkipPadding()) return false;
+  // The code's lines at once when the buffer holds them all.
+  if (!Old && static_cast<size_t>(Mcpg) * gs199::kCodeLineSize <= in.Buffered()) {
+    ListVisitor::Line lines[256];
+    const uint8_t* line = in.Next();
+    for (int j = 0; j < Mcpg; ++j, line += gs199::kCodeLineSize) {
+      lines[j].address = static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 |
+                         line[0];
+      lines[j].value = static_cast<uint16_t>(line[5] << 8 | line[4]);
+    }
+    in.Skip(static_cast<size_t>(Mcpg) * gs199::kCodeLineSize);
+    visitor.CodeLines(lines, static_cast<size_t>(Mcpg));
+    return true;
+  }
   for (int j = 0; j < Mcpg; ++j) {
     if (!ReadCodeLine("File Ends Before The Last Code Line Of A Code", false)) return false;
   }

@@ -37,14 +37,33 @@ class TextWriter : public ListVisitor {
     const size_t room = 1 + length * slot + slot + 8;
     if (room <= Destination::kMaxRoom) {
       char* line = reinterpret_cast<char*>(out_.Room(room));
-      out_.Used(Spell(line, description, length, off));
+      out_.Used(SpellCode(line, description, length, off, words_));
     } else {
       line_.resize(room);
-      out_.Write(line_.data(), Spell(&line_[0], description, length, off));
+      out_.Write(line_.data(), SpellCode(&line_[0], description, length, off, words_));
     }
   }
   void CodeLine(uint32_t address, uint16_t value) override {
-    uint8_t* line = out_.Room(15);
+    PutCodeLine(out_.Room(kCodeLine), address, value);
+    out_.Used(kCodeLine);
+  }
+  void CodeLines(const Line* lines, size_t count) override {
+    while (count > 0) {
+      const size_t n = count < kLinesAtOnce ? count : kLinesAtOnce;
+      uint8_t* to = out_.Room(n * kCodeLine);
+      for (size_t i = 0; i < n; ++i) PutCodeLine(to + i * kCodeLine, lines[i].address, lines[i].value);
+      out_.Used(n * kCodeLine);
+      lines += n;
+      count -= n;
+    }
+  }
+  void EndGame() override { out_.Write(".end\r\n\r\n", 8); }
+
+ private:
+  // "AAAAAAAA VVVV" and CR LF.
+  static constexpr size_t kCodeLine = 15;
+  static constexpr size_t kLinesAtOnce = Destination::kMaxRoom / kCodeLine;
+  static void PutCodeLine(uint8_t* line, uint32_t address, uint16_t value) {
     MakeUpper(line, static_cast<uint8_t>(address >> 24));
     MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
     MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
@@ -54,35 +73,6 @@ class TextWriter : public ListVisitor {
     MakeUpper(line + 11, static_cast<uint8_t>(value));
     line[13] = '\r';
     line[14] = '\n';
-    out_.Used(15);
-  }
-  void EndGame() override { out_.Write(".end\r\n\r\n", 8); }
-
- private:
-  // Writes the code line of `description` at `to`, which has room for a
-  // whole slot per byte and one more; returns its length.
-  size_t Spell(char* to, const uint8_t* description, size_t length, bool off) const {
-    const size_t slot = sizeof words_.text[0];
-    char* const start = to;
-    *to++ = '"';
-    const Spelling& words = words_;
-    for (size_t i = 0; i < length; ++i) {
-      const uint8_t c = description[i];
-      if (c < words.first_word) {
-        *to++ = static_cast<char>(c);
-      } else {
-        std::memcpy(to, words.text[c], slot);
-        to += words.length[c];
-      }
-    }
-    *to++ = '"';
-    if (off) {
-      std::memcpy(to, " .off", 5);
-      to += 5;
-    }
-    *to++ = '\r';
-    *to++ = '\n';
-    return static_cast<size_t>(to - start);
   }
 
   Destination& out_;
@@ -91,6 +81,58 @@ class TextWriter : public ListVisitor {
 };
 
 }  // namespace
+
+size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
+                 const Spelling& words) {
+  const size_t slot = sizeof words.text[0];
+  char* const start = to;
+  *to++ = '"';
+  size_t i = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Eight bytes at a time while none of them is 0x80 or above, which the
+  // words of both ROM types are.
+  if (words.first_word >= 0x80) {
+    while (i + 8 <= length) {
+      uint64_t eight;
+      std::memcpy(&eight, description + i, 8);
+      std::memcpy(to, &eight, 8);
+      const uint64_t high = eight & 0x8080808080808080u;
+      if (high == 0) {
+        to += 8;
+        i += 8;
+        continue;
+      }
+      const size_t plain = static_cast<size_t>(__builtin_ctzll(high)) / 8;
+      to += plain;
+      i += plain;
+      const uint8_t c = description[i++];
+      if (c < words.first_word) {
+        *to++ = static_cast<char>(c);
+      } else {
+        std::memcpy(to, words.text[c], slot);
+        to += words.length[c];
+      }
+    }
+  }
+#endif
+  for (; i < length; ++i) {
+    const uint8_t c = description[i];
+    if (c < words.first_word) {
+      *to++ = static_cast<char>(c);
+    } else {
+      std::memcpy(to, words.text[c], slot);
+      to += words.length[c];
+    }
+  }
+  *to++ = '"';
+  if (off) {
+    std::memcpy(to, " .off", 5);
+    to += 5;
+  }
+  *to++ = '\r';
+  *to++ = '\n';
+  return static_cast<size_t>(to - start);
+}
 
 Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length(), first_word(256) {
   for (int c = 0; c < 256; ++c) {
