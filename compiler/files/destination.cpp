@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kBufferSize = 256 * 1024;
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   while (count > 0) {

@@ -113,6 +113,18 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
         to += words.length[c];
       }
     }
+    // The last bytes, fewer than eight: the last eight of the description
+    // read again, those before them shifted out.
+    if (i < length && length >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, description + length - 8, 8);
+      eight >>= 8 * (8 - (length - i));
+      if ((eight & 0x8080808080808080u) == 0) {
+        std::memcpy(to, &eight, 8);
+        to += length - i;
+        i = length;
+      }
+    }
   }
 #endif
   for (; i < length; ++i) {
