@@ -8,6 +8,18 @@
 #include "compiler/files/destination.h"
 #include "compiler/line/hex_pair.h"
 
+uint64_t HexDigits(uint32_t v) {
+  // Each byte of v in a lane of 16 bits, the most significant first, then
+  // each of its halves in a byte: the high one first.
+  uint64_t x = __builtin_bswap32(v);
+  x = (x | x << 16) & 0x0000FFFF0000FFFFu;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFu;
+  x = (x & 0x000F000F000F000Fu) << 8 | (x & 0x00F000F000F000F0u) >> 4;
+  // '0' + n, and 7 more for the letters: n + 6 reaches 16 from n = 10 on.
+  const uint64_t letters = (x + 0x0606060606060606u) >> 4 & 0x0101010101010101u;
+  return x + 0x3030303030303030u + letters * 7;
+}
+
 namespace {
 
 // Writes the records that a reader hands on as the lines of a text list.
@@ -44,13 +56,13 @@ class TextWriter : public ListVisitor {
     }
   }
   void CodeLine(uint32_t address, uint16_t value) override {
-    PutCodeLine(out_.Room(kCodeLine), address, value);
+    PutCodeLine(out_.Room(kCodeLine + 2), address, value);
     out_.Used(kCodeLine);
   }
   void CodeLines(const Line* lines, size_t count) override {
     while (count > 0) {
       const size_t n = count < kLinesAtOnce ? count : kLinesAtOnce;
-      uint8_t* to = out_.Room(n * kCodeLine);
+      uint8_t* to = out_.Room(n * kCodeLine + 2);
       for (size_t i = 0; i < n; ++i) PutCodeLine(to + i * kCodeLine, lines[i].address, lines[i].value);
       out_.Used(n * kCodeLine);
       lines += n;
@@ -62,8 +74,17 @@ class TextWriter : public ListVisitor {
  private:
   // "AAAAAAAA VVVV" and CR LF.
   static constexpr size_t kCodeLine = 15;
-  static constexpr size_t kLinesAtOnce = Destination::kMaxRoom / kCodeLine;
+  static constexpr size_t kLinesAtOnce = (Destination::kMaxRoom - 2) / kCodeLine;
   static void PutCodeLine(uint8_t* line, uint32_t address, uint16_t value) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight bytes at a time; the value's also writes two bytes past the
+    // line, which the room holds.
+    const uint64_t digits = HexDigits(address);
+    std::memcpy(line, &digits, 8);
+    line[8] = ' ';
+    const uint64_t rest = HexDigits(value) >> 32 | uint64_t{'\r'} << 32 | uint64_t{'\n'} << 40;
+    std::memcpy(line + 9, &rest, 8);
+#else
     MakeUpper(line, static_cast<uint8_t>(address >> 24));
     MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
     MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
@@ -73,6 +94,7 @@ class TextWriter : public ListVisitor {
     MakeUpper(line + 11, static_cast<uint8_t>(value));
     line[13] = '\r';
     line[14] = '\n';
+#endif
   }
 
   Destination& out_;
@@ -91,15 +113,24 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   // Eight bytes at a time while none of them is 0x80 or above, which the
   // words of both ROM types are.
-  if (words.first_word >= 0x80) {
-    while (i + 8 <= length) {
+  if (words.first_word >= 0x80 && length >= 8) {
+    while (i < length) {
+      // The next eight bytes, or the last ones, fewer: the last eight of
+      // the description read again, those before them shifted out.
       uint64_t eight;
-      std::memcpy(&eight, description + i, 8);
+      size_t count = 8;
+      if (i + 8 <= length) {
+        std::memcpy(&eight, description + i, 8);
+      } else {
+        count = length - i;
+        std::memcpy(&eight, description + length - 8, 8);
+        eight >>= 8 * (8 - count);
+      }
       std::memcpy(to, &eight, 8);
-      const uint64_t high = eight & 0x8080808080808080u;
+      const uint64_t high = eight & (0x8080808080808080u >> 8 * (8 - count));
       if (high == 0) {
-        to += 8;
-        i += 8;
+        to += count;
+        i += count;
         continue;
       }
       const size_t plain = static_cast<size_t>(__builtin_ctzll(high)) / 8;
@@ -111,18 +142,6 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
       } else {
         std::memcpy(to, words.text[c], slot);
         to += words.length[c];
-      }
-    }
-    // The last bytes, fewer than eight: the last eight of the description
-    // read again, those before them shifted out.
-    if (i < length && length >= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, description + length - 8, 8);
-      eight >>= 8 * (8 - (length - i));
-      if ((eight & 0x8080808080808080u) == 0) {
-        std::memcpy(to, &eight, 8);
-        to += length - i;
-        i = length;
       }
     }
   }
