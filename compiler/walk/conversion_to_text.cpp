@@ -8,18 +8,6 @@
 #include "compiler/files/destination.h"
 #include "compiler/line/hex_pair.h"
 
-uint64_t HexDigits(uint32_t v) {
-  // Each byte of v in a lane of 16 bits, the most significant first, then
-  // each of its halves in a byte: the high one first.
-  uint64_t x = __builtin_bswap32(v);
-  x = (x | x << 16) & 0x0000FFFF0000FFFFu;
-  x = (x | x << 8) & 0x00FF00FF00FF00FFu;
-  x = (x & 0x000F000F000F000Fu) << 8 | (x & 0x00F000F000F000F0u) >> 4;
-  // '0' + n, and 7 more for the letters: n + 6 reaches 16 from n = 10 on.
-  const uint64_t letters = (x + 0x0606060606060606u) >> 4 & 0x0101010101010101u;
-  return x + 0x3030303030303030u + letters * 7;
-}
-
 namespace {
 
 // Writes the records that a reader hands on as the lines of a text list.

@@ -30,10 +30,6 @@ struct Spelling {
 size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
                  const Spelling& words);
 
-// The eight upper-case hexadecimal digits of v, the first in the lowest
-// byte: in memory, on a little-endian machine, v as a text code list shows it.
-uint64_t HexDigits(uint32_t v);
-
 // A ROM type's reader of a binary list (ReadList_200, ReadList_199).
 using ListReader = ListDamage (*)(ByteInput& in, ListVisitor& visitor);
 
