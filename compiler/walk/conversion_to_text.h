@@ -19,7 +19,7 @@ struct Spelling {
 
   char text[256][16];
   uint8_t length[256];
-  int first_word;  // the lowest byte that has a word, 256 when none has
+  bool plain_letters;  // no letter, digit or blank stands for a word
 
 };
 

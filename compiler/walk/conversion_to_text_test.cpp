@@ -35,9 +35,9 @@ std::string Spelled(const std::vector<uint8_t>& description, bool off, const Spe
 const char* NoWords(uint8_t) { return nullptr; }
 const char* LowWord(uint8_t c) { return c == 'a' ? "Apple " : nullptr; }
 
-// Descriptions of every length up to 40, from plain letters, high bytes
-// without a word and word tokens, at every place of the eight bytes that
-// are read at once.
+// Descriptions of every length up to 40, from letters, digits, blanks,
+// the bytes next to them, bytes with words and any byte, at every place of
+// the eight bytes that are read at once.
 TEST(SpellCode, SpellsEachByteAsThePlainFormDoes) {
   const char* (*const kTables[])(uint8_t) = {Word_200, Word_199, NoWords, LowWord};
   std::mt19937 rng(7);
@@ -47,9 +47,16 @@ TEST(SpellCode, SpellsEachByteAsThePlainFormDoes) {
       for (int pick = 0; pick < 20; ++pick) {
         std::vector<uint8_t> description(length);
         for (uint8_t& c : description) {
-          const unsigned r = rng() % 16;
-          c = static_cast<uint8_t>(r == 0 ? 0xF0 + rng() % 16 : r == 1 ? 0x80 + rng() % 0x70
-                                                                        : 'a' + rng() % 26);
+          static const char kOthers[] = "$%&*>^@[`{ 09AZaz";
+          switch (rng() % 12) {
+            case 0: c = static_cast<uint8_t>(0xF0 + rng() % 16); break;  // tokens
+            case 1: c = static_cast<uint8_t>(rng() % 256); break;
+            case 2: c = static_cast<uint8_t>(kOthers[rng() % (sizeof kOthers - 1)]); break;
+            case 3: c = static_cast<uint8_t>('A' + rng() % 26); break;
+            case 4: c = static_cast<uint8_t>('0' + rng() % 10); break;
+            case 5: c = ' '; break;
+            default: c = static_cast<uint8_t>('a' + rng() % 26);
+          }
         }
         const bool off = pick % 2 == 1;
         ASSERT_EQ(ModelLine(description, off, word_of), Spelled(description, off, words))
