@@ -48,7 +48,12 @@ bool Reader::ReadCount(const char* missing, const char* negative, int& count) {
 
 bool Reader::SkipPadding() {
   uint64_t at = in.Tell();
-  for (int n = gs199::Padding(at); n > 0; --n) {
+  const int padding = gs199::Padding(at);
+  if (static_cast<size_t>(padding) <= in.Buffered()) {
+    in.Skip(static_cast<size_t>(padding));
+    return true;
+  }
+  for (int n = padding; n > 0; --n) {
     if (in.Get() == kEnd) return Damaged("File Ends Inside The Padding Before A Code Line", at);
   }
   return true;
