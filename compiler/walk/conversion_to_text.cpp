@@ -90,10 +90,6 @@ class TextWriter : public ListVisitor {
   std::string line_;  // a line too long for the destination's room
 };
 
-}  // namespace
-
-namespace {
-
 constexpr uint64_t kEachByte = 0x0101010101010101u;
 constexpr uint64_t kHighBits = 0x8080808080808080u;
 
