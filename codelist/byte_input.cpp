@@ -22,6 +22,27 @@ ssize_t ReadSource(int fd, unsigned char* buffer, size_t size) {
   return n;
 }
 
+namespace {
+
+// The first byte 0x00 of the `size` bytes at `bytes`, or null. Most
+// strings are short: their first bytes are looked at eight at a time.
+const void* FindEnd(const uint8_t* bytes, size_t size) {
+  size_t i = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint64_t kEachByte = 0x0101010101010101u;
+  for (; i + 8 <= size && i < 32; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes + i, 8);
+    // The lowest bit set is that of the first byte 0x00.
+    const uint64_t zero = (eight - kEachByte) & ~eight & (0x80 * kEachByte);
+    if (zero != 0) return bytes + i + static_cast<size_t>(__builtin_ctzll(zero)) / 8;
+  }
+#endif
+  return std::memchr(bytes + i, 0, size - i);
+}
+
+}  // namespace
+
 ByteInput::ByteInput() : buffer_(new uint8_t[kBufferSize]), window_(buffer_.get()) {}
 
 ByteInput::~ByteInput() {
@@ -105,7 +126,7 @@ bool ByteInput::ReadString(int first, size_t then_got, const uint8_t*& bytes, si
   // Mostly the whole string stands in the buffer, after its first byte,
   // with the bytes read after it.
   const uint8_t* start = Next() - 1;
-  const void* end = std::memchr(Next(), 0, Buffered());
+  const void* end = FindEnd(Next(), Buffered());
   if (end != nullptr) {
     length = static_cast<size_t>(static_cast<const uint8_t*>(end) - start);
     Skip(length);  // the string's bytes after the first, and its 0x00

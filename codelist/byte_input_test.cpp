@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,34 @@ TEST_F(ByteInputTest, StringsAndRecordsSplitByTheRefillReadWhole) {
       EXPECT_FALSE(in->Failed());
     }
   }
+}
+
+// Strings of every length up to 50, of any bytes but 0x00, one after the
+// other in memory: each is found whole, as a search byte by byte finds it.
+TEST_F(ByteInputTest, EachStringEndsAtItsFirstZeroByte) {
+  std::mt19937 rng(3);
+  std::string bytes;
+  std::vector<std::string> strings;
+  for (int round = 0; round < 8; ++round) {
+    for (size_t length = 1; length <= 50; ++length) {
+      std::string s;
+      for (size_t i = 0; i < length; ++i) s += static_cast<char>(1 + rng() % 255);
+      // Bytes 0x01 and 0x80, next to what the search looks for.
+      if (length > 3) s[rng() % length] = static_cast<char>(rng() % 2 ? 0x01 : 0x80);
+      strings.push_back(s);
+      bytes += s;
+      bytes += '\0';
+    }
+  }
+  ByteInput in;
+  in.OpenBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  for (const std::string& s : strings) {
+    const uint8_t* got = nullptr;
+    size_t length = 0;
+    ASSERT_TRUE(in.ReadString(in.Get(), 0, got, length));
+    ASSERT_EQ(s, Bytes(got, length));
+  }
+  EXPECT_EQ(ByteInput::kEnd, in.Get());
 }
 
 TEST_F(ByteInputTest, ARecordOrStringCutByTheEndGivesWhatThereWas) {

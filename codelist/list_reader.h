@@ -20,6 +20,15 @@ class ListVisitor {
   // A code record's description, as stored (word tokens and all).
   virtual void Code(const uint8_t* description, size_t length, bool off) = 0;
   virtual void CodeLine(uint32_t address, uint16_t value) = 0;
+  // `count` code lines of one code in a row, as CodeLine would get them one
+  // by one.
+  struct Line {
+    uint32_t address;
+    uint16_t value;
+  };
+  virtual void CodeLines(const Line* lines, size_t count) {
+    for (size_t i = 0; i < count; ++i) CodeLine(lines[i].address, lines[i].value);
+  }
   // After the game's last code.
   virtual void EndGame() = 0;
 };

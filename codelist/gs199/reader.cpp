@@ -48,7 +48,12 @@ bool Reader::ReadCount(const char* missing, const char* negative, int& count) {
 
 bool Reader::SkipPadding() {
   uint64_t at = in.Tell();
-  for (int n = gs199::Padding(at); n > 0; --n) {
+  const int padding = gs199::Padding(at);
+  if (static_cast<size_t>(padding) <= in.Buffered()) {
+    in.Skip(static_cast<size_t>(padding));
+    return true;
+  }
+  for (int n = padding; n > 0; --n) {
     if (in.Get() == kEnd) return Damaged("File Ends Inside The Padding Before A Code Line", at);
   }
   return true;
@@ -95,6 +100,19 @@ bool Reader::ReadCode() {
   if (OnOff == kEnd) return Damaged("File Ends Before The On/Off Byte Of A Code", at);
   if (!Old) visitor.Code(bytes, length, OnOff == gs199::kOff);
   if (!SkipPadding()) return false;
+  // The code's lines at once when the buffer holds them all.
+  if (!Old && static_cast<size_t>(Mcpg) * gs199::kCodeLineSize <= in.Buffered()) {
+    ListVisitor::Line lines[256];
+    const uint8_t* line = in.Next();
+    for (int j = 0; j < Mcpg; ++j, line += gs199::kCodeLineSize) {
+      lines[j].address = static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 |
+                         line[0];
+      lines[j].value = static_cast<uint16_t>(line[5] << 8 | line[4]);
+    }
+    in.Skip(static_cast<size_t>(Mcpg) * gs199::kCodeLineSize);
+    visitor.CodeLines(lines, static_cast<size_t>(Mcpg));
+    return true;
+  }
   for (int j = 0; j < Mcpg; ++j) {
     if (!ReadCodeLine("File Ends Before The Last Code Line Of A Code", false)) return false;
   }

@@ -35,6 +35,19 @@ ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
     if (!off) NumAdd -= gs200::kOnBit;
     visitor.Code(bytes, length, off);
 
+    // The code's lines at once when the buffer holds them all.
+    if (static_cast<size_t>(NumAdd) * gs200::kCodeLineSize <= in.Buffered()) {
+      ListVisitor::Line lines[256];
+      const uint8_t* record = in.Next();
+      for (int i = 0; i < NumAdd; ++i, record += gs200::kCodeLineSize) {
+        lines[i].address = static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
+                           record[2] << 8 | record[3];
+        lines[i].value = static_cast<uint16_t>(record[4] << 8 | record[5]);
+      }
+      in.Skip(static_cast<size_t>(NumAdd) * gs200::kCodeLineSize);
+      visitor.CodeLines(lines, static_cast<size_t>(NumAdd));
+      NumAdd = 0;
+    }
     for (; NumAdd > 0; --NumAdd) {
       start = in.Tell();
       const uint8_t* record = in.Read(gs200::kCodeLineSize, got);

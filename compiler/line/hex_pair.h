@@ -23,6 +23,20 @@ inline constexpr HexPairs kHexPairs;
 
 // Writes exactly two characters at Put, kHexPairs.pair[ch]: no prefix, no
 // separator, no NUL.
-inline void MakeUpper(char* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
+inline void MakeUpper(void* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
+
+// The eight upper-case hexadecimal digits of v, the first in the lowest
+// byte: in memory, on a little-endian machine, v as a text code list shows it.
+inline uint64_t HexDigits(uint32_t v) {
+  // Each byte of v in a lane of 16 bits, the most significant first, then
+  // each of its halves in a byte: the high one first.
+  uint64_t x = __builtin_bswap32(v);
+  x = (x | x << 16) & 0x0000FFFF0000FFFFu;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFu;
+  x = (x & 0x000F000F000F000Fu) << 8 | (x & 0x00F000F000F000F0u) >> 4;
+  // '0' + n, and 7 more for the letters: n + 6 reaches 16 from n = 10 on.
+  const uint64_t letters = (x + 0x0606060606060606u) >> 4 & 0x0101010101010101u;
+  return x + 0x3030303030303030u + letters * 7;
+}
 
 #endif  // COMPILER_LINE_HEX_PAIR_H_

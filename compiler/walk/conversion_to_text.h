@@ -19,7 +19,16 @@ struct Spelling {
 
   char text[256][16];
   uint8_t length[256];
+  bool plain_letters;  // no letter, digit or blank stands for a word
+
 };
+
+// Writes the text line of a code record at `to`: its description in
+// quotes, each byte as `words` spells it, " .off" when `off`, and CR LF.
+// `to` must have room for 16 bytes per byte of the description and 24 more.
+// Returns the line's length.
+size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
+                 const Spelling& words);
 
 // A ROM type's reader of a binary list (ReadList_200, ReadList_199).
 using ListReader = ListDamage (*)(ByteInput& in, ListVisitor& visitor);
