@@ -1,7 +1,6 @@
 #include "compiler/files/destination.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +14,7 @@
 
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
-constexpr size_t kBigBufferSize = 1024 * 1024;
+constexpr size_t kBufferSize = 256 * 1024;
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   while (count > 0) {
@@ -102,63 +100,6 @@ int Destination::Open(const char* name) {
 }
 
 void Destination::Flush() {
-  if (!writer_.joinable()) {
-    // A long file: two big buffers from here on, the first one's bytes in
-    // the one handed on.
-    handed_.reset(new uint8_t[kBigBufferSize]);
-    std::memcpy(handed_.get(), buffer_.get(), used_);
-    buffer_.reset(new uint8_t[kBigBufferSize]);
-    capacity_ = kBigBufferSize;
-    handed_count_ = used_;
-    flushed_ += used_;
-    used_ = 0;
-    stop_ = false;
-    // Signals are taken by this thread, not by the writing one.
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
-    writer_ = std::thread(&Destination::WriteBuffers, this);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return;
-  }
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return handed_count_ == 0; });
-    std::swap(buffer_, handed_);
-    handed_count_ = used_;
-  }
-  changed_.notify_all();
-  flushed_ += used_;
-  used_ = 0;
-}
-
-void Destination::WriteBuffers() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    changed_.wait(lock, [this] { return handed_count_ != 0 || stop_; });
-    if (handed_count_ == 0) return;
-    const size_t count = handed_count_;
-    const bool failed = failed_;
-    lock.unlock();
-    const bool ok = failed || fd_ < 0 || WriteAll(fd_, handed_.get(), count);
-    lock.lock();
-    if (!ok) failed_ = true;
-    handed_count_ = 0;
-    changed_.notify_all();
-  }
-}
-
-void Destination::FlushAll() {
-  if (writer_.joinable()) {
-    if (used_ > 0) Flush();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    changed_.notify_all();
-    writer_.join();
-    return;
-  }
   if (!failed_ && fd_ >= 0 && !WriteAll(fd_, buffer_.get(), used_)) failed_ = true;
   flushed_ += used_;
   used_ = 0;
@@ -177,7 +118,7 @@ void Destination::WriteOver(const void* bytes, size_t count) {
 }
 
 int Destination::Commit() {
-  FlushAll();
+  Flush();
   bool ok = !failed_ && fd_ >= 0;
   if (fd_ >= 0 && close(fd_) != 0) ok = false;
   fd_ = -1;
@@ -195,16 +136,6 @@ int Destination::Commit() {
 }
 
 void Destination::Abandon() {
-  if (writer_.joinable()) {
-    // What was handed on is written out first: the file is removed below,
-    // and a device gets the bytes it would have got.
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    changed_.notify_all();
-    writer_.join();
-  }
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   if (!temp_.empty()) {

@@ -5,12 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 // A regular file, or a name that does not exist yet, is written as a
 // temporary file beside it that Commit renames over it: until then the
@@ -19,8 +16,6 @@
 // file at the end of its chain is written so, in its own folder, also one
 // that does not exist yet. Anything else (a device such as /dev/null, a
 // named pipe) is written in place, as the bytes come.
-// Once the first buffer is full, the buffers are written by a thread of
-// their own while the next one fills, in the order they were filled.
 class Destination {
  public:
   Destination();
@@ -70,13 +65,7 @@ class Destination {
   void Abandon();
 
  private:
-  // Hands the buffer on to be written, and goes on in the other one.
   void Flush();
-  // Writes what the buffer holds, and waits until every buffer handed on
-  // has been written; the writing thread then ends.
-  void FlushAll();
-  // The writing thread: writes each buffer handed on.
-  void WriteBuffers();
   void CloseFolder();
   // Write of more bytes than the buffer has room for: fills it, flushes it
   // and goes on.
@@ -93,16 +82,6 @@ class Destination {
   size_t capacity_ = 0;
   size_t used_ = 0;
   uint64_t flushed_ = 0;  // bytes written to the file before buffer_[0]
-
-  // The writing thread and what it shares: the buffer handed on, and how
-  // many of its bytes are still to be written (0: it is free). failed_ is
-  // the thread's while it runs.
-  std::thread writer_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::unique_ptr<uint8_t[]> handed_;
-  size_t handed_count_ = 0;
-  bool stop_ = false;
 };
 
 #endif  // COMPILER_FILES_DESTINATION_H_
