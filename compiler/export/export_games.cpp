@@ -28,13 +28,7 @@ class GameCollector : public ListVisitor {
   }
   void CodeLine(uint32_t address, uint16_t value) override {
     char line[13];
-    MakeUpper(line, static_cast<uint8_t>(address >> 24));
-    MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
-    MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
-    MakeUpper(line + 6, static_cast<uint8_t>(address));
-    line[8] = '+';
-    MakeUpper(line + 9, static_cast<uint8_t>(value >> 8));
-    MakeUpper(line + 11, static_cast<uint8_t>(value));
+    PutCodeLineDigits(line, address, value, '+');
     if (!code_.code.empty()) code_.code += '+';
     code_.code.append(line, sizeof line);
   }

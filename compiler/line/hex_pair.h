@@ -25,6 +25,19 @@ inline constexpr HexPairs kHexPairs;
 // separator, no NUL.
 inline void MakeUpper(void* Put, uint8_t ch) { std::memcpy(Put, kHexPairs.pair[ch], 2); }
 
+// The characters of a code line at `to`, exactly 13: the address's eight
+// digits, `between`, the value's four.
+inline void PutCodeLineDigits(void* to, uint32_t address, uint16_t value, char between) {
+  char* line = static_cast<char*>(to);
+  MakeUpper(line, static_cast<uint8_t>(address >> 24));
+  MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
+  MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
+  MakeUpper(line + 6, static_cast<uint8_t>(address));
+  line[8] = between;
+  MakeUpper(line + 9, static_cast<uint8_t>(value >> 8));
+  MakeUpper(line + 11, static_cast<uint8_t>(value));
+}
+
 // The eight upper-case hexadecimal digits of v, the first in the lowest
 // byte: in memory, on a little-endian machine, v as a text code list shows it.
 inline uint64_t HexDigits(uint32_t v) {

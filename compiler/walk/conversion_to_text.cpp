@@ -73,13 +73,7 @@ class TextWriter : public ListVisitor {
     const uint64_t rest = HexDigits(value) >> 32 | uint64_t{'\r'} << 32 | uint64_t{'\n'} << 40;
     std::memcpy(line + 9, &rest, 8);
 #else
-    MakeUpper(line, static_cast<uint8_t>(address >> 24));
-    MakeUpper(line + 2, static_cast<uint8_t>(address >> 16));
-    MakeUpper(line + 4, static_cast<uint8_t>(address >> 8));
-    MakeUpper(line + 6, static_cast<uint8_t>(address));
-    line[8] = ' ';
-    MakeUpper(line + 9, static_cast<uint8_t>(value >> 8));
-    MakeUpper(line + 11, static_cast<uint8_t>(value));
+    PutCodeLineDigits(line, address, value, ' ');
     line[13] = '\r';
     line[14] = '\n';
 #endif
