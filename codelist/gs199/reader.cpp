@@ -105,8 +105,8 @@ bool Reader::ReadCode() {
     ListVisitor::Line lines[256];
     const uint8_t* line = in.Next();
     for (int j = 0; j < Mcpg; ++j, line += gs199::kCodeLineSize) {
-      lines[j].address = static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 |
-                         line[0];
+      lines[j].address =
+          static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 | line[0];
       lines[j].value = static_cast<uint16_t>(line[5] << 8 | line[4]);
     }
     in.Skip(static_cast<size_t>(Mcpg) * gs199::kCodeLineSize);

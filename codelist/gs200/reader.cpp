@@ -40,8 +40,8 @@ ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
       ListVisitor::Line lines[256];
       const uint8_t* record = in.Next();
       for (int i = 0; i < NumAdd; ++i, record += gs200::kCodeLineSize) {
-        lines[i].address = static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 |
-                           record[2] << 8 | record[3];
+        lines[i].address =
+            static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 | record[2] << 8 | record[3];
         lines[i].value = static_cast<uint16_t>(record[4] << 8 | record[5]);
       }
       in.Skip(static_cast<size_t>(NumAdd) * gs200::kCodeLineSize);

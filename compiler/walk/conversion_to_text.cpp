@@ -51,7 +51,8 @@ class TextWriter : public ListVisitor {
     while (count > 0) {
       const size_t n = count < kLinesAtOnce ? count : kLinesAtOnce;
       uint8_t* to = out_.Room(n * kCodeLine + 2);
-      for (size_t i = 0; i < n; ++i) PutCodeLine(to + i * kCodeLine, lines[i].address, lines[i].value);
+      for (size_t i = 0; i < n; ++i)
+        PutCodeLine(to + i * kCodeLine, lines[i].address, lines[i].value);
       out_.Used(n * kCodeLine);
       lines += n;
       count -= n;
@@ -95,8 +96,8 @@ uint64_t Between(uint64_t x, unsigned lo, unsigned hi) {
 // The high bit of each byte of `x` that is a letter, a digit or a blank.
 uint64_t LettersDigitsBlanks(uint64_t x) {
   const uint64_t low = x & ~kHighBits;
-  const uint64_t plain = Between(low | 0x20 * kEachByte, 'a', 'z') | Between(low, '0', '9') |
-                         Between(low, ' ', ' ');
+  const uint64_t plain =
+      Between(low | 0x20 * kEachByte, 'a', 'z') | Between(low, '0', '9') | Between(low, ' ', ' ');
   return plain & ~x;
 }
 
@@ -154,8 +155,7 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
   return static_cast<size_t>(to - start);
 }
 
-Spelling::Spelling(const char* (*word_of)(uint8_t))
-    : text(), length(), plain_letters(true) {
+Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length(), plain_letters(true) {
   for (int c = 0; c < 256; ++c) {
     const char* word = word_of(static_cast<uint8_t>(c));
     const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';

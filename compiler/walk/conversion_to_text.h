@@ -20,7 +20,6 @@ struct Spelling {
   char text[256][16];
   uint8_t length[256];
   bool plain_letters;  // no letter, digit or blank stands for a word
-
 };
 
 // Writes the text line of a code record at `to`: its description in
