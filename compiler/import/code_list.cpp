@@ -113,19 +113,34 @@ size_t DescriptionWidth(const Code& code, const Limits& limits) {
 }
 
 // The parts of a code, each with its written description and at most as
-// many lines as the ROM type lets it hold.
-std::vector<Code> SplitCode(const Code& code, const Limits& limits) {
+// many lines as the ROM type lets it hold. The lines are moved into the
+// parts: `code` keeps its description and loses its lines.
+std::vector<Code> SplitCode(Code& code, const Limits& limits) {
   size_t per_part = code.off ? limits.off_lines : limits.on_lines;
   size_t parts = PartsOf(code, limits);
   std::string base = CutAtWord(code.description, DescriptionWidth(code, limits));
-  if (parts == 1) return {{base, code.lines, code.off}};
   std::vector<Code> split;
+  split.reserve(parts);
+  if (parts == 1) {
+    split.push_back({std::move(base), std::move(code.lines), code.off});
+    code.lines.clear();
+    return split;
+  }
   for (size_t k = 0; k < parts; ++k) {
-    auto first = code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part);
-    auto last = k + 1 == parts ? code.lines.end() : first + static_cast<std::ptrdiff_t>(per_part);
+    auto first = std::make_move_iterator(code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part));
+    auto last = k + 1 == parts ? std::make_move_iterator(code.lines.end())
+                               : first + static_cast<std::ptrdiff_t>(per_part);
     split.push_back({base + PartSuffix(k + 1, parts), {first, last}, code.off});
   }
+  code.lines.clear();
   return split;
+}
+
+// The lines of a code split into `parts`, in their order.
+size_t LinesOf(const std::vector<Code>& parts) {
+  size_t lines = 0;
+  for (const Code& part : parts) lines += part.lines.size();
+  return lines;
 }
 
 // Fits the descriptions of `codes` to their lines, the first one made the
@@ -184,7 +199,12 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   if (limits.master_code && first < codes.size() &&
       HoldsMasterCode(CutAtWord(codes[first].description, kMaxNameLength))) {
     games.has_master = true;
-    std::vector<Code> master = SplitCode({kMasterHeading, codes[first].lines, false}, limits);
+    Code whole{kMasterHeading, {}, false};
+    whole.lines.reserve(LinesOf(parts[first]));
+    for (const Code& part : parts[first]) {
+      whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
+    }
+    std::vector<Code> master = SplitCode(whole, limits);
     games.master = std::move(master[0]);
     games.master_rest.assign(std::make_move_iterator(master.begin() + 1),
                              std::make_move_iterator(master.end()));
@@ -394,7 +414,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   std::vector<size_t> order = LeavingOrder(kept);
   std::vector<std::vector<Code>> parts;
   parts.reserve(kept.size());
-  for (const Code& code : kept) parts.push_back(SplitCode(code, limits));
+  for (Code& code : kept) parts.push_back(SplitCode(code, limits));
   std::vector<bool> out(kept.size(), false);
   // Most lists fit without a compile; only one that may not is measured
   // exactly, and searched when it does not fit.
@@ -410,7 +430,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
     for (size_t k = 0; k < kept.size(); ++k) {
       const Code& code = kept[order[k]];
-      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * code.lines.size();
+      text_out[k + 1] =
+          text_out[k] + code.description.size() + 8 + 15 * LinesOf(parts[order[k]]);
     }
     size_t too_few = 0, enough = kept.size();
     uint64_t size_too_few = best.size, size_enough = 0;
