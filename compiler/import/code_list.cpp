@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
@@ -50,22 +51,25 @@ std::string Comment(const std::string& text) {
 
 // The text over as many comment lines as it takes, broken at blanks (a
 // word longer than a line at the line's end), the lines after the first
-// indented: a reason is never cut short.
-std::string WrappedComment(const std::string& text) {
+// indented: a reason is never cut short. Written onto the end of `lines`.
+void AppendWrappedComment(const std::string& text, std::string& lines) {
   const char kIndent[] = "  ";
-  std::string lines;
-  std::string rest = text;
+  std::string_view rest = text;
   for (bool first = true; first || !rest.empty(); first = false) {
     size_t room = kMaxCommentLength - 2 - (first ? 0 : sizeof kIndent - 1);
     size_t cut = rest.size();
     if (cut > room) {
       cut = rest.rfind(' ', room);
-      if (cut == std::string::npos || cut == 0) cut = room;
+      if (cut == std::string_view::npos || cut == 0) cut = room;
     }
-    lines += Comment((first ? "" : kIndent) + rest.substr(0, cut));
-    rest = Trim(rest.substr(cut));
+    lines += "# ";
+    if (!first) lines += kIndent;
+    lines.append(rest.data(), cut);
+    lines += kLineEnd;
+    rest.remove_prefix(cut);
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
   }
-  return lines;
 }
 
 std::string Plural(uint64_t n, const char* one) {
@@ -362,9 +366,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      open_quotes += WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
-                                    CutAtWord(description, kMaxNameLength) +
-                                    "\": Read To Its Line End");
+      AppendWrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                               CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End",
+                           open_quotes);
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
@@ -483,7 +487,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  for (const std::string& line : list.left_out) text += WrappedComment(line);
+  for (const std::string& line : list.left_out) AppendWrappedComment(line, text);
   text += open_quotes;
   text += renamed;
   text += best.text;
