@@ -226,12 +226,12 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
     std::string_view line = TrimView(lines[next++]);
     if (IsSection(line)) {
       found = true;
-      CheatEntry entry;
-      entry.number = std::to_string(entries.size());
+      const size_t number = entries.size();
+      CheatEntry& entry = entries.emplace_back();
+      entry.number = std::to_string(number);
       std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
-      entry.description = std::string(entry.enabled ? inner.substr(1) : inner);
-      entries.push_back(std::move(entry));
+      entry.description.assign(entry.enabled ? inner.substr(1) : inner);
       continue;
     }
     // Lines before the first section, empty lines and comments hold no code.
