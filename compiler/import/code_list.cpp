@@ -170,7 +170,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     full.push_back(std::move(codes[i].description));
   }
   std::vector<std::string> fitted = FitDescriptions(full, widths);
-  std::set<std::string> named;
+  std::set<std::string_view> named;  // of full, which outlives it
   for (size_t i = 0; i < fitted.size(); ++i) {
     if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
       renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);

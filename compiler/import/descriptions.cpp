@@ -421,6 +421,7 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
 }
 
 bool ChangedBeyondCase(const std::string& full, const std::string& written) {
+  if (full == written) return false;  // most names are kept as they are
   // Both compared letter by letter in small letters, their blanks passed over.
   size_t i = 0, k = 0;
   for (;;) {
