@@ -203,13 +203,29 @@ std::string Numbered(const std::string& name, size_t width, unsigned n) {
   return CutAtWord(name, width - suffix.size()) + suffix;
 }
 
-// Names compared without regard to case: hashed and matched letter by
-// letter in small letters, so that no name is copied to be compared.
+// Names compared without regard to case, so that no name is copied to be
+// compared: matched letter by letter in small letters, and hashed eight
+// bytes at a time with the 0x20 bit of every byte set, which a letter's two
+// cases share (names that differ only in case hash alike).
 struct NoCaseHash {
   size_t operator()(std::string_view name) const {
-    uint64_t h = 1469598103934665603u;  // FNV-1a
-    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
-    return static_cast<size_t>(h);
+    constexpr uint64_t kSmall = 0x2020202020202020u;
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15u;
+    uint64_t h = name.size() * kMix;
+    size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, name.data() + i, 8);
+      h = (h ^ (word | kSmall)) * kMix;
+      h ^= h >> 29;
+    }
+    if (i < name.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, name.data() + i, name.size() - i);
+      h = (h ^ (word | kSmall)) * kMix;
+    }
+    h ^= h >> 32;
+    return static_cast<size_t>(h * kMix >> 16);
   }
 };
 struct NoCaseEqual {
