@@ -29,10 +29,11 @@ bool IsHexPiece(std::string_view piece, size_t digits) {
 // The written line of 8 address digits at `address` and 4 value digits at
 // `value`.
 std::string WrittenLine(const char* address, const char* value) {
-  std::string line(kAddressDigits + 1 + kValueDigits, ' ');
+  char line[kAddressDigits + 1 + kValueDigits];
   for (size_t i = 0; i < kAddressDigits; ++i) line[i] = Upper(address[i]);
+  line[kAddressDigits] = ' ';
   for (size_t i = 0; i < kValueDigits; ++i) line[kAddressDigits + 1 + i] = Upper(value[i]);
-  return line;
+  return std::string(line, sizeof line);
 }
 
 uint8_t HexValue(char c) {
