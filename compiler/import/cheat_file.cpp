@@ -46,9 +46,10 @@ std::string_view TrimView(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-// A key = value line: the key (a run of letters, digits and "_", in lower
-// case) and the text after the "=". False for any other line.
-bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
+// A key = value line: the key (a run of letters, digits and "_", in the
+// line's own case: see KeyIs) and the text after the "=". False for any
+// other line.
+bool SplitKey(std::string_view line, std::string_view& key, std::string_view& rest) {
   size_t i = 0;
   while (i < line.size() && IsBlank(line[i])) ++i;
   size_t start = i;
@@ -57,8 +58,7 @@ bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
   size_t end = i;
   while (i < line.size() && IsBlank(line[i])) ++i;
   if (i == line.size() || line[i] != '=') return false;
-  key.assign(line.data() + start, end - start);
-  for (char& c : key) c = Lower(c);
+  key = line.substr(start, end - start);
   rest = line.substr(i + 1);
   return true;
 }
@@ -68,25 +68,33 @@ bool IsSection(std::string_view line) {
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
 
+// True when `key` is `lower` (in small letters) in any case.
+bool KeyIs(std::string_view key, std::string_view lower) {
+  if (key.size() != lower.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (Lower(key[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
 // True for a line that a quoted value never goes on over.
 bool BeginsKeyOrSection(std::string_view line) {
-  std::string key;
-  std::string_view rest;
+  std::string_view key, rest;
   return SplitKey(line, key, rest) || IsSection(line);
 }
 
 // The cheat number (digits without leading zeros, "0" for zero) and the
-// field of a key "cheatK_field"; false for other keys.
-bool SplitCheatKey(const std::string& key, std::string& number, std::string& field) {
-  const std::string prefix = "cheat";
-  if (key.compare(0, prefix.size(), prefix) != 0) return false;
+// field of a key "cheatK_field" in any case; false for other keys.
+bool SplitCheatKey(std::string_view key, std::string& number, std::string_view& field) {
+  const std::string_view prefix = "cheat";
+  if (key.size() < prefix.size() || !KeyIs(key.substr(0, prefix.size()), prefix)) return false;
   size_t i = prefix.size();
   size_t digits_start = i;
   while (i < key.size() && IsDigit(key[i])) ++i;
   if (i == digits_start || i == key.size() || key[i] != '_') return false;
   while (digits_start < i - 1 && key[digits_start] == '0') ++digits_start;
-  number.assign(key, digits_start, i - digits_start);
-  field.assign(key, i + 1, std::string::npos);
+  number.assign(key.data() + digits_start, i - digits_start);
+  field = key.substr(i + 1);
   return true;
 }
 
@@ -190,23 +198,23 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
     // passed over at their first letter.
     std::string_view line = TrimView(lines[next++]);
     if (line.empty() || Lower(line[0]) != 'c') continue;
-    std::string key;
-    std::string_view rest;
+    std::string_view key, rest;
     if (!SplitKey(line, key, rest)) continue;
-    std::string number, field;
-    if (key == "cheats") {
+    if (KeyIs(key, "cheats")) {
       found = true;  // the count itself is not trusted: the entries are
       blocks.Count();
       continue;
     }
+    std::string number;
+    std::string_view field;
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    const unsigned which = field == "desc" ? kDesc : field == "code" ? kCode
-                         : field == "enable" ? kEnable : 0;
+    const unsigned which = KeyIs(field, "desc") ? kDesc : KeyIs(field, "code") ? kCode
+                         : KeyIs(field, "enable") ? kEnable : 0;
     if (which == 0) continue;
     CheatEntry& entry = blocks.Take(number, which);
     Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
-    if (value.unclosed) entry.unclosed.push_back(key);
+    if (value.unclosed) entry.unclosed.push_back(LowerCase(std::string(key)));
     if (which == kDesc) {
       entry.description = std::move(value.text);
     } else if (which == kCode) {
@@ -237,15 +245,14 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
     // Lines before the first section, empty lines and comments hold no code.
     if (entries.empty() || line.empty() || line[0] == '#' || line[0] == ';') continue;
     CheatEntry& entry = entries.back();
-    std::string key;
-    std::string_view rest;
+    std::string_view key, rest;
     if (SplitKey(line, key, rest)) {
       Value value = ReadValue(rest, " ", lines, next);
       if (value.unclosed) {
         entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
       }
-      if (key == "option") entry.options.push_back(std::move(value.text));
-      if (key == "optionrange") entry.option_range = std::string(line);
+      if (KeyIs(key, "option")) entry.options.push_back(std::move(value.text));
+      if (KeyIs(key, "optionrange")) entry.option_range = std::string(line);
       continue;  // the other keys say nothing the cartridge keeps
     }
     if (line.find('=') != std::string_view::npos) continue;
