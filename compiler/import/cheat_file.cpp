@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "compiler/import/ascii_text.h"
@@ -150,20 +150,31 @@ class KeyValueBlocks {
   explicit KeyValueBlocks(std::vector<CheatEntry>& entries) : entries_(entries) {}
 
   // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
-  // already met in this block begins the next one.
+  // already met in this block begins the next one. The entry stays valid
+  // up to the next call.
   CheatEntry& Take(const std::string& number, unsigned field) {
     // The keys of one entry mostly stand together: the last one is looked
     // at first.
-    auto found = last_ != block_.end() && last_->first == number ? last_ : block_.find(number);
-    if (found != block_.end() && (found->second.seen & field) != 0) {
-      End();
-      found = block_.end();
+    size_t found = kNone;
+    if (last_ != kNone && block_[last_].entry.number == number) {
+      found = last_;
+    } else {
+      auto at = place_.find(number);
+      if (at != place_.end()) found = at->second;
     }
-    if (found == block_.end()) found = block_.emplace(number, Numbered{}).first;
-    found->second.seen |= field;
-    found->second.entry.number = number;
+    if (found != kNone && (block_[found].seen & field) != 0) {
+      End();
+      found = kNone;
+    }
+    if (found == kNone) {
+      found = block_.size();
+      block_.emplace_back();
+      block_[found].entry.number = number;
+      place_.emplace(number, found);
+    }
+    block_[found].seen |= field;
     last_ = found;
-    return found->second.entry;
+    return block_[found].entry;
   }
 
   // A "cheats" line: the entries before it are a block of their own.
@@ -171,20 +182,32 @@ class KeyValueBlocks {
     if (!block_.empty()) End();
   }
 
+  // The block's entries go to the list in the order of their numbers.
   void End() {
-    for (auto& numbered : block_) entries_.push_back(std::move(numbered.second.entry));
+    std::vector<size_t> order(block_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto before = [&](size_t a, size_t b) {
+      return ByNumber()(block_[a].entry.number, block_[b].entry.number);
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+      std::sort(order.begin(), order.end(), before);
+    }
+    for (size_t i : order) entries_.push_back(std::move(block_[i].entry));
     block_.clear();
-    last_ = block_.end();
+    place_.clear();
+    last_ = kNone;
   }
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
   struct Numbered {
     CheatEntry entry;
     unsigned seen = 0;  // the fields met in this block
   };
   std::vector<CheatEntry>& entries_;
-  std::map<std::string, Numbered, ByNumber> block_;
-  std::map<std::string, Numbered, ByNumber>::iterator last_ = block_.end();
+  std::vector<Numbered> block_;                     // in the order first met
+  std::unordered_map<std::string, size_t> place_;  // a number, its place in block_
+  size_t last_ = kNone;
 };
 
 constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
