@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "compiler/import/ascii_text.h"
@@ -46,9 +46,10 @@ std::string_view TrimView(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-// A key = value line: the key (a run of letters, digits and "_", in lower
-// case) and the text after the "=". False for any other line.
-bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
+// A key = value line: the key (a run of letters, digits and "_", in the
+// line's own case: see KeyIs) and the text after the "=". False for any
+// other line.
+bool SplitKey(std::string_view line, std::string_view& key, std::string_view& rest) {
   size_t i = 0;
   while (i < line.size() && IsBlank(line[i])) ++i;
   size_t start = i;
@@ -57,8 +58,7 @@ bool SplitKey(std::string_view line, std::string& key, std::string_view& rest) {
   size_t end = i;
   while (i < line.size() && IsBlank(line[i])) ++i;
   if (i == line.size() || line[i] != '=') return false;
-  key.assign(line.data() + start, end - start);
-  for (char& c : key) c = Lower(c);
+  key = line.substr(start, end - start);
   rest = line.substr(i + 1);
   return true;
 }
@@ -68,25 +68,33 @@ bool IsSection(std::string_view line) {
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
 
+// True when `key` is `lower` (in small letters) in any case.
+bool KeyIs(std::string_view key, std::string_view lower) {
+  if (key.size() != lower.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (Lower(key[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
 // True for a line that a quoted value never goes on over.
 bool BeginsKeyOrSection(std::string_view line) {
-  std::string key;
-  std::string_view rest;
+  std::string_view key, rest;
   return SplitKey(line, key, rest) || IsSection(line);
 }
 
 // The cheat number (digits without leading zeros, "0" for zero) and the
-// field of a key "cheatK_field"; false for other keys.
-bool SplitCheatKey(const std::string& key, std::string& number, std::string& field) {
-  const std::string prefix = "cheat";
-  if (key.compare(0, prefix.size(), prefix) != 0) return false;
+// field of a key "cheatK_field" in any case; false for other keys.
+bool SplitCheatKey(std::string_view key, std::string& number, std::string_view& field) {
+  const std::string_view prefix = "cheat";
+  if (key.size() < prefix.size() || !KeyIs(key.substr(0, prefix.size()), prefix)) return false;
   size_t i = prefix.size();
   size_t digits_start = i;
   while (i < key.size() && IsDigit(key[i])) ++i;
   if (i == digits_start || i == key.size() || key[i] != '_') return false;
   while (digits_start < i - 1 && key[digits_start] == '0') ++digits_start;
-  number.assign(key, digits_start, i - digits_start);
-  field.assign(key, i + 1, std::string::npos);
+  number.assign(key.data() + digits_start, i - digits_start);
+  field = key.substr(i + 1);
   return true;
 }
 
@@ -142,20 +150,31 @@ class KeyValueBlocks {
   explicit KeyValueBlocks(std::vector<CheatEntry>& entries) : entries_(entries) {}
 
   // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
-  // already met in this block begins the next one.
+  // already met in this block begins the next one. The entry stays valid
+  // up to the next call.
   CheatEntry& Take(const std::string& number, unsigned field) {
     // The keys of one entry mostly stand together: the last one is looked
     // at first.
-    auto found = last_ != block_.end() && last_->first == number ? last_ : block_.find(number);
-    if (found != block_.end() && (found->second.seen & field) != 0) {
-      End();
-      found = block_.end();
+    size_t found = kNone;
+    if (last_ != kNone && block_[last_].entry.number == number) {
+      found = last_;
+    } else {
+      auto at = place_.find(number);
+      if (at != place_.end()) found = at->second;
     }
-    if (found == block_.end()) found = block_.emplace(number, Numbered{}).first;
-    found->second.seen |= field;
-    found->second.entry.number = number;
+    if (found != kNone && (block_[found].seen & field) != 0) {
+      End();
+      found = kNone;
+    }
+    if (found == kNone) {
+      found = block_.size();
+      block_.emplace_back();
+      block_[found].entry.number = number;
+      place_.emplace(number, found);
+    }
+    block_[found].seen |= field;
     last_ = found;
-    return found->second.entry;
+    return block_[found].entry;
   }
 
   // A "cheats" line: the entries before it are a block of their own.
@@ -163,20 +182,32 @@ class KeyValueBlocks {
     if (!block_.empty()) End();
   }
 
+  // The block's entries go to the list in the order of their numbers.
   void End() {
-    for (auto& numbered : block_) entries_.push_back(std::move(numbered.second.entry));
+    std::vector<size_t> order(block_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto before = [&](size_t a, size_t b) {
+      return ByNumber()(block_[a].entry.number, block_[b].entry.number);
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+      std::sort(order.begin(), order.end(), before);
+    }
+    for (size_t i : order) entries_.push_back(std::move(block_[i].entry));
     block_.clear();
-    last_ = block_.end();
+    place_.clear();
+    last_ = kNone;
   }
 
  private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
   struct Numbered {
     CheatEntry entry;
     unsigned seen = 0;  // the fields met in this block
   };
   std::vector<CheatEntry>& entries_;
-  std::map<std::string, Numbered, ByNumber> block_;
-  std::map<std::string, Numbered, ByNumber>::iterator last_ = block_.end();
+  std::vector<Numbered> block_;                    // in the order first met
+  std::unordered_map<std::string, size_t> place_;  // a number, its place in block_
+  size_t last_ = kNone;
 };
 
 constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
@@ -190,25 +221,25 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
     // passed over at their first letter.
     std::string_view line = TrimView(lines[next++]);
     if (line.empty() || Lower(line[0]) != 'c') continue;
-    std::string key;
-    std::string_view rest;
+    std::string_view key, rest;
     if (!SplitKey(line, key, rest)) continue;
-    std::string number, field;
-    if (key == "cheats") {
+    if (KeyIs(key, "cheats")) {
       found = true;  // the count itself is not trusted: the entries are
       blocks.Count();
       continue;
     }
+    std::string number;
+    std::string_view field;
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    const unsigned which = field == "desc"     ? kDesc
-                           : field == "code"   ? kCode
-                           : field == "enable" ? kEnable
-                                               : 0;
+    const unsigned which = KeyIs(field, "desc")     ? kDesc
+                           : KeyIs(field, "code")   ? kCode
+                           : KeyIs(field, "enable") ? kEnable
+                                                    : 0;
     if (which == 0) continue;
     CheatEntry& entry = blocks.Take(number, which);
     Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
-    if (value.unclosed) entry.unclosed.push_back(key);
+    if (value.unclosed) entry.unclosed.push_back(LowerCase(std::string(key)));
     if (which == kDesc) {
       entry.description = std::move(value.text);
     } else if (which == kCode) {
@@ -228,26 +259,25 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
     std::string_view line = TrimView(lines[next++]);
     if (IsSection(line)) {
       found = true;
-      CheatEntry entry;
-      entry.number = std::to_string(entries.size());
+      const size_t number = entries.size();
+      CheatEntry& entry = entries.emplace_back();
+      entry.number = std::to_string(number);
       std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
-      entry.description = std::string(entry.enabled ? inner.substr(1) : inner);
-      entries.push_back(std::move(entry));
+      entry.description.assign(entry.enabled ? inner.substr(1) : inner);
       continue;
     }
     // Lines before the first section, empty lines and comments hold no code.
     if (entries.empty() || line.empty() || line[0] == '#' || line[0] == ';') continue;
     CheatEntry& entry = entries.back();
-    std::string key;
-    std::string_view rest;
+    std::string_view key, rest;
     if (SplitKey(line, key, rest)) {
       Value value = ReadValue(rest, " ", lines, next);
       if (value.unclosed) {
         entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
       }
-      if (key == "option") entry.options.push_back(std::move(value.text));
-      if (key == "optionrange") entry.option_range = std::string(line);
+      if (KeyIs(key, "option")) entry.options.push_back(std::move(value.text));
+      if (KeyIs(key, "optionrange")) entry.option_range = std::string(line);
       continue;  // the other keys say nothing the cartridge keeps
     }
     if (line.find('=') != std::string_view::npos) continue;

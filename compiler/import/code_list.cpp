@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string_view>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
-#include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
+#include "compiler/import/list_size.h"
 #include "compiler/import/picked_values.h"
 #include "compiler/line/line_reader.h"
 
@@ -50,22 +51,25 @@ std::string Comment(const std::string& text) {
 
 // The text over as many comment lines as it takes, broken at blanks (a
 // word longer than a line at the line's end), the lines after the first
-// indented: a reason is never cut short.
-std::string WrappedComment(const std::string& text) {
+// indented: a reason is never cut short. Written onto the end of `lines`.
+void AppendWrappedComment(const std::string& text, std::string& lines) {
   const char kIndent[] = "  ";
-  std::string lines;
-  std::string rest = text;
+  std::string_view rest = text;
   for (bool first = true; first || !rest.empty(); first = false) {
     size_t room = kMaxCommentLength - 2 - (first ? 0 : sizeof kIndent - 1);
     size_t cut = rest.size();
     if (cut > room) {
       cut = rest.rfind(' ', room);
-      if (cut == std::string::npos || cut == 0) cut = room;
+      if (cut == std::string_view::npos || cut == 0) cut = room;
     }
-    lines += Comment((first ? "" : kIndent) + rest.substr(0, cut));
-    rest = Trim(rest.substr(cut));
+    lines += "# ";
+    if (!first) lines += kIndent;
+    lines.append(rest.data(), cut);
+    lines += kLineEnd;
+    rest.remove_prefix(cut);
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
   }
-  return lines;
 }
 
 std::string Plural(uint64_t n, const char* one) {
@@ -113,19 +117,35 @@ size_t DescriptionWidth(const Code& code, const Limits& limits) {
 }
 
 // The parts of a code, each with its written description and at most as
-// many lines as the ROM type lets it hold.
-std::vector<Code> SplitCode(const Code& code, const Limits& limits) {
+// many lines as the ROM type lets it hold. The lines are moved into the
+// parts: `code` keeps its description and loses its lines.
+std::vector<Code> SplitCode(Code& code, const Limits& limits) {
   size_t per_part = code.off ? limits.off_lines : limits.on_lines;
   size_t parts = PartsOf(code, limits);
   std::string base = CutAtWord(code.description, DescriptionWidth(code, limits));
-  if (parts == 1) return {{base, code.lines, code.off}};
   std::vector<Code> split;
+  split.reserve(parts);
+  if (parts == 1) {
+    split.push_back({std::move(base), std::move(code.lines), code.off});
+    code.lines.clear();
+    return split;
+  }
   for (size_t k = 0; k < parts; ++k) {
-    auto first = code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part);
-    auto last = k + 1 == parts ? code.lines.end() : first + static_cast<std::ptrdiff_t>(per_part);
+    auto first =
+        std::make_move_iterator(code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part));
+    auto last = k + 1 == parts ? std::make_move_iterator(code.lines.end())
+                               : first + static_cast<std::ptrdiff_t>(per_part);
     split.push_back({base + PartSuffix(k + 1, parts), {first, last}, code.off});
   }
+  code.lines.clear();
   return split;
+}
+
+// The lines of a code split into `parts`, in their order.
+size_t LinesOf(const std::vector<Code>& parts) {
+  size_t lines = 0;
+  for (const Code& part : parts) lines += part.lines.size();
+  return lines;
 }
 
 // Fits the descriptions of `codes` to their lines, the first one made the
@@ -151,7 +171,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     full.push_back(std::move(codes[i].description));
   }
   std::vector<std::string> fitted = FitDescriptions(full, widths);
-  std::set<std::string> named;
+  std::set<std::string_view> named;  // of full, which outlives it
   for (size_t i = 0; i < fitted.size(); ++i) {
     if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
       renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);
@@ -184,7 +204,12 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   if (limits.master_code && first < codes.size() &&
       HoldsMasterCode(CutAtWord(codes[first].description, kMaxNameLength))) {
     games.has_master = true;
-    std::vector<Code> master = SplitCode({kMasterHeading, codes[first].lines, false}, limits);
+    Code whole{kMasterHeading, {}, false};
+    whole.lines.reserve(LinesOf(parts[first]));
+    for (const Code& part : parts[first]) {
+      whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
+    }
+    std::vector<Code> master = SplitCode(whole, limits);
     games.master = std::move(master[0]);
     games.master_rest.assign(std::make_move_iterator(master.begin() + 1),
                              std::make_move_iterator(master.end()));
@@ -267,25 +292,53 @@ uint64_t MostBeyondText(int RomType) {
   return RomType == 1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : 0;
 }
 
-// With `exact` false, a list whose text is short enough that its compile
-// cannot pass the limit is not compiled: its size is then the most it
-// could take (MostBeyondText).
+// The text of `games`, written at once into room for all of it: each
+// code's line (quotes, " .off", CR LF) and its code lines (8+4 digits, a
+// blank, CR LF); each game its name, master code and ".end".
+void WriteText(const Games& games, const Limits& limits, std::string& text) {
+  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
+  for (const Code* code : games.codes) {
+    room += code->description.size() + 9 + 15 * code->lines.size();
+  }
+  text.reserve(room);
+  WriteGames(games, limits, text);
+}
+
+// The bytes that the text of `games` takes compiled for ROM type 1, counted
+// line by line as WriteGames writes them (UnlikeMasterCode changes no
+// description's length).
+uint64_t CompiledSize199(const Games& games, const Limits& limits) {
+  ListSize199 size;
+  for (size_t g = 0; g < games.count; ++g) {
+    size.Game(games.name.size() + (games.count == 1 ? 0 : PartSuffix(g + 1, games.count).size()));
+    if (games.has_master) {
+      for (size_t l = 0; l < games.master.lines.size(); ++l) size.MasterLine();
+    }
+    size_t first = g * limits.codes;
+    size_t last = std::min(games.codes.size(), first + limits.codes);
+    for (size_t c = first; c < last; ++c) {
+      size.Code(games.codes[c]->description.size(), games.codes[c]->lines.size());
+    }
+  }
+  return size.Total();
+}
+
+// The games that leave `out` out, and the bytes they take compiled. For ROM
+// type 1 the size is counted (CompiledSize199) and no text is written. For
+// ROM type 2 the text is written and compiled; with `exact` false, a text
+// short enough that its compile cannot pass the limit is not compiled: its
+// size is then the most it could take (MostBeyondText).
 Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
                  const std::vector<bool>& out, const std::string& game, const Limits& limits,
                  int RomType, bool exact = true) {
   Measured measured;
   measured.games = MakeGames(codes, parts, out, game, limits);
   if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
-  // Room for the whole text at once: each code's line (quotes, " .off",
-  // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
-  // name, master code and ".end".
-  const Games& games = measured.games;
-  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
-  for (const Code* code : games.codes) {
-    room += code->description.size() + 9 + 15 * code->lines.size();
+  if (RomType == 1) {
+    measured.size = CompiledSize199(measured.games, limits);
+    return measured;
   }
-  measured.text.reserve(room);
-  WriteGames(measured.games, limits, measured.text);
+  WriteText(measured.games, limits, measured.text);
   const uint64_t most = measured.text.size() + MostBeyondText(RomType);
   if (!exact && most <= limits.bytes) {
     measured.size = most;
@@ -293,8 +346,7 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   }
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
-  measured.size =
-      (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+  measured.size = Compile_20_Text(in, true).result.size;
   return measured;
 }
 
@@ -342,9 +394,9 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      open_quotes +=
-          WrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
-                         CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End");
+      AppendWrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
+                               CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End",
+                           open_quotes);
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
@@ -394,7 +446,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   std::vector<size_t> order = LeavingOrder(kept);
   std::vector<std::vector<Code>> parts;
   parts.reserve(kept.size());
-  for (const Code& code : kept) parts.push_back(SplitCode(code, limits));
+  for (Code& code : kept) parts.push_back(SplitCode(code, limits));
   std::vector<bool> out(kept.size(), false);
   // Most lists fit without a compile; only one that may not is measured
   // exactly, and searched when it does not fit.
@@ -410,7 +462,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
     for (size_t k = 0; k < kept.size(); ++k) {
       const Code& code = kept[order[k]];
-      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * code.lines.size();
+      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * LinesOf(parts[order[k]]);
     }
     size_t too_few = 0, enough = kept.size();
     uint64_t size_too_few = best.size, size_enough = 0;
@@ -447,6 +499,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   out = LeftOut(kept.size(), order, leaving);
   const size_t kept_count = kept.size() - leaving;
+  if (RomType == 1 && kept_count > 0) WriteText(best.games, limits, best.text);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {
     if (out[i]) leave_out(kept[i].description, over);
@@ -462,7 +515,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   text += Comment(list.codes_left_out == 0
                       ? "Nothing Left Out"
                       : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  for (const std::string& line : list.left_out) text += WrappedComment(line);
+  for (const std::string& line : list.left_out) AppendWrappedComment(line, text);
   text += open_quotes;
   text += renamed;
   text += best.text;

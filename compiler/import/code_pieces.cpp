@@ -29,10 +29,11 @@ bool IsHexPiece(std::string_view piece, size_t digits) {
 // The written line of 8 address digits at `address` and 4 value digits at
 // `value`.
 std::string WrittenLine(const char* address, const char* value) {
-  std::string line(kAddressDigits + 1 + kValueDigits, ' ');
+  char line[kAddressDigits + 1 + kValueDigits];
   for (size_t i = 0; i < kAddressDigits; ++i) line[i] = Upper(address[i]);
+  line[kAddressDigits] = ' ';
   for (size_t i = 0; i < kValueDigits; ++i) line[kAddressDigits + 1 + i] = Upper(value[i]);
-  return line;
+  return std::string(line, sizeof line);
 }
 
 uint8_t HexValue(char c) {
@@ -54,11 +55,11 @@ bool ReadWholeLine(std::string_view piece, std::string& line) {
   return true;
 }
 
-// The pieces from `first` on, at most `count` of them, joined by "+" as a
-// cheat file writes them.
-std::string Joined(const std::vector<std::string_view>& pieces, size_t first, size_t count) {
+// The pieces from `first` on of the `size` at `pieces`, at most `count` of
+// them, joined by "+" as a cheat file writes them.
+std::string Joined(const std::string_view* pieces, size_t size, size_t first, size_t count) {
   std::string joined;
-  for (size_t i = first; i < pieces.size() && i < first + count; ++i) {
+  for (size_t i = first; i < size && i < first + count; ++i) {
     if (i > first) joined += '+';
     joined += pieces[i];
   }
@@ -110,28 +111,35 @@ std::string ShownPiece(const std::string& piece) {
 
 CodeLines ReadCodeLines(const std::string& code) {
   CodeLines read;
-  std::vector<std::string_view> pieces;
-  pieces.reserve(code.size() / kValueDigits + 1);
+  // A code has at most one piece for every 2 characters: the pieces of most
+  // codes are held on the stack, a long code's in a vector.
+  constexpr size_t kStackPieces = 64;
+  std::string_view stack[kStackPieces];
+  std::vector<std::string_view> heap;
+  const size_t most = code.size() / 2 + 1;
+  if (most > kStackPieces) heap.resize(most);
+  std::string_view* const pieces = most > kStackPieces ? heap.data() : stack;
+  size_t count = 0;
   for (size_t start = 0; start <= code.size();) {
     size_t end = start;
     while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
     size_t first = start, last = end;
     while (first < last && IsBlank(code[first])) ++first;
     while (last > first && IsBlank(code[last - 1])) --last;
-    if (last > first) pieces.emplace_back(code.data() + first, last - first);
+    if (last > first) pieces[count++] = std::string_view(code.data() + first, last - first);
     start = end + 1;
   }
-  read.lines.reserve(pieces.size());
-  for (size_t i = 0; i < pieces.size(); ++i) {
+  read.lines.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
     std::string_view piece = pieces[i];
     std::string line;
     if (piece[0] == '$') {
       if (!ReadEncrypted(piece, line, read.why)) break;
     } else if (ReadWholeLine(piece, line)) {
-    } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < pieces.size() &&
+    } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < count &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
       line = WrittenLine(piece.data(), pieces[++i].data());
-    } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < pieces.size() &&
+    } else if (IsHexPiece(piece, kHalfDigits) && i + 2 < count &&
                IsHexPiece(pieces[i + 1], kHalfDigits) && IsHexPiece(pieces[i + 2], kValueDigits)) {
       char address[kAddressDigits];
       piece.copy(address, kHalfDigits);
@@ -141,7 +149,7 @@ CodeLines ReadCodeLines(const std::string& code) {
     } else {
       // An address that found no value names the pieces it waited for.
       size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
-      read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, i, shown)) + ")";
+      read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, count, i, shown)) + ")";
       break;
     }
     if (FindCodeType(TypeByte(line)).firmware == Firmware::kNone) {

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/characters.h"
@@ -46,7 +44,7 @@ std::string CaseLike(const std::string& matched, std::string replacement) {
 }
 
 // True when `text` holds `word` at `at`, letters compared in any case.
-bool HoldsAt(const std::string& text, size_t at, const std::string& word) {
+bool HoldsAt(const std::string& text, size_t at, std::string_view word) {
   if (text.size() - at < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k) {
     if (Lower(text[at + k]) != Lower(word[k])) return false;
@@ -56,7 +54,7 @@ bool HoldsAt(const std::string& text, size_t at, const std::string& word) {
 
 // True when a whole word `word` (in any case) begins at `at`: no letter or
 // digit before it or after it.
-bool WordAt(const std::string& text, size_t at, const std::string& word) {
+bool WordAt(const std::string& text, size_t at, std::string_view word) {
   if (at > 0 && IsAlnum(text[at - 1])) return false;
   if (!HoldsAt(text, at, word)) return false;
   size_t end = at + word.size();
@@ -67,7 +65,7 @@ bool WordAt(const std::string& text, size_t at, const std::string& word) {
 // the text's size when there is none. `word` begins with a letter: only
 // that letter, in either case, is its small letter once the byte's 0x20
 // bit is set.
-size_t FindWord(const std::string& text, size_t from, const std::string& word) {
+size_t FindWord(const std::string& text, size_t from, std::string_view word) {
   const char first = Lower(word[0]);
   for (size_t i = from; i < text.size(); ++i) {
     if ((text[i] | 0x20) == first && WordAt(text, i, word)) return i;
@@ -78,7 +76,7 @@ size_t FindWord(const std::string& text, size_t from, const std::string& word) {
 // Every whole word `word` (in any case) of `text` replaced. A word ends
 // where no letter or digit follows; `word` may hold a blank. Most texts
 // hold none of the words looked for: they are left as they are.
-void ReplaceWord(std::string& text, const std::string& word, const std::string& replacement) {
+void ReplaceWord(std::string& text, std::string_view word, const char* replacement) {
   size_t at = FindWord(text, 0, word);
   if (at == text.size()) return;
   std::string out;
@@ -109,7 +107,7 @@ void DropBlanksAroundDashes(std::string& text) {
 // a short form begins and ends as its long one does (a letter, a digit),
 // so no replacement makes or breaks a word around it.
 void ShortPlayers(std::string& text) {
-  const std::string player = "Player ";
+  const std::string_view player = "Player ";
   const size_t length = player.size() + 1;
   std::string out;
   size_t done = 0;
@@ -166,8 +164,11 @@ std::string WithTail(const std::string& head, const std::string& joint, const st
 // two words, and so on.
 std::vector<std::string> Candidates(const std::string& text, size_t width) {
   std::string s = Shorten(text, width);
-  if (s.size() <= width) return {s};
   std::vector<std::string> all;
+  if (s.size() <= width) {
+    all.push_back(std::move(s));
+    return all;
+  }
   char close = s.back();
   if (close == ')' || close == ']') {
     size_t open = s.rfind(close == ')' ? '(' : '[');
@@ -202,13 +203,29 @@ std::string Numbered(const std::string& name, size_t width, unsigned n) {
   return CutAtWord(name, width - suffix.size()) + suffix;
 }
 
-// Names compared without regard to case: hashed and matched letter by
-// letter in small letters, so that no name is copied to be compared.
+// Names compared without regard to case, so that no name is copied to be
+// compared: matched letter by letter in small letters, and hashed eight
+// bytes at a time with the 0x20 bit of every byte set, which a letter's two
+// cases share (names that differ only in case hash alike).
 struct NoCaseHash {
   size_t operator()(std::string_view name) const {
-    uint64_t h = 1469598103934665603u;  // FNV-1a
-    for (char c : name) h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
-    return static_cast<size_t>(h);
+    constexpr uint64_t kSmall = 0x2020202020202020u;
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15u;
+    uint64_t h = name.size() * kMix;
+    size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, name.data() + i, 8);
+      h = (h ^ (word | kSmall)) * kMix;
+      h ^= h >> 29;
+    }
+    if (i < name.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, name.data() + i, name.size() - i);
+      h = (h ^ (word | kSmall)) * kMix;
+    }
+    h ^= h >> 32;
+    return static_cast<size_t>(h * kMix >> 16);
   }
 };
 struct NoCaseEqual {
@@ -220,9 +237,57 @@ struct NoCaseEqual {
     return true;
   }
 };
-template <typename Value>
-using NoCaseMap = std::unordered_map<std::string_view, Value, NoCaseHash, NoCaseEqual>;
-using NoCaseSet = std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual>;
+// Names numbered in the order they are first met, without regard to case:
+// an open table of their numbers, which grows before it is half full. The
+// names are views: each stays where it is while the table is used.
+class NoCaseIndex {
+ public:
+  explicit NoCaseIndex(size_t expected) {
+    size_t slots = 16;
+    while (slots < 2 * expected) slots *= 2;
+    slots_.assign(slots, kEmpty);
+    names_.reserve(expected);
+  }
+
+  // The number of `name`, the next one when it is new.
+  size_t Emplace(std::string_view name) {
+    size_t slot = Slot(name);
+    if (slots_[slot] != kEmpty) return slots_[slot];
+    slots_[slot] = names_.size();
+    names_.push_back(name);
+    if (2 * names_.size() > slots_.size()) Grow();
+    return names_.size() - 1;
+  }
+
+  // The number of `name`, or npos when it has none.
+  size_t Find(std::string_view name) const {
+    size_t slot = Slot(name);
+    return slots_[slot] == kEmpty ? std::string::npos : slots_[slot];
+  }
+
+  size_t size() const { return names_.size(); }
+
+ private:
+  static constexpr size_t kEmpty = static_cast<size_t>(-1);
+
+  // The slot that holds `name`, or the empty one where it would go.
+  size_t Slot(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = NoCaseHash()(name) & mask;
+    while (slots_[slot] != kEmpty && !NoCaseEqual()(names_[slots_[slot]], name)) {
+      slot = (slot + 1) & mask;
+    }
+    return slot;
+  }
+
+  void Grow() {
+    slots_.assign(2 * slots_.size(), kEmpty);
+    for (size_t n = 0; n < names_.size(); ++n) slots_[Slot(names_[n])] = n;
+  }
+
+  std::vector<size_t> slots_;  // a name's number, or kEmpty
+  std::vector<std::string_view> names_;
+};
 
 // One description of a game, however many codes share it. `name` views
 // the description itself, one of `names` or a numbered name kept by the
@@ -283,13 +348,12 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
   // A game's names are hashed, never compared in pairs.
   std::vector<Distinct> distinct;
   distinct.reserve(descriptions.size());
-  NoCaseMap<size_t> place;  // a description, its place
-  place.reserve(descriptions.size());
+  NoCaseIndex place(descriptions.size());  // a description, its place
   std::vector<size_t> of(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
-    auto found = place.emplace(descriptions[i], distinct.size());
-    if (found.second) distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}});
-    of[i] = found.first->second;
+    of[i] = place.Emplace(descriptions[i]);
+    if (of[i] == distinct.size())
+      distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}});
     Distinct& d = distinct[of[i]];
     d.width = std::min(d.width, widths[i]);
   }
@@ -301,12 +365,11 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
 
   // Each name taken gets a number, the same for names that differ only in
   // case, so that counting who shares a name looks no name up again.
-  NoCaseMap<size_t> ids;
-  ids.reserve(2 * distinct.size());
+  NoCaseIndex ids(2 * distinct.size());
   std::vector<size_t> id(distinct.size());
   auto take = [&](size_t k, size_t pick) {
     distinct[k].Pick(pick);
-    id[k] = ids.emplace(distinct[k].name, ids.size()).first->second;
+    id[k] = ids.Emplace(distinct[k].name);
   };
   for (size_t k = 0; k < distinct.size(); ++k) take(k, 0);
   std::vector<size_t> sharing;  // of a name's number, how many have it
@@ -349,13 +412,13 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
       std::string numbered;
       for (;; ++n) {
         numbered = Numbered(std::string(d.name), d.width, n);
-        auto found = ids.find(numbered);
-        if (found == ids.end() || !taken[found->second]) break;
+        size_t found = ids.Find(numbered);
+        if (found == std::string::npos || !taken[found]) break;
       }
       ++n;
       numbered_names.push_back(std::move(numbered));
       d.name = numbered_names.back();
-      id[k] = ids.emplace(d.name, ids.size()).first->second;
+      id[k] = ids.Emplace(d.name);
       taken.resize(ids.size(), 0);
       used.resize(ids.size(), 0);
       next_number.resize(ids.size(), 2);
@@ -374,6 +437,7 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
 }
 
 bool ChangedBeyondCase(const std::string& full, const std::string& written) {
+  if (full == written) return false;  // most names are kept as they are
   // Both compared letter by letter in small letters, their blanks passed over.
   size_t i = 0, k = 0;
   for (;;) {

@@ -1,6 +1,7 @@
 #include "compiler/import/picked_values.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
@@ -87,6 +88,7 @@ PickedValues PickValues(const CheatEntry& entry) {
     return picked;
   }
   const size_t width = NarrowestRun(entry.code);
+  picked.codes.reserve(entry.options.size());
   for (const std::string& option : entry.options) {
     PickedCode code;
     size_t colon = option.rfind(':');
@@ -102,7 +104,7 @@ PickedValues PickValues(const CheatEntry& entry) {
     } else {
       code.digits = digits;
     }
-    picked.codes.push_back(code);
+    picked.codes.push_back(std::move(code));
   }
   return picked;
 }
