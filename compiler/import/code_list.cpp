@@ -8,12 +8,12 @@
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
+#include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
-#include "compiler/import/list_size.h"
 #include "compiler/import/picked_values.h"
 #include "compiler/line/line_reader.h"
 
@@ -292,53 +292,25 @@ uint64_t MostBeyondText(int RomType) {
   return RomType == 1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : 0;
 }
 
-// The text of `games`, written at once into room for all of it: each
-// code's line (quotes, " .off", CR LF) and its code lines (8+4 digits, a
-// blank, CR LF); each game its name, master code and ".end".
-void WriteText(const Games& games, const Limits& limits, std::string& text) {
-  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
-  for (const Code* code : games.codes) {
-    room += code->description.size() + 9 + 15 * code->lines.size();
-  }
-  text.reserve(room);
-  WriteGames(games, limits, text);
-}
-
-// The bytes that the text of `games` takes compiled for ROM type 1, counted
-// line by line as WriteGames writes them (UnlikeMasterCode changes no
-// description's length).
-uint64_t CompiledSize199(const Games& games, const Limits& limits) {
-  ListSize199 size;
-  for (size_t g = 0; g < games.count; ++g) {
-    size.Game(games.name.size() + (games.count == 1 ? 0 : PartSuffix(g + 1, games.count).size()));
-    if (games.has_master) {
-      for (size_t l = 0; l < games.master.lines.size(); ++l) size.MasterLine();
-    }
-    size_t first = g * limits.codes;
-    size_t last = std::min(games.codes.size(), first + limits.codes);
-    for (size_t c = first; c < last; ++c) {
-      size.Code(games.codes[c]->description.size(), games.codes[c]->lines.size());
-    }
-  }
-  return size.Total();
-}
-
-// The games that leave `out` out, and the bytes they take compiled. For ROM
-// type 1 the size is counted (CompiledSize199) and no text is written. For
-// ROM type 2 the text is written and compiled; with `exact` false, a text
-// short enough that its compile cannot pass the limit is not compiled: its
-// size is then the most it could take (MostBeyondText).
+// With `exact` false, a list whose text is short enough that its compile
+// cannot pass the limit is not compiled: its size is then the most it
+// could take (MostBeyondText).
 Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
                  const std::vector<bool>& out, const std::string& game, const Limits& limits,
                  int RomType, bool exact = true) {
   Measured measured;
   measured.games = MakeGames(codes, parts, out, game, limits);
   if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
-  if (RomType == 1) {
-    measured.size = CompiledSize199(measured.games, limits);
-    return measured;
+  // Room for the whole text at once: each code's line (quotes, " .off",
+  // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
+  // name, master code and ".end".
+  const Games& games = measured.games;
+  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
+  for (const Code* code : games.codes) {
+    room += code->description.size() + 9 + 15 * code->lines.size();
   }
-  WriteText(measured.games, limits, measured.text);
+  measured.text.reserve(room);
+  WriteGames(measured.games, limits, measured.text);
   const uint64_t most = measured.text.size() + MostBeyondText(RomType);
   if (!exact && most <= limits.bytes) {
     measured.size = most;
@@ -346,7 +318,8 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   }
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
-  measured.size = Compile_20_Text(in, true).result.size;
+  measured.size =
+      (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
   return measured;
 }
 
@@ -499,7 +472,6 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   out = LeftOut(kept.size(), order, leaving);
   const size_t kept_count = kept.size() - leaving;
-  if (RomType == 1 && kept_count > 0) WriteText(best.games, limits, best.text);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {
     if (out[i]) leave_out(kept[i].description, over);
