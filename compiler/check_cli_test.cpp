@@ -251,6 +251,10 @@ TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
       {"1", gs199, "66 Of 16384 Bytes Used\n", 0},
       {"1", gs199.substr(0, 40),
        "Error: File Ends Before The Last Code Of A Game At Byte 40!!\n40 Of 16384 Bytes Used\n", 1},
+      // Checked with the wrong ROM type, it says so as the conversion does.
+      {"2", gs199,
+       "Error: File Ends Inside A Code Line At Byte 61!!\nThis Looks Like A ROM Type 1 List\n"
+       "66 Of 64512 Bytes Used\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("ROM type ") + c.rom + ", " + std::to_string(c.bin.size()) + " bytes");

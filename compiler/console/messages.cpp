@@ -70,13 +70,12 @@ int FileError(const char* what, const char* name) {
   return 1;
 }
 
-int DamageError(const char* what, uint64_t offset) {
-  std::cout << "Error: " << what << " At Byte " << offset << "!!\n";
+int DamageError(const ListDamage& damage) {
+  std::cout << "Error: " << damage.what << " At Byte " << damage.offset << "!!\n";
+  if (damage.other_rom_type != 0) {
+    std::cout << "This Looks Like A ROM Type " << damage.other_rom_type << " List\n";
+  }
   return 1;
-}
-
-void PrintOtherRomType(int rom_type) {
-  std::cout << "This Looks Like A ROM Type " << rom_type << " List\n";
 }
 
 void PrintKeptDestination(const char* name) {

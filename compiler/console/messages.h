@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "codelist/list_reader.h"
 #include "compiler/line/refusal.h"
 
 // Prints the opening lines of a run: "<verb> <source> to <destination> ...",
@@ -24,13 +25,10 @@ void DisplayErrors(const std::vector<Refusal>& refusals);
 // Reports a file that cannot be used: "Error: <what> <name>!!". Returns 1.
 int FileError(const char* what, const char* name);
 
-// Reports a binary code list that is damaged at byte `offset` of the file:
-// "Error: <what> At Byte <offset>!!". Returns 1.
-int DamageError(const char* what, uint64_t offset);
-
-// Tells that the file looks like a list of ROM type `rom_type`: "This
-// Looks Like A ROM Type <rom_type> List".
-void PrintOtherRomType(int rom_type);
+// Reports a binary code list that is damaged at byte damage.offset of the
+// file: "Error: <what> At Byte <offset>!!", and when it looks like a list of
+// the other ROM type "This Looks Like A ROM Type <N> List". Returns 1.
+int DamageError(const ListDamage& damage);
 
 // Tells that the destination `name` of a damaged list kept its old bytes,
 // and how to get the text read whole.

@@ -50,7 +50,7 @@ int ReadGames(ByteInput& in, const char* source, const RomExport& rom,
               std::vector<ExportGame>& games) {
   const ListDamage damage = ReadExportGames(in, rom.read, rom.words, games);
   if (in.Failed()) return FileError("Cannot Read", source);
-  if (damage.what != nullptr) return DamageError(damage.what, damage.offset);
+  if (damage.what != nullptr) return DamageError(damage);
   return 0;
 }
 

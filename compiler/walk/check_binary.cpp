@@ -16,7 +16,7 @@ int CheckBinary(const RunSettings& run, ListReader read, uint64_t limit) {
   // The length counts the bytes after the damage too.
   while (in.Buffered() > 0 || in.Get() != ByteInput::kEnd) in.Skip(in.Buffered());
   if (in.Failed()) return FileError("Cannot Read", source);
-  if (damage.what != nullptr) DamageError(damage.what, damage.offset);
+  if (damage.what != nullptr) DamageError(damage);
   const uint64_t length = in.Tell();
   std::cout << length << " Of " << limit << " Bytes Used\n";
   return damage.what == nullptr && length <= limit ? 0 : 1;

@@ -189,8 +189,7 @@ int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words
     std::cout << "Done Converting to Text.";
     return 0;
   }
-  DamageError(damage.what, damage.offset);
-  if (damage.other_rom_type != 0) PrintOtherRomType(damage.other_rom_type);
+  DamageError(damage);
   // What was read whole is kept in a new file, never over an old one.
   if (out.Replaces()) {
     out.Abandon();
