@@ -37,25 +37,32 @@ int Usage() {
   return 1;
 }
 
+// What tallix2 does with each ROM type's lists.
+struct RomType {
+  int (*to_bin)(const RunSettings&);
+  int (*to_text)(const RunSettings&);
+  ListReader read;  // for a check of a binary
+  uint64_t limit;
+};
+const RomType kGs199{Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt, ReadList_199, gs199::kMaxListSize};
+const RomType kGs200{Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt, ReadList_200, gs200::kMaxListSize};
+
 // Runs the converter of run.rom_type in run.direction. Returns 0 when the
 // destination holds the whole conversion, else 1.
 int Dispatch(const RunSettings& run) {
-  const bool to_text = run.direction == Direction::kBinToTxt;
-  const bool check_binary = to_text && run.check_only;
-  switch (run.rom_type) {
-    case 1:
-      if (IsExport(run.direction)) return Export_To_Cht(run);
-      if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
-      if (check_binary) return CheckBinary(run, ReadList_199, gs199::kMaxListSize);
-      return to_text ? Conv_19_Bin_to_Txt(run) : Conv_19_Txt_to_Bin(run);
-    case 2:
-      if (IsExport(run.direction)) return Export_To_Cht(run);
-      if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
-      if (check_binary) return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
-      return to_text ? Conv_20_Bin_to_Txt(run) : Conv_20_Txt_to_Bin(run);
-    case 3: std::cout << "Sorry This Type is Not Implemented yet!!"; return 1;
-    default: std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3"; return 1;
+  if (run.rom_type == 3) {
+    std::cout << "Sorry This Type is Not Implemented yet!!";
+    return 1;
   }
+  if (run.rom_type != 1 && run.rom_type != 2) {
+    std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3";
+    return 1;
+  }
+  const RomType& rom = run.rom_type == 1 ? kGs199 : kGs200;
+  if (IsExport(run.direction)) return Export_To_Cht(run);
+  if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+  if (run.direction != Direction::kBinToTxt) return rom.to_bin(run);
+  return run.check_only ? CheckBinary(run, rom.read, rom.limit) : rom.to_text(run);
 }
 
 }  // namespace
