@@ -1,7 +1,6 @@
 #include "uploader/list_check.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "codelist/byte_input.h"
 #include "codelist/gs199/format.h"
@@ -10,15 +9,6 @@
 #include "codelist/list_reader.h"
 
 namespace {
-
-// The ROM type 1 first record: "--- New Game ---", its string end and two
-// counts of 0.
-bool StartsAsRomType1(const uint8_t* bytes, size_t held) {
-  const size_t name = std::strlen(gs199::kNewGameName);
-  if (held < static_cast<size_t>(gs199::kNewGameSize)) return false;
-  return std::memcmp(bytes, gs199::kNewGameName, name) == 0 && bytes[name] == gs199::kStringEnd &&
-         bytes[name + 1] == gs199::kCountBase && bytes[name + 2] == gs199::kCountBase;
-}
 
 // Text as a user writes a list: printable characters (any byte above 0x7F
 // too, for names typed in another code page), blanks, tabs, line ends and
@@ -51,7 +41,7 @@ ListCheck CheckList_200(const uint8_t* bytes, size_t held, uint64_t size) {
   } else {
     check.found = ListFound::kTooLarge;
   }
-  if (StartsAsRomType1(bytes, held)) {
+  if (held >= gs199::kNewGameSize && gs199::IsNewGame(bytes, gs199::kNewGameSize)) {
     check.found = ListFound::kRomType1;
   } else if (LooksLikeText(bytes, held)) {
     check.found = ListFound::kText;
