@@ -1,7 +1,5 @@
 #include "compiler/export/export.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,6 +17,7 @@
 #include "compiler/export/export_games.h"
 #include "compiler/export/file_names.h"
 #include "compiler/files/destination.h"
+#include "compiler/files/file_checks.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
@@ -91,16 +90,11 @@ std::vector<ExportGame> GamesWithCodes(const std::vector<ExportGame>& games) {
   return kept;
 }
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
-}
-
 // Asks once before files of those names are replaced, unless `yes` (/Y)
 // answers for the user. True when none exists or the user agrees.
 bool MayReplace(const std::vector<std::string>& paths, bool yes) {
   size_t existing = 0;
-  for (const std::string& path : paths) existing += Exists(path) ? 1 : 0;
+  for (const std::string& path : paths) existing += DestinationExists(path.c_str()) ? 1 : 0;
   if (existing == 0 || yes) return true;
   std::cout << existing << (existing == 1 ? " File Exists" : " Files Exist")
             << " Already, Overwrite? (y/n) ";
