@@ -514,12 +514,13 @@ bool ListsThatFit(const std::string& how, int pairs) {
     uint64_t size;
   };
   for (const Fit& f : {Fit{2, 64512}, Fit{1, 16382}}) {
-    WriteFile("fits.txt", [&] { return ListThatFits(f.type, f.size); });
-    Pairs p = RunPairs(pairs * 20, Tallix2("fits.txt", "fits.bin", f.type), "fits.bin",
-                       {Path("empty")}, "", kCompiled);
+    const std::string txt = "fits" + std::to_string(f.type) + ".txt";
+    const std::string bin = "fits" + std::to_string(f.type) + ".bin";
+    WriteFile(txt, [&] { return ListThatFits(f.type, f.size); });
+    Pairs p = RunPairs(pairs * 20, Tallix2(txt, bin, f.type), bin, {Path("empty")}, "", kCompiled);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
-                  static_cast<unsigned long long>(FileSize("fits.bin")));
+                  static_cast<unsigned long long>(FileSize(bin)));
     PrintRatio(what, p, "empty", 1.6);
     Goal(Median(p.ratio), 1.6);
   }
@@ -670,8 +671,12 @@ int main(int argc, char** argv) {
   if (ran && part('d')) PeakMemory();
   ran = ran && (!part('e') || Imports(how, pairs));
 
-  std::error_code ignored;
-  std::filesystem::remove_all(g_dir, ignored);
+  if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
+    std::fprintf(stderr, "bench_goals: kept %s\n", g_dir.c_str());
+  } else {
+    std::error_code ignored;
+    std::filesystem::remove_all(g_dir, ignored);
+  }
   if (!ran) return 2;
   std::printf("%s\n", g_missed ? "goals MISSED" : "all goals met");
   return g_missed ? 1 : 0;
