@@ -1,7 +1,6 @@
 // compiler/tallix2.cpp - the entry of tallix2, the code-list compiler: reads
 // the command line, checks the two files and runs one of the converters.
 #include <cstring>
-#include <iostream>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/reader.h"
@@ -9,6 +8,7 @@
 #include "codelist/gs200/reader.h"
 #include "compiler/command_line.h"
 #include "compiler/console/key.h"
+#include "compiler/console/print.h"
 #include "compiler/export/export.h"
 #include "compiler/files/file_checks.h"
 #include "compiler/gs199/bin_to_txt.h"
@@ -25,15 +25,16 @@ namespace {
 constexpr char kCompilerVersion[] = "2.10";
 
 int Usage() {
-  std::cout << "Format: tallix2 <source file> <destination file> <rom type>\n"
-            << "  Filenames: Need .txt or .bin to be recognized.\n"
-            << "  Rom Types:  1 - GS 1.99 and Lower\n"
-            << "              2 - GS 2.00 and Higher\n"
-            << "              3 - Caetla\n"
-            << "Switches:\n"
-            << " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
-            << " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
-            << " /Y - Overwrites An Existing Destination Without Asking.\n";
+  Print(
+      "Format: tallix2 <source file> <destination file> <rom type>\n"
+      "  Filenames: Need .txt or .bin to be recognized.\n"
+      "  Rom Types:  1 - GS 1.99 and Lower\n"
+      "              2 - GS 2.00 and Higher\n"
+      "              3 - Caetla\n"
+      "Switches:\n"
+      " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
+      " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
+      " /Y - Overwrites An Existing Destination Without Asking.\n");
   return 1;
 }
 
@@ -51,11 +52,11 @@ const RomType kGs200{Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt, ReadList_200, gs200
 // destination holds the whole conversion, else 1.
 int Dispatch(const RunSettings& run) {
   if (run.rom_type == 3) {
-    std::cout << "Sorry This Type is Not Implemented yet!!";
+    Print("Sorry This Type is Not Implemented yet!!");
     return 1;
   }
   if (run.rom_type != 1 && run.rom_type != 2) {
-    std::cout << "Invalid Type: Please Re-Enter with 1,2 or 3";
+    Print("Invalid Type: Please Re-Enter with 1,2 or 3");
     return 1;
   }
   const RomType& rom = run.rom_type == 1 ? kGs199 : kGs200;
@@ -71,12 +72,13 @@ int main(int arg, char** pass) {
   // --version, --help and -h count only as the one argument.
   const char* only = arg == 2 ? pass[1] : "";
   if (std::strcmp(only, "--version") == 0) {
-    std::cout << "tallix2 " PSX_TOOLS_VERSION " (Code Compiler " << kCompilerVersion << ")\n";
+    Print("tallix2 " PSX_TOOLS_VERSION " (Code Compiler ", kCompilerVersion, ")\n");
     return 0;
   }
-  std::cout << " <KALDRI Psx Code Compiler " << kCompilerVersion << ">\n"
-            << " <TALLIX2 - www.kaldri-psx.example.org>\n"
-            << " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
+  Print(" <KALDRI Psx Code Compiler ", kCompilerVersion,
+        ">\n"
+        " <TALLIX2 - www.kaldri-psx.example.org>\n"
+        " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n");
   if (std::strcmp(only, "--help") == 0 || std::strcmp(only, "-h") == 0) {
     Usage();  // asked for, so no refusal
     return 0;
@@ -85,18 +87,17 @@ int main(int arg, char** pass) {
 
   const RunSettings run = ReadArguments(arg, pass);
   if (!run.unknown_switch.empty()) {
-    std::cout << "Invalid Switch " << run.unknown_switch
-              << ": Please Re-Enter With /CASE, /CHECK Or /Y\n";
+    Print("Invalid Switch ", run.unknown_switch, ": Please Re-Enter With /CASE, /CHECK Or /Y\n");
     return 1;
   }
   if (run.direction == Direction::kNone) {
-    std::cout << "Invalid Filenames: Please Re-Enter With .bin & .txt\n";
+    Print("Invalid Filenames: Please Re-Enter With .bin & .txt\n");
     return 1;
   }
   const char* source = run.source.c_str();
   const char* destination = run.destination.c_str();
   if (FileExists(source) != 1) {
-    std::cout << "Source Filename Is Not A Valid File...ABORTING!!\n";
+    Print("Source Filename Is Not A Valid File...ABORTING!!\n");
     return 1;
   }
   // A check writes nothing: the destination only gives the direction. An
@@ -109,17 +110,17 @@ int main(int arg, char** pass) {
   bool writes = !checks_only && !folder;
   // Writing the destination would destroy the source.
   if (writes && SameFile(source, destination)) {
-    std::cout << "Source And Destination Are The Same File...ABORTING!!\n";
+    Print("Source And Destination Are The Same File...ABORTING!!\n");
     return 1;
   }
   if (writes && !run.yes && DestinationExists(destination)) {
-    std::cout << "Second Filename Exists Already, Overwrite? (y/n) ";
+    Print("Second Filename Exists Already, Overwrite? (y/n) ");
     int test = ReadKey();
     if (test != 'y' && test != 'Y') {
-      std::cout << "\n'y' Key Not Pressed... ABORTING!!\n";
+      Print("\n'y' Key Not Pressed... ABORTING!!\n");
       return 1;
     }
-    std::cout << "\n";
+    Print("\n");
   }
   return Dispatch(run);
 }

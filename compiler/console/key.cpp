@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
+#include <cstdio>
 
 #include "compiler/console/interrupt.h"
 
@@ -22,7 +22,7 @@ int ReadByte() {
 }  // namespace
 
 int ReadKey() {
-  std::cout.flush();
+  std::fflush(stdout);
   termios saved;
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return ReadByte();
 

@@ -1,8 +1,7 @@
 #include "compiler/console/messages.h"
 
-#include <iostream>
-
 #include "compiler/console/key.h"
+#include "compiler/console/print.h"
 
 namespace {
 
@@ -38,16 +37,14 @@ const ErrorText kErrorTexts[] = {
 }  // namespace
 
 void PrintOpening(const char* verb, const char* source, const char* destination) {
-  std::cout << "100% Working - No Known Bugs\n\n" << verb << " " << source;
-  if (destination != nullptr) std::cout << " to " << destination;
-  std::cout << " ... Please Wait...\n";
+  Print("100% Working - No Known Bugs\n\n", verb, " ", source);
+  if (destination != nullptr) Print(" to ", destination);
+  Print(" ... Please Wait...\n");
 }
 
 void PrintTotals(uint64_t games, uint64_t codes) {
-  std::cout << "Total Games Compiled: " << games << "\n"
-            << "Total Codes Compiled: " << codes << "\n"
-            << "Done Converting to Bin."
-            << "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
+  Print("Total Games Compiled: ", games, "\nTotal Codes Compiled: ", codes,
+        "\nDone Converting to Bin.\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!");
 }
 
 void DisplayErrors(const std::vector<Refusal>& refusals) {
@@ -55,29 +52,29 @@ void DisplayErrors(const std::vector<Refusal>& refusals) {
   for (const Refusal& r : refusals) {
     for (const ErrorText& e : kErrorTexts) {
       if (e.error != r.error) continue;
-      std::cout << "Syntax Error:  Fatal Error!!\n  Line " << r.line << e.message << e.type_line;
+      Print("Syntax Error:  Fatal Error!!\n  Line ", r.line, e.message, e.type_line);
     }
     ++Lines;
     if (Lines == kPauseAfter) {
-      std::cout << "Press Any Key to Continue..\n";
+      Print("Press Any Key to Continue..\n");
       ReadKey();
     }
   }
 }
 
 int FileError(const char* what, const char* name) {
-  std::cout << "Error: " << what << " " << name << "!!\n";
+  Print("Error: ", what, " ", name, "!!\n");
   return 1;
 }
 
 int DamageError(const ListDamage& damage) {
-  std::cout << "Error: " << damage.what << " At Byte " << damage.offset << "!!\n";
+  Print("Error: ", damage.what, " At Byte ", damage.offset, "!!\n");
   if (damage.other_rom_type != 0) {
-    std::cout << "This Looks Like A ROM Type " << damage.other_rom_type << " List\n";
+    Print("This Looks Like A ROM Type ", damage.other_rom_type, " List\n");
   }
   return 1;
 }
 
 void PrintKeptDestination(const char* name) {
-  std::cout << "Kept The Old " << name << ": Name A New File To Get The Text Read Whole\n";
+  Print("Kept The Old ", name, ": Name A New File To Get The Text Read Whole\n");
 }

@@ -1,9 +1,6 @@
 #include "compiler/export/export.h"
 
-#include <filesystem>
-#include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "codelist/byte_input.h"
@@ -13,6 +10,7 @@
 #include "codelist/gs200/words.h"
 #include "compiler/console/key.h"
 #include "compiler/console/messages.h"
+#include "compiler/console/print.h"
 #include "compiler/export/cheat_file_writer.h"
 #include "compiler/export/export_games.h"
 #include "compiler/export/file_names.h"
@@ -39,7 +37,7 @@ const RomExport kRom199 = {Compile_19_Text, Conv_19_Txt_to_Bin, ReadList_199, kW
 const RomExport kRom200 = {Compile_20_Text, Conv_20_Txt_to_Bin, ReadList_200, kWords200};
 
 int Refuse(const char* source, const std::string& why) {
-  std::cout << "Error: " << source << " " << why << "!!\n";
+  Print("Error: ", source, " ", why, "!!\n");
   return 1;
 }
 
@@ -78,11 +76,10 @@ std::vector<ExportGame> GamesWithCodes(const std::vector<ExportGame>& games) {
   std::vector<ExportGame> kept;
   for (const ExportGame& game : games) {
     for (const std::string& code : game.left_out) {
-      std::cout << "Code " << Quoted(code) << " In " << Quoted(game.name)
-                << " Has No Code Lines: Not Exported\n";
+      Print("Code ", Quoted(code), " In ", Quoted(game.name), " Has No Code Lines: Not Exported\n");
     }
     if (game.codes.empty()) {
-      std::cout << "Game " << Quoted(game.name) << " Has No Codes: No File Written\n";
+      Print("Game ", Quoted(game.name), " Has No Codes: No File Written\n");
     } else {
       kept.push_back(game);
     }
@@ -96,20 +93,19 @@ bool MayReplace(const std::vector<std::string>& paths, bool yes) {
   size_t existing = 0;
   for (const std::string& path : paths) existing += DestinationExists(path.c_str()) ? 1 : 0;
   if (existing == 0 || yes) return true;
-  std::cout << existing << (existing == 1 ? " File Exists" : " Files Exist")
-            << " Already, Overwrite? (y/n) ";
+  Print(existing, existing == 1 ? " File Exists" : " Files Exist", " Already, Overwrite? (y/n) ");
   int test = ReadKey();
   if (test != 'y' && test != 'Y') {
-    std::cout << "\n'y' Key Not Pressed... ABORTING!!\n";
+    Print("\n'y' Key Not Pressed... ABORTING!!\n");
     return false;
   }
-  std::cout << "\n";
+  Print("\n");
   return true;
 }
 
 // Writes one cheat file whole. Returns 0, or reports it and returns 1.
 int WriteOne(const std::string& path, const ExportGame& game) {
-  std::cout << "Writing " << path << "\n";
+  Print("Writing ", path, "\n");
   Destination out;
   if (out.Open(path.c_str())) return 1;
   out.Write(WriteCheatFile(game.codes));
@@ -152,23 +148,18 @@ int Export_To_Cht(const RunSettings& run) {
   size_t codes = 0;
   for (const ExportGame& game : kept) codes += game.codes.size();
   if (run.check_only) {
-    std::cout << "Games To Export: " << kept.size() << "\n"
-              << "Codes To Export: " << codes << "\n"
-              << "Done Checking.";
+    Print("Games To Export: ", kept.size(), "\nCodes To Export: ", codes, "\nDone Checking.");
     return 0;
   }
 
   if (to_folder) {
     if (!MayReplace(paths, run.yes)) return 1;
-    std::error_code error;
-    std::filesystem::create_directories(destination, error);
-    if (error) return FileError("Cannot Create Folder", destination.c_str());
+    if (!CreateFolders(destination)) return FileError("Cannot Create Folder", destination.c_str());
   }
   for (size_t i = 0; i < kept.size(); ++i) {
     if (WriteOne(paths[i], kept[i])) return 1;
   }
-  std::cout << "Total Games Exported: " << kept.size() << "\n"
-            << "Total Codes Exported: " << codes << "\n"
-            << "Done Exporting to Cheat Files.";
+  Print("Total Games Exported: ", kept.size(), "\nTotal Codes Exported: ", codes,
+        "\nDone Exporting to Cheat Files.");
   return 0;
 }

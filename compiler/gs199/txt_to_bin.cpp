@@ -1,9 +1,8 @@
 #include "compiler/gs199/txt_to_bin.h"
 
-#include <iostream>
-
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
+#include "compiler/console/print.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
 
@@ -110,7 +109,8 @@ int Conv_19_Txt_to_Bin(const RunSettings& run) {
   const ListFormat format = Format(writer);
   int status = CompileList(run, format);
   if (status != 0 || run.check_only) return status;
-  std::cout << "\nPlease Refer To The Tallix.txt File For Info"
-            << "\nOn How To Upload This File To Your Shark";
+  Print(
+      "\nPlease Refer To The Tallix.txt File For Info"
+      "\nOn How To Upload This File To Your Shark");
   return 0;
 }

@@ -1,9 +1,8 @@
 #include "compiler/gs200/txt_to_bin.h"
 
-#include <iostream>
-
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/words.h"
+#include "compiler/console/print.h"
 #include "compiler/walk/compile_list.h"
 #include "compiler/walk/game_walk.h"
 
@@ -90,7 +89,7 @@ int Conv_20_Txt_to_Bin(const RunSettings& run) {
   const ListFormat format = Format(writer);
   int status = CompileList(run, format);
   if (status != 0 || run.check_only) return status;
-  std::cout << "\nType In This Line To Upload This File To The Shark:"
-            << "\n\nveltrup " << run.destination << " 80070000 2 (IO PORT)";
+  Print("\nType In This Line To Upload This File To The Shark:\n\nveltrup ", run.destination,
+        " 80070000 2 (IO PORT)");
   return 0;
 }

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "codelist/byte_input.h"
 #include "compiler/console/messages.h"
+#include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
@@ -45,7 +45,7 @@ int ReadWholeFile(const char* name, std::string& bytes) {
 }
 
 int Refuse(const char* source, const char* why) {
-  std::cout << "Error: " << source << " " << why << "!!\n";
+  Print("Error: ", source, " ", why, "!!\n");
   return 1;
 }
 
@@ -72,9 +72,9 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
-  std::cout << "Total Codes Read: " << list.codes_read << "\n";
+  Print("Total Codes Read: ", list.codes_read, "\n");
   if (list.codes_kept == 0) {
-    for (const std::string& line : list.left_out) std::cout << line << "\n";
+    for (const std::string& line : list.left_out) Print(line, "\n");
     return Refuse(source, "Holds No Code That Can Be Kept");
   }
   Destination OutFile;
@@ -82,13 +82,11 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   OutFile.Write(list.text);
   if (OutFile.Commit()) return 1;
 
-  std::cout << "Total Codes Kept: " << list.codes_kept << "\n"
-            << "Total Games Written: " << list.games << "\n"
-            << "Done Importing to Text.";
+  Print("Total Codes Kept: ", list.codes_kept, "\nTotal Games Written: ", list.games,
+        "\nDone Importing to Text.");
   if (list.codes_left_out > 0) {
-    std::cout << "\n"
-              << list.codes_left_out << (list.codes_left_out == 1 ? " Code" : " Codes")
-              << " Left Out, Named In The Comments";
+    Print("\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",
+          " Left Out, Named In The Comments");
   }
   return 0;
 }

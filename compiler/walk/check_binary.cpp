@@ -1,10 +1,9 @@
 #include "compiler/walk/check_binary.h"
 
-#include <iostream>
-
 #include "codelist/byte_input.h"
 #include "codelist/list_reader.h"
 #include "compiler/console/messages.h"
+#include "compiler/console/print.h"
 
 int CheckBinary(const RunSettings& run, ListReader read, uint64_t limit) {
   const char* source = run.source.c_str();
@@ -18,6 +17,6 @@ int CheckBinary(const RunSettings& run, ListReader read, uint64_t limit) {
   if (in.Failed()) return FileError("Cannot Read", source);
   if (damage.what != nullptr) DamageError(damage);
   const uint64_t length = in.Tell();
-  std::cout << length << " Of " << limit << " Bytes Used\n";
+  Print(length, " Of ", limit, " Bytes Used\n");
   return damage.what == nullptr && length <= limit ? 0 : 1;
 }

@@ -1,9 +1,8 @@
 #include "compiler/walk/compile_list.h"
 
-#include <iostream>
-
 #include "codelist/code_types.h"
 #include "compiler/console/messages.h"
+#include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/line_reader.h"
 
@@ -31,26 +30,22 @@ int EndCompile(const CompiledList& list, const char* source, Destination& out,
 void PrintWarning(const CodeWarning& w) {
   static const char kDigits[] = "0123456789ABCDEF";
   const bool one = w.count == 1;
-  std::cout << w.count << (one ? " Code Line Of Type " : " Code Lines Of Type ")
-            << kDigits[w.type >> 4] << kDigits[w.type & 0xF];
+  Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", kDigits[w.type >> 4],
+        kDigits[w.type & 0xF]);
   switch (w.kind) {
     case CodeWarningKind::kNeedsFirmware:
-      std::cout << (one ? " Needs Firmware " : " Need Firmware ") << FindCodeType(w.type).version
-                << " Or Later";
+      Print(one ? " Needs Firmware " : " Need Firmware ", FindCodeType(w.type).version,
+            " Or Later");
       break;
-    case CodeWarningKind::kNoFirmware:
-      std::cout << (one ? " Is" : " Are") << " Run By No Firmware";
-      break;
-    case CodeWarningKind::kOddAddress:
-      std::cout << (one ? " Has" : " Have") << " An Odd Address";
-      break;
+    case CodeWarningKind::kNoFirmware: Print(one ? " Is" : " Are", " Run By No Firmware"); break;
+    case CodeWarningKind::kOddAddress: Print(one ? " Has" : " Have", " An Odd Address"); break;
     case CodeWarningKind::kOutsideRam:
-      std::cout << (one ? " Has" : " Have") << " An Address Outside The Console's RAM";
+      Print(one ? " Has" : " Have", " An Address Outside The Console's RAM");
       break;
   }
-  std::cout << (one ? " (Line " : " (Lines ");
-  for (size_t i = 0; i < w.lines.size(); ++i) std::cout << (i == 0 ? "" : ", ") << w.lines[i];
-  std::cout << (w.count > w.lines.size() ? ", ...)\n" : ")\n");
+  Print(one ? " (Line " : " (Lines ");
+  for (size_t i = 0; i < w.lines.size(); ++i) Print(i == 0 ? "" : ", ", w.lines[i]);
+  Print(w.count > w.lines.size() ? ", ...)\n" : ")\n");
 }
 
 // Ends a check of `source`: every refused line, as many as the table holds
@@ -62,17 +57,15 @@ int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
   if (result.read_failed) return FileError("Cannot Read", source);
   DisplayErrors(result.refusals);
   if (result.unlisted > 0) {
-    std::cout << "And " << result.unlisted
-              << (result.unlisted == 1 ? " More Error\n" : " More Errors\n");
+    Print("And ", result.unlisted, result.unlisted == 1 ? " More Error\n" : " More Errors\n");
   }
   for (const CodeWarning& w : result.warnings) PrintWarning(w);
-  std::cout << result.size << " Of " << limit << " Bytes Used\n";
+  Print(result.size, " Of ", limit, " Bytes Used\n");
   if (result.size > limit) {
     if (result.fit_line == 0) {
-      std::cout << "Not Even The First Game Fits\n";
+      Print("Not Even The First Game Fits\n");
     } else {
-      std::cout << "The Last Game That Fits Is \"" << result.fit_name << "\" At Line "
-                << result.fit_line << "\n";
+      Print("The Last Game That Fits Is \"", result.fit_name, "\" At Line ", result.fit_line, "\n");
     }
   }
   return result.refusals.empty() && result.size <= limit ? 0 : 1;
@@ -87,12 +80,13 @@ int ReportNotWhole(const CompiledList& list, const char* source) {
     DisplayErrors(result.refusals);
     return 1;
   }
-  std::cout << "Error: File Hax Exceeded Max Size!!\n"
-            << "       Delete Some Codes And Try Again!";
+  Print(
+      "Error: File Hax Exceeded Max Size!!\n"
+      "       Delete Some Codes And Try Again!");
   if (list.show_length) {
-    std::cout << "\nFile Generated is " << result.size << ".  Should Be Less Than " << list.limit;
+    Print("\nFile Generated is ", result.size, ".  Should Be Less Than ", list.limit);
   }
-  std::cout << "\n";
+  Print("\n");
   return 1;
 }
 

@@ -1,10 +1,10 @@
 #include "compiler/walk/conversion_to_text.h"
 
 #include <cstring>
-#include <iostream>
 #include <string>
 
 #include "compiler/console/messages.h"
+#include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/hex_pair.h"
 
@@ -186,7 +186,7 @@ int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words
   if (in.Failed()) return FileError("Cannot Read", from);
   if (damage.what == nullptr) {
     if (out.Commit()) return 1;
-    std::cout << "Done Converting to Text.";
+    Print("Done Converting to Text.");
     return 0;
   }
   DamageError(damage);
