@@ -22,6 +22,9 @@ ssize_t ReadSource(int fd, unsigned char* buffer, size_t size);
 class ByteInput {
  public:
   static constexpr int kEnd = -1;  // what Get gives at the end of the input
+  // The bytes of a file read at a time. A list that fills the cartridge is
+  // read in a few reads, through few fresh pages of memory.
+  static constexpr size_t kBufferSize = 16 * 1024;
 
   ByteInput();
   ~ByteInput();
@@ -80,7 +83,6 @@ class ByteInput {
   bool Failed() const { return failed_; }
 
  private:
-  static constexpr size_t kBufferSize = 64 * 1024;
 
   // Reads the next piece of the file into the buffer and returns its first
   // byte, or kEnd.

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The buffer of a file holds 64 KiB: the reads that cross its refill.
-constexpr size_t kBuffer = 64 * 1024;
+// The reads that cross the refill of a file's buffer.
+constexpr size_t kBuffer = ByteInput::kBufferSize;
 
 class ByteInputTest : public testing::Test {
  protected:

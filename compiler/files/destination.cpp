@@ -1,12 +1,13 @@
 #include "compiler/files/destination.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <random>
+#include <ctime>
 
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
@@ -37,11 +38,18 @@ int CreateTemporary(int folder, const std::string& name, std::string& temp) {
   const std::string suffix = ".tallix2-";
   constexpr size_t kRandom = 6;
   std::string stem = "." + name.substr(0, kMaxName - 1 - suffix.size() - kRandom) + suffix;
-  std::random_device seed;
-  std::mt19937 pick(seed() ^ static_cast<unsigned>(getpid()));
   for (int attempt = 0; attempt < 100; ++attempt) {
+    // Six letters of 62 take 36 bits. Without random bytes (a system that
+    // has none) the time, the process and the attempt still vary them.
+    uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+      bits = static_cast<uint64_t>(time(nullptr)) << 24 ^ static_cast<uint64_t>(getpid()) ^
+             static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
+    }
     temp = stem;
-    for (size_t i = 0; i < kRandom; ++i) temp += kLetters[pick() % (sizeof kLetters - 1)];
+    for (size_t i = 0; i < kRandom; ++i, bits /= sizeof kLetters - 1) {
+      temp += kLetters[bits % (sizeof kLetters - 1)];
+    }
     const int fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -50,7 +58,7 @@ int CreateTemporary(int folder, const std::string& name, std::string& temp) {
 
 }  // namespace
 
-Destination::Destination() : buffer_(new uint8_t[kBufferSize]), capacity_(kBufferSize) {}
+Destination::Destination() = default;
 
 Destination::~Destination() { Abandon(); }
 
@@ -100,15 +108,31 @@ int Destination::Open(const char* name) {
 }
 
 void Destination::Flush() {
+  if (used_ == 0) return;
   if (!failed_ && fd_ >= 0 && !WriteAll(fd_, buffer_.get(), used_)) failed_ = true;
   flushed_ += used_;
   used_ = 0;
 }
 
+void Destination::MakeRoom() {
+  if (buffer_ == nullptr) {
+    buffer_.reset(new uint8_t[kBufferSize]);
+    capacity_ = kBufferSize;
+  } else {
+    Flush();
+  }
+}
+
 void Destination::WriteOver(const void* bytes, size_t count) {
   const uint8_t* p = static_cast<const uint8_t*>(bytes);
+  if (count >= kDirectBlock) {
+    Flush();
+    if (!failed_ && fd_ >= 0 && !WriteAll(fd_, p, count)) failed_ = true;
+    flushed_ += count;
+    return;
+  }
   while (count > 0) {
-    if (used_ == capacity_) Flush();
+    if (used_ == capacity_) MakeRoom();
     size_t n = capacity_ - used_ < count ? capacity_ - used_ : count;
     std::memcpy(buffer_.get() + used_, p, n);
     used_ += n;

@@ -28,11 +28,11 @@ class Destination {
   int Open(const char* name);
 
   void Put(uint8_t byte) {
-    if (used_ == capacity_) Flush();
+    if (used_ == capacity_) MakeRoom();
     buffer_[used_++] = byte;
   }
   void Write(const void* bytes, size_t count) {
-    if (count <= capacity_ - used_) {
+    if (count <= capacity_ - used_ && buffer_ != nullptr) {
       std::memcpy(buffer_.get() + used_, bytes, count);
       used_ += count;
     } else {
@@ -45,7 +45,7 @@ class Destination {
   // buffer: Room gives where they go, Used(n) then keeps the first n of them.
   static constexpr size_t kMaxRoom = 4096;
   uint8_t* Room(size_t count) {
-    if (count > capacity_ - used_) Flush();
+    if (count > capacity_ - used_) MakeRoom();
     return buffer_.get() + used_;
   }
   void Used(size_t count) { used_ += count; }
@@ -66,9 +66,14 @@ class Destination {
 
  private:
   void Flush();
+  // Flushes the buffer, or makes it when it is needed the first time: a
+  // list written in one block (a compile, an import) never needs it.
+  void MakeRoom();
   void CloseFolder();
-  // Write of more bytes than the buffer has room for: fills it, flushes it
-  // and goes on.
+  // Write of more bytes than the buffer has room for: a block of
+  // kDirectBlock or more goes to the file as it is, after what the buffer
+  // holds; a smaller one fills the buffer, flushes it and goes on.
+  static constexpr size_t kDirectBlock = 16 * 1024;
   void WriteOver(const void* bytes, size_t count);
 
   std::string name_;    // as the user gave it, for the messages
@@ -77,8 +82,8 @@ class Destination {
   std::string temp_;    // the temporary file beside it, or empty
   bool replaces_ = false;
   int fd_ = -1;
-  bool failed_ = false;  // a write has failed
-  std::unique_ptr<uint8_t[]> buffer_;
+  bool failed_ = false;                // a write has failed
+  std::unique_ptr<uint8_t[]> buffer_;  // made by the first write that needs it
   size_t capacity_ = 0;
   size_t used_ = 0;
   uint64_t flushed_ = 0;  // bytes written to the file before buffer_[0]

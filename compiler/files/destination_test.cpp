@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
-
-constexpr size_t kBuffer = 64 * 1024;  // what the destination holds before a write
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -18,33 +18,55 @@ std::string ReadAll(const std::string& path) {
   return bytes.str();
 }
 
-TEST(Destination, BytesSplitByTheFlushArriveWholeAndInOrder) {
-  const std::string path = testing::TempDir() + "destination_flush.txt";
-  const std::string lines = "D00A9F3C 00FF\r\n\"Word Key\"\r\n";
-  for (size_t filler = kBuffer - lines.size() - 1; filler <= kBuffer + 1; ++filler) {
-    SCOPED_TRACE(filler);
-    testing::internal::CaptureStdout();
+// Bytes that tell their place in the file apart.
+std::string Pattern(size_t from, size_t count) {
+  std::string bytes(count, '\0');
+  for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((from + i) * 7 % 251);
+  return bytes;
+}
+
+// Writes of every size and kind, in rows that pass the buffer's size (a
+// quarter of a megabyte) several times: pieces that fill it up and split
+// across a flush, blocks that go to the file past it, bytes put one at a
+// time and written into its room. The file gets them all, in order.
+TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
+  const std::string path = testing::TempDir() + "destination_writes.txt";
+  enum Kind { kWrite, kPut, kRoom };
+  struct Step {
+    Kind kind;
+    size_t count;
+    int times;
+  };
+  const std::vector<std::vector<Step>> rows = {
+      {{kWrite, 1000, 600}, {kPut, 1, 3}, {kWrite, 999, 300}},  // small pieces only
+      {{kWrite, 16383, 40}, {kWrite, 16384, 40}, {kWrite, 16385, 40}},  // at the block size
+      {{kPut, 1, 5}, {kWrite, 300000, 1}, {kWrite, 5, 1}, {kWrite, 1 << 20, 1}},
+      {{kRoom, 4096, 200}, {kWrite, 70000, 3}, {kRoom, 100, 3000}},
+      {{kWrite, 0, 2}, {kWrite, 3 * 256 * 1024 + 5, 1}},  // one block, three buffers long
+  };
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    std::string expect;
     {
       Destination out;
       ASSERT_EQ(0, out.Open(path.c_str()));
-      out.Write(std::string(filler, 'f'));
-      out.Write(lines.data(), 15);
-      out.Put('"');
-      out.Write(lines.substr(16));
-      EXPECT_EQ(filler + lines.size(), out.Size());
+      for (const Step& step : rows[r]) {
+        for (int i = 0; i < step.times; ++i) {
+          const std::string bytes = Pattern(expect.size(), step.count);
+          if (step.kind == kWrite) out.Write(bytes);
+          if (step.kind == kPut) out.Put(static_cast<uint8_t>(bytes[0]));
+          if (step.kind == kRoom) {
+            std::memcpy(out.Room(step.count), bytes.data(), step.count);
+            out.Used(step.count);
+          }
+          expect += bytes;
+        }
+      }
+      EXPECT_EQ(expect.size(), out.Size());
       EXPECT_EQ(0, out.Commit());
     }
-    EXPECT_EQ("", testing::internal::GetCapturedStdout());
-    EXPECT_EQ(std::string(filler, 'f') + lines, ReadAll(path));
+    EXPECT_TRUE(expect == ReadAll(path)) << "the file differs from the bytes written";
   }
-  // A write larger than the buffer.
-  {
-    Destination out;
-    ASSERT_EQ(0, out.Open(path.c_str()));
-    out.Write(std::string(3 * kBuffer + 5, 'w'));
-    EXPECT_EQ(0, out.Commit());
-  }
-  EXPECT_EQ(std::string(3 * kBuffer + 5, 'w'), ReadAll(path));
   std::remove(path.c_str());
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "codelist/byte_input.h"
+
 namespace {
 
 class LineReaderTest : public testing::Test {
@@ -121,7 +123,7 @@ TEST_F(LineReaderTest, GivesTheSameLinesWhereverTheFileIsCutIntoReads) {
 TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
   // Lines of 0 to 90 characters ended by each line end and special byte,
   // then ordinary lines, so that most are read with more of the file
-  // behind them; the whole runs over the edge of the reader's first 64 KiB.
+  // behind them; the whole runs over the edges of the reader's buffer.
   const std::string ends[] = {"\n", "\r\n", "\r\r\n", "\r", "\rz\n", std::string("\0\n", 2),
                               std::string("\0z\r\n", 4), "\n\n"};
   std::string table;
@@ -131,8 +133,9 @@ TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
   for (size_t edge : {size_t{0}, size_t{7}, size_t{13000}}) {
     SCOPED_TRACE(edge);
     std::string before;
-    while (before.size() + 80 < 64 * 1024 - edge) before += std::string(78, 'a') + "\r\n";
-    before += std::string(64 * 1024 - edge - before.size() - 1, 'b') + "\n";
+    const size_t buffer = ByteInput::kBufferSize;
+    while (before.size() + 80 < buffer - edge) before += std::string(78, 'a') + "\r\n";
+    before += std::string(buffer - edge - before.size() - 1, 'b') + "\n";
     ExpectModelLines(path_, before + table + table + std::string(200, 'c') + "\n");
   }
   // Ctrl-Z ends the text at every place of a line.
