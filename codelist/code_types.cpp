@@ -10,7 +10,7 @@ struct Entry {
 // From the public code-type documents of the cartridge's generations.
 constexpr Firmware kAll = Firmware::kAll;
 constexpr Firmware kVersion = Firmware::kVersion;
-const Entry kRun[] = {
+constexpr Entry kRun[] = {
     {0x80, {kAll, nullptr, nullptr, 16, 4}},    // write 16 bits
     {0x30, {kAll, nullptr, nullptr, 8, 4}},     // write the low byte
     {0xD0, {kVersion, "2.2", "all", 16, 4}},    // next line if equal
@@ -36,20 +36,20 @@ const Entry kRun[] = {
 };
 
 // Types of emulators whose lines have 8 + 8 digits.
-const uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4,
-                              0xA5, 0xA6, 0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2,
-                              0xF3, 0xF4, 0xF5, 0xF6, 0x51, 0x52, 0x60, 0x61};
+constexpr uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4,
+                                  0xA5, 0xA6, 0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2,
+                                  0xF3, 0xF4, 0xF5, 0xF6, 0x51, 0x52, 0x60, 0x61};
 
 struct Table {
   CodeType types[256];
-  Table() {
+  constexpr Table() : types() {
     for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4};
     for (uint8_t type : kLongLines) types[type].value_digits = 8;
     for (const Entry& e : kRun) types[e.type] = e.code_type;
   }
 };
 
-const Table kTable;
+constexpr Table kTable;  // made by the compiler: nothing to set up at a start
 
 }  // namespace
 

@@ -28,13 +28,11 @@ struct RomExport {
   CompiledList (*compile)(LineReader& in, bool case_sensitive);
   int (*compile_to_file)(const RunSettings& run);  // its check, with run.check_only
   ListReader read;
-  const Spelling& words;
+  const char* (*word_of)(uint8_t);  // the word tokens, for a Spelling
 };
 
-const Spelling kWords199(Word_199);
-const Spelling kWords200(Word_200);
-const RomExport kRom199 = {Compile_19_Text, Conv_19_Txt_to_Bin, ReadList_199, kWords199};
-const RomExport kRom200 = {Compile_20_Text, Conv_20_Txt_to_Bin, ReadList_200, kWords200};
+const RomExport kRom199 = {Compile_19_Text, Conv_19_Txt_to_Bin, ReadList_199, Word_199};
+const RomExport kRom200 = {Compile_20_Text, Conv_20_Txt_to_Bin, ReadList_200, Word_200};
 
 int Refuse(const char* source, const std::string& why) {
   Print("Error: ", source, " ", why, "!!\n");
@@ -45,7 +43,7 @@ int Refuse(const char* source, const std::string& why) {
 // reports a read error or the damage and returns 1.
 int ReadGames(ByteInput& in, const char* source, const RomExport& rom,
               std::vector<ExportGame>& games) {
-  const ListDamage damage = ReadExportGames(in, rom.read, rom.words, games);
+  const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.word_of), games);
   if (in.Failed()) return FileError("Cannot Read", source);
   if (damage.what != nullptr) return DamageError(damage);
   return 0;

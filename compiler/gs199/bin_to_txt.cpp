@@ -4,10 +4,6 @@
 #include "codelist/gs199/words.h"
 #include "compiler/walk/conversion_to_text.h"
 
-namespace {
-
-const Spelling kWords(Word_199);
-
-}  // namespace
-
-int Conv_19_Bin_to_Txt(const RunSettings& run) { return ConvertToText(run, ReadList_199, kWords); }
+int Conv_19_Bin_to_Txt(const RunSettings& run) {
+  return ConvertToText(run, ReadList_199, Spelling(Word_199));
+}

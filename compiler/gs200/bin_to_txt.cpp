@@ -4,10 +4,6 @@
 #include "codelist/gs200/words.h"
 #include "compiler/walk/conversion_to_text.h"
 
-namespace {
-
-const Spelling kWords(Word_200);
-
-}  // namespace
-
-int Conv_20_Bin_to_Txt(const RunSettings& run) { return ConvertToText(run, ReadList_200, kWords); }
+int Conv_20_Bin_to_Txt(const RunSettings& run) {
+  return ConvertToText(run, ReadList_200, Spelling(Word_200));
+}
