@@ -5,23 +5,27 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <utility>
 
 // The bytes of the game being compiled, held until the game is whole. Once
-// the list is sure to be refused they are only counted.
+// the list is sure to be refused they are only counted. A record's fields
+// are a few bytes each: they are copied in place, without a call, where
+// their size is known.
 class GameBytes {
  public:
   void Put(uint8_t byte) {
-    if (keep_) bytes_.push_back(static_cast<char>(byte));
+    if (keep_) *Room(1) = static_cast<char>(byte);
     ++size_;
   }
   void Write(const char* bytes, size_t count) {
-    if (keep_) bytes_.append(bytes, count);
+    if (keep_) std::memcpy(Room(count), bytes, count);
     size_ += count;
   }
   // Rewrites the byte at `offset`, a value Offset() gave.
   void Set(size_t offset, uint8_t byte) {
-    if (keep_) bytes_[offset] = static_cast<char>(byte);
+    if (keep_) held_[offset] = static_cast<char>(byte);
   }
   // The place of the next byte in the game's record.
   size_t Offset() const { return static_cast<size_t>(size_); }
@@ -31,7 +35,6 @@ class GameBytes {
   // Starts the record of a game at file position `start`; its bytes are
   // held with `keep`, else only counted.
   void Begin(uint64_t start, bool keep) {
-    bytes_.clear();
     start_ = start;
     size_ = 0;
     keep_ = keep;
@@ -39,14 +42,31 @@ class GameBytes {
   // From here on the bytes are only counted.
   void Drop() {
     keep_ = false;
-    bytes_.clear();
-    bytes_.shrink_to_fit();
+    held_.reset();
+    capacity_ = 0;
   }
-  const std::string& Bytes() const { return bytes_; }
+  // The bytes held: Held() of them at Data(), none once dropped.
+  const char* Data() const { return held_.get(); }
+  size_t Held() const { return keep_ ? static_cast<size_t>(size_) : 0; }
   uint64_t Size() const { return size_; }
 
  private:
-  std::string bytes_;
+  // Where the next `count` bytes go, once there is room for them.
+  char* Room(size_t count) {
+    if (size_ + count > capacity_) Grow(static_cast<size_t>(size_) + count);
+    return held_.get() + size_;
+  }
+  void Grow(size_t needed) {
+    size_t capacity = capacity_ == 0 ? 512 : capacity_;
+    while (capacity < needed) capacity *= 2;
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (size_ > 0) std::memcpy(bigger.get(), held_.get(), static_cast<size_t>(size_));
+    held_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> held_;  // while keep_: size_ bytes, room for capacity_
+  size_t capacity_ = 0;
   uint64_t start_ = 0;  // file position of the record's first byte
   uint64_t size_ = 0;
   bool keep_ = true;

@@ -379,7 +379,7 @@ class GameWalk {
       Refuse(game_line_, kGameCount, kErrTooManyCodes);
     }
     writer_.EndGame(game_, Codes(), master_lines_);
-    if (writing_) *out_ += game_.Bytes();
+    if (writing_) out_->append(game_.Data(), game_.Held());
     total_ += game_.Size();
     // Past the limit the list will be refused: no more of it is kept.
     if (writing_ && total_ > settings_.limit) writing_ = false;
