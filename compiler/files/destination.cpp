@@ -110,7 +110,6 @@ int Destination::Open(const char* name) {
 void Destination::Flush() {
   if (used_ == 0) return;
   if (!failed_ && fd_ >= 0 && !WriteAll(fd_, buffer_.get(), used_)) failed_ = true;
-  flushed_ += used_;
   used_ = 0;
 }
 
@@ -128,7 +127,6 @@ void Destination::WriteOver(const void* bytes, size_t count) {
   if (count >= kDirectBlock) {
     Flush();
     if (!failed_ && fd_ >= 0 && !WriteAll(fd_, p, count)) failed_ = true;
-    flushed_ += count;
     return;
   }
   while (count > 0) {

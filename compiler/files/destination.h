@@ -27,10 +27,6 @@ class Destination {
   // written and returns 1.
   int Open(const char* name);
 
-  void Put(uint8_t byte) {
-    if (used_ == capacity_) MakeRoom();
-    buffer_[used_++] = byte;
-  }
   void Write(const void* bytes, size_t count) {
     if (count <= capacity_ - used_ && buffer_ != nullptr) {
       std::memcpy(buffer_.get() + used_, bytes, count);
@@ -52,9 +48,6 @@ class Destination {
 
   // True when Commit would replace a file that was there before Open.
   bool Replaces() const { return replaces_; }
-
-  // Bytes written so far.
-  uint64_t Size() const { return flushed_ + used_; }
 
   // Writes what is left, closes the file and puts it in place. Returns 0
   // when every byte has reached the destination, else reports the failed
@@ -86,7 +79,6 @@ class Destination {
   std::unique_ptr<uint8_t[]> buffer_;  // made by the first write that needs it
   size_t capacity_ = 0;
   size_t used_ = 0;
-  uint64_t flushed_ = 0;  // bytes written to the file before buffer_[0]
 };
 
 #endif  // COMPILER_FILES_DESTINATION_H_

@@ -27,20 +27,20 @@ std::string Pattern(size_t from, size_t count) {
 
 // Writes of every size and kind, in rows that pass the buffer's size (a
 // quarter of a megabyte) several times: pieces that fill it up and split
-// across a flush, blocks that go to the file past it, bytes put one at a
-// time and written into its room. The file gets them all, in order.
+// across a flush, blocks that go to the file past it, bytes written into
+// its room. The file gets them all, in order.
 TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
   const std::string path = testing::TempDir() + "destination_writes.txt";
-  enum Kind { kWrite, kPut, kRoom };
+  enum Kind { kWrite, kRoom };
   struct Step {
     Kind kind;
     size_t count;
     int times;
   };
   const std::vector<std::vector<Step>> rows = {
-      {{kWrite, 1000, 600}, {kPut, 1, 3}, {kWrite, 999, 300}},  // small pieces only
+      {{kWrite, 1000, 600}, {kWrite, 1, 3}, {kWrite, 999, 300}},  // small pieces only
       {{kWrite, 16383, 40}, {kWrite, 16384, 40}, {kWrite, 16385, 40}},  // at the block size
-      {{kPut, 1, 5}, {kWrite, 300000, 1}, {kWrite, 5, 1}, {kWrite, 1 << 20, 1}},
+      {{kRoom, 1, 5}, {kWrite, 300000, 1}, {kWrite, 5, 1}, {kWrite, 1 << 20, 1}},
       {{kRoom, 4096, 200}, {kWrite, 70000, 3}, {kRoom, 100, 3000}},
       {{kWrite, 0, 2}, {kWrite, 3 * 256 * 1024 + 5, 1}},  // one block, three buffers long
   };
@@ -54,7 +54,6 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
         for (int i = 0; i < step.times; ++i) {
           const std::string bytes = Pattern(expect.size(), step.count);
           if (step.kind == kWrite) out.Write(bytes);
-          if (step.kind == kPut) out.Put(static_cast<uint8_t>(bytes[0]));
           if (step.kind == kRoom) {
             std::memcpy(out.Room(step.count), bytes.data(), step.count);
             out.Used(step.count);
@@ -62,7 +61,6 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
           expect += bytes;
         }
       }
-      EXPECT_EQ(expect.size(), out.Size());
       EXPECT_EQ(0, out.Commit());
     }
     EXPECT_TRUE(expect == ReadAll(path)) << "the file differs from the bytes written";
