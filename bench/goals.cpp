@@ -53,17 +53,14 @@ using bench::Rng;
 
 constexpr uint64_t kMB = 1 << 20;
 
-std::string g_dir;      // the scratch folder
-std::string g_tallix2;  // the program measured
-
 struct Run {
   double seconds = 0;
   long max_rss_kb = 0;
   int status = -1;
 };
 
-// Runs `args` in the scratch folder, standard output to `out` (a name in
-// the folder).
+// Runs `args` in the scratch folder, this program's working folder,
+// standard output to `out` (a name in the folder).
 Run Spawn(const std::vector<std::string>& args, const std::string& out) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -72,7 +69,6 @@ Run Spawn(const std::vector<std::string>& args, const std::string& out) {
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(g_dir.c_str()) != 0) _exit(126);
     int in = open("/dev/null", O_RDONLY);
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open("/dev/null", O_WRONLY);
@@ -97,8 +93,6 @@ Run Spawn(const std::vector<std::string>& args, const std::string& out) {
   return run;
 }
 
-std::string Path(const std::string& name) { return g_dir + "/" + name; }
-
 // Writes the bytes that `make` returns to the file, in a child process,
 // and returns the file's size in MB. A child's peak memory counts what its
 // parent held when it forked, and the heap of a generator does not shrink
@@ -107,7 +101,7 @@ double WriteFile(const std::string& name, const std::function<std::string()>& ma
   pid_t pid = fork();
   if (pid == 0) {
     const std::string bytes = make();
-    std::ofstream out(Path(name), std::ios::binary);
+    std::ofstream out(name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     _exit(out.fail() ? 1 : 0);
@@ -115,16 +109,16 @@ double WriteFile(const std::string& name, const std::function<std::string()>& ma
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "bench_goals: cannot write %s\n", Path(name).c_str());
+    std::fprintf(stderr, "bench_goals: cannot write %s\n", name.c_str());
     std::exit(2);
   }
   struct stat st {};
-  stat(Path(name).c_str(), &st);
+  stat(name.c_str(), &st);
   return static_cast<double>(st.st_size) / kMB;
 }
 
 std::string ReadFile(const std::string& name) {
-  std::ifstream in(Path(name), std::ios::binary);
+  std::ifstream in(name, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -132,7 +126,7 @@ std::string ReadFile(const std::string& name) {
 
 uint64_t FileSize(const std::string& name) {
   struct stat st {};
-  return stat(Path(name).c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  return stat(name.c_str(), &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 std::string FindProgram(const char* name) {
@@ -320,8 +314,9 @@ std::string ListThatFits(int rom_type, uint64_t size) {
 
 // A tallix2 run: `from` to `to` with ROM type `type`. The destination is
 // removed first, so no run meets the overwrite prompt.
-std::vector<std::string> Tallix2(const std::string& from, const std::string& to, int type) {
-  return {g_tallix2, from, to, std::to_string(type)};
+std::vector<std::string> Tallix2(const std::string& tallix2, const std::string& from,
+                                 const std::string& to, int type) {
+  return {tallix2, from, to, std::to_string(type)};
 }
 
 // Whether a run's standard output holds `expect`, or one of its texts
@@ -351,10 +346,10 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
     for (int k = 0; k < 2; ++k) {
       bool first_a = (i + k) % 2 == 0;
       if (first_a) {
-        std::remove(Path(a_file).c_str());
+        std::remove(a_file.c_str());
         ra = Spawn(a, "a.out");
       } else {
-        std::remove(Path(b_file).c_str());
+        std::remove(b_file.c_str());
         rb = Spawn(b, "b.out");
       }
     }
@@ -393,7 +388,7 @@ Run Repeat(int n, const std::vector<std::string>& args, const std::string& out_f
   std::vector<double> t;
   Run worst;
   for (int i = 0; i < n; ++i) {
-    std::remove(Path(out_file).c_str());
+    std::remove(out_file.c_str());
     Run r = Spawn(args, "a.out");
     if (i == 0 && !Printed(check)) {
       std::fprintf(stderr, "bench_goals: tallix2 did not print \"%s\"; it printed:\n%s\n", check,
@@ -483,18 +478,22 @@ std::string BracketedCheatFile(int codes) {
   return file;
 }
 
-bool g_missed = false;  // a goal was missed: the exit status says so
-
-void Goal(double value, double goal) {
-  if (value > goal) g_missed = true;
-}
+// What the parts share: the tallix2 they measure (a full path), and whether
+// one of them missed its goal, which the exit status tells.
+struct Measure {
+  std::string tallix2;
+  bool missed = false;
+  void Goal(double value, double goal) {
+    if (value > goal) missed = true;
+  }
+};
 
 // Builds `int main(){}` with g++ -O2, linked as tallix2 is: -static-pie
 // where the toolchain can, else -static. Returns false when neither links.
 bool BuildEmpty(const std::string& gxx, std::string& how) {
   WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
   for (const char* flag : {"-static-pie", "-static"}) {
-    if (Spawn({gxx, "-O2", flag, "-o", Path("empty"), Path("empty.cpp")}, "gxx.out").status == 0) {
+    if (Spawn({gxx, "-O2", flag, "-o", "empty", "empty.cpp"}, "gxx.out").status == 0) {
       how = flag;
       return true;
     }
@@ -504,7 +503,7 @@ bool BuildEmpty(const std::string& gxx, std::string& how) {
 
 // Each part of the measure; false when it could not run. `how` tells how
 // the empty program was linked.
-bool ListsThatFit(const std::string& how, int pairs) {
+bool ListsThatFit(Measure& m, const std::string& how, int pairs) {
   // (a) the lists that fit vs an empty program
   std::printf(
       "(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
@@ -517,63 +516,64 @@ bool ListsThatFit(const std::string& how, int pairs) {
     const std::string txt = "fits" + std::to_string(f.type) + ".txt";
     const std::string bin = "fits" + std::to_string(f.type) + ".bin";
     WriteFile(txt, [&] { return ListThatFits(f.type, f.size); });
-    Pairs p = RunPairs(pairs * 20, Tallix2(txt, bin, f.type), bin, {Path("empty")}, "", kCompiled);
+    Pairs p =
+        RunPairs(pairs * 20, Tallix2(m.tallix2, txt, bin, f.type), bin, {"./empty"}, "", kCompiled);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
                   static_cast<unsigned long long>(FileSize(bin)));
     PrintRatio(what, p, "empty", 1.6);
-    Goal(Median(p.ratio), 1.6);
+    m.Goal(Median(p.ratio), 1.6);
   }
   return true;
 }
 
-bool Compiles(const std::string& xxd, int pairs) {
+bool Compiles(Measure& m, const std::string& xxd, int pairs) {
   // (b) compile of 20 MB of each shape vs xxd -r -p
   std::printf("(b) compile of a 20 MB list vs xxd -r -p on 20 MB of hex text\n");
   WriteFile("hex.txt", [&] { return HexText(20 * kMB); });
   for (Shape shape : {Shape::kGames, Shape::kCodes, Shape::kCodeLines}) {
     for (int type : {2, 1}) {
       const double mb = WriteFile("big.txt", [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
-      Pairs p = RunPairs(pairs, Tallix2("big.txt", "big.bin", type), "big.bin",
+      Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.txt", "big.bin", type), "big.bin",
                          {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
       char what[64];
       std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type,
                     mb);
       PrintRatio(what, p, "xxd -r -p", 0.3);
-      Goal(Median(p.ratio), 0.3);
+      m.Goal(Median(p.ratio), 0.3);
     }
   }
-  std::remove(Path("hex.txt").c_str());
-  std::remove(Path("big.txt").c_str());
+  std::remove("hex.txt");
+  std::remove("big.txt");
   return true;
 }
 
-bool ConversionsToText(const std::string& cat, int pairs) {
+bool ConversionsToText(Measure& m, const std::string& cat, int pairs) {
   // (c) conversion to text of 20 MB vs cat of the text it writes
   std::printf("(c) conversion to text of a 20 MB binary vs cat writing the same text\n");
   for (int type : {2, 1}) {
     WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
-    std::remove(Path("text.txt").c_str());
-    Spawn(Tallix2("big.bin", "text.txt", type), "a.out");  // the text that cat writes
+    std::remove("text.txt");
+    Spawn(Tallix2(m.tallix2, "big.bin", "text.txt", type), "a.out");  // the text that cat writes
     if (!Printed(kConverted)) {
       std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n",
                    ReadFile("a.out").c_str());
       return false;
     }
-    Pairs p = RunPairs(pairs, Tallix2("big.bin", "back.txt", type), "back.txt", {cat, "text.txt"},
-                       "", kConverted);
+    Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.bin", "back.txt", type), "back.txt",
+                       {cat, "text.txt"}, "", kConverted);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
                   static_cast<double>(FileSize("big.bin")) / kMB);
     PrintRatio(what, p, "cat", 1.25);
-    Goal(Median(p.ratio), 1.25);
+    m.Goal(Median(p.ratio), 1.25);
   }
-  std::remove(Path("text.txt").c_str());
-  std::remove(Path("back.txt").c_str());
+  std::remove("text.txt");
+  std::remove("back.txt");
   return true;
 }
 
-bool Imports(const std::string& how, int pairs) {
+bool Imports(Measure& m, const std::string& how, int pairs) {
   // (e) imports of cheat files shaped like the collections' vs an empty program
   std::printf(
       "(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
@@ -585,18 +585,18 @@ bool Imports(const std::string& how, int pairs) {
   for (const auto& f : kCheatFiles) {
     WriteFile("game.cht", [&] { return f.make(400); });
     for (int type : {2, 1}) {
-      Pairs p = RunPairs(pairs * 20, Tallix2("game.cht", "game.txt", type), "game.txt",
-                         {Path("empty")}, "", kImported);
+      Pairs p = RunPairs(pairs * 20, Tallix2(m.tallix2, "game.cht", "game.txt", type), "game.txt",
+                         {"./empty"}, "", kImported);
       char what[64];
       std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
       PrintRatio(what, p, "empty", 2.0);
-      Goal(Median(p.ratio), 2.0);
+      m.Goal(Median(p.ratio), 2.0);
     }
   }
   return true;
 }
 
-void PeakMemory() {
+void PeakMemory(Measure& m) {
   // (d) peak memory, 1 MB and 50 MB
   // A child's peak counts the forked copy of this program before the exec,
   // which holds no list: the generators run in children of their own.
@@ -606,25 +606,27 @@ void PeakMemory() {
     for (int i = 0; i < 2; ++i) {
       WriteFile("mem.txt",
                 [&] { return ListOfShape(Shape::kCodes, type, (i == 0 ? 1 : 50) * kMB, 1); });
-      rss[i] = Repeat(3, Tallix2("mem.txt", "mem.bin", type), "mem.bin", kOverLimit).max_rss_kb;
+      rss[i] = Repeat(3, Tallix2(m.tallix2, "mem.txt", "mem.bin", type), "mem.bin", kOverLimit)
+                   .max_rss_kb;
     }
     const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
     std::printf(
         "  compile ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
         type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
-    Goal(r, 1.25);
+    m.Goal(r, 1.25);
   }
   for (int type : {2, 1}) {
     long rss[2] = {};
     for (int i = 0; i < 2; ++i) {
       WriteFile("mem.bin", [&] { return Binary(type, (i == 0 ? 1 : 50) * kMB); });
-      rss[i] = Repeat(3, Tallix2("mem.bin", "mem.txt", type), "mem.txt", kConverted).max_rss_kb;
+      rss[i] = Repeat(3, Tallix2(m.tallix2, "mem.bin", "mem.txt", type), "mem.txt", kConverted)
+                   .max_rss_kb;
     }
     const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
     std::printf(
         "  to text ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
         type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
-    Goal(r, 1.25);
+    m.Goal(r, 1.25);
   }
 }
 
@@ -637,28 +639,29 @@ int main(int argc, char** argv) {
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     self = n > 0 ? std::string(exe, static_cast<size_t>(n)) : "./bench_goals";
   }
-  g_tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
+  Measure m;
+  m.tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const std::string parts = argc > 3 ? argv[3] : "abcde";
   auto part = [&parts](char p) { return parts.find(p) != std::string::npos; };
-  if (char* full = realpath(g_tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
-    g_tallix2 = full;
+  if (char* full = realpath(m.tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
+    m.tallix2 = full;
     std::free(full);
   }
   const std::string xxd = FindProgram("xxd");
   const std::string gxx = FindProgram("g++");
   const std::string cat = FindProgram("cat");
-  if (access(g_tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
+  if (access(m.tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
     std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n",
-                 g_tallix2.c_str());
+                 m.tallix2.c_str());
     return 2;
   }
   const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
   std::string pattern = std::string(base) + "/bench_goals_XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr) return 2;
-  g_dir = pattern;
+  if (mkdtemp(&pattern[0]) == nullptr || chdir(pattern.c_str()) != 0) return 2;
+  const std::string dir = pattern;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  std::printf("bench_goals: %s, scratch %s, %d pairs\n", g_tallix2.c_str(), g_dir.c_str(), pairs);
+  std::printf("bench_goals: %s, scratch %s, %d pairs\n", m.tallix2.c_str(), dir.c_str(), pairs);
 
   // The yardstick of (a) and (e).
   std::string how;
@@ -666,18 +669,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
     return 2;
   }
-  bool ran = (!part('a') || ListsThatFit(how, pairs)) && (!part('b') || Compiles(xxd, pairs)) &&
-             (!part('c') || ConversionsToText(cat, pairs));
-  if (ran && part('d')) PeakMemory();
-  ran = ran && (!part('e') || Imports(how, pairs));
+  bool ran = (!part('a') || ListsThatFit(m, how, pairs)) &&
+             (!part('b') || Compiles(m, xxd, pairs)) &&
+             (!part('c') || ConversionsToText(m, cat, pairs));
+  if (ran && part('d')) PeakMemory(m);
+  ran = ran && (!part('e') || Imports(m, how, pairs));
 
   if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
-    std::fprintf(stderr, "bench_goals: kept %s\n", g_dir.c_str());
+    std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());
   } else {
     std::error_code ignored;
-    std::filesystem::remove_all(g_dir, ignored);
+    std::filesystem::remove_all(dir, ignored);
   }
   if (!ran) return 2;
-  std::printf("%s\n", g_missed ? "goals MISSED" : "all goals met");
-  return g_missed ? 1 : 0;
+  std::printf("%s\n", m.missed ? "goals MISSED" : "all goals met");
+  return m.missed ? 1 : 0;
 }
