@@ -18,11 +18,10 @@ namespace print_detail {
 inline void Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 inline void Put(char c) { std::putchar(static_cast<unsigned char>(c)); }
 
-// A whole number in decimal.
+// A whole number in decimal. Byte-sized types are characters, as in the
+// streams: a uint8_t is widened to be printed as a number.
 template <typename Number,
-          std::enable_if_t<std::is_integral_v<Number> && !std::is_same_v<Number, bool> &&
-                               !std::is_same_v<Number, char>,
-                           int> = 0>
+          std::enable_if_t<std::is_integral_v<Number> && (sizeof(Number) > 1), int> = 0>
 void Put(Number n) {
   char digits[24];
   const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, n);
