@@ -83,7 +83,6 @@ class ByteInput {
   bool Failed() const { return failed_; }
 
  private:
-
   // Reads the next piece of the file into the buffer and returns its first
   // byte, or kEnd.
   int Refill();
