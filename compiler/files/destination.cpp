@@ -40,9 +40,10 @@ int CreateTemporary(int folder, const std::string& name, std::string& temp) {
   std::string stem = "." + name.substr(0, kMaxName - 1 - suffix.size() - kRandom) + suffix;
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Six letters of 62 take 36 bits. Without random bytes (a system that
-    // has none) the time, the process and the attempt still vary them.
+    // has none, or has not gathered them yet: the name never waits for
+    // them) the time, the process and the attempt still vary them.
     uint64_t bits = 0;
-    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) {
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
       bits = static_cast<uint64_t>(time(nullptr)) << 24 ^ static_cast<uint64_t>(getpid()) ^
              static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
     }
