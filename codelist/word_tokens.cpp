@@ -142,12 +142,6 @@ size_t CompressWords(char* text, size_t length, const WordTable& table) {
   return to + length - from;
 }
 
-void CompressWords(char* line, const WordTable& table) {
-  unsigned char* p = reinterpret_cast<unsigned char*>(line);
-  const size_t length = std::strlen(line);
-  line[CompressLong(p, length, table)] = '\0';
-}
-
 const char* WordOf(const WordTable& table, uint8_t c) {
   for (const WordToken& t : table) {
     if (t.byte == c) return t.word;

@@ -65,9 +65,6 @@ constexpr size_t CompressRoom(size_t length) { return (length + 15) / 16 * 16; }
 // bytes; those after the text keep their values.
 size_t CompressWords(char* text, size_t length, const WordTable& table);
 
-// The same on the NUL-terminated line, quotes and any off marker included.
-void CompressWords(char* line, const WordTable& table);
-
 // The word that byte c stands for in `table`, or null.
 const char* WordOf(const WordTable& table, uint8_t c);
 

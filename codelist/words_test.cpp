@@ -15,11 +15,10 @@ struct CompressCase {
   const char* stored;
 };
 
-std::string Compressed(void (*compress)(char*), const char* typed) {
-  char line[80];
-  std::strcpy(line, typed);
-  compress(line);
-  return line;
+std::string Compressed(size_t (*compress)(char*, size_t), const std::string& typed) {
+  std::vector<char> text(CompressRoom(typed.size()));
+  std::copy(typed.begin(), typed.end(), text.begin());
+  return std::string(text.data(), compress(text.data(), typed.size()));
 }
 
 const CompressCase k200[] = {
@@ -94,7 +93,7 @@ const WordToken kModel199[] = {
     {0xFB, "Unlimited "}, {0xFA, "Maximum "}, {0xF9, "Missiles"},
 };
 
-TEST(CompressString, BothFormsAgreeWithTheWordsSearchedOneAfterTheOther) {
+TEST(CompressString, AgreesWithTheWordsSearchedOneAfterTheOther) {
   // Texts made of the tables' words in every letter case, cut and glued,
   // with blanks, digits, quotes and high bytes, of every length up to past
   // the blocks of 16 and past the longest text marked at once.
@@ -109,18 +108,13 @@ TEST(CompressString, BothFormsAgreeWithTheWordsSearchedOneAfterTheOther) {
     while (typed.size() < length) typed += pieces[next() % (sizeof pieces / sizeof pieces[0])];
     SCOPED_TRACE(typed);
     struct Form {
-      void (*in_place)(char*);
       size_t (*counted)(char*, size_t);
       const WordToken* words;
       size_t count;
     };
-    for (const Form& f : {Form{Compress_String_200, Compress_String_200, kModel200, 10},
-                          Form{Compress_String_199, Compress_String_199, kModel199, 7}}) {
+    for (const Form& f : {Form{Compress_String_200, kModel200, 10},
+                          Form{Compress_String_199, kModel199, 7}}) {
       const std::string want = ModelCompress(typed, f.words, f.count);
-      std::vector<char> line(typed.begin(), typed.end());
-      line.push_back('\0');
-      f.in_place(line.data());
-      ASSERT_EQ(want, line.data());
       // with bytes after the text that must keep their values
       std::vector<char> text(CompressRoom(typed.size()) + 16, 'q');
       std::copy(typed.begin(), typed.end(), text.begin());

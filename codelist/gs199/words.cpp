@@ -33,8 +33,6 @@ bool HoldsInAnyCase(std::string_view line, std::string_view small) {
 
 }  // namespace
 
-void Compress_String_199(char* string) { CompressWords(string, kWords199); }
-
 size_t Compress_String_199(char* text, size_t length) {
   return CompressWords(text, length, kWords199);
 }

@@ -9,13 +9,9 @@
 
 #include "codelist/word_tokens.h"
 
-// Rewrites the NUL-terminated line in place for a GS 1.99 list: title case,
-// then each word of the GS 1.99 table replaced by its token byte
-// (CompressWords).
-void Compress_String_199(char* string);
-
-// The same on the `length` bytes at `text`, which need no NUL: returns their
-// new length (CompressWords).
+// Rewrites the `length` bytes at `text` in place for a GS 1.99 list: title
+// case, then each word of the GS 1.99 table replaced by its token byte.
+// Returns their new length (CompressWords, whose room it needs).
 size_t Compress_String_199(char* text, size_t length);
 
 // The word, in capitals, that byte c of a stored GS 1.99 description is

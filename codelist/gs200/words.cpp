@@ -13,8 +13,6 @@ const WordTable kWords200(kTable200);
 
 }  // namespace
 
-void Compress_String_200(char* string) { CompressWords(string, kWords200); }
-
 size_t Compress_String_200(char* text, size_t length) {
   return CompressWords(text, length, kWords200);
 }
