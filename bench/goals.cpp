@@ -376,8 +376,19 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
   return p;
 }
 
-void PrintRatio(const char* what, const Pairs& p, const char* b_name, double goal) {
+// What the parts share: the tallix2 they measure (a full path), and whether
+// one of them missed its goal, which the exit status tells.
+struct Measure {
+  std::string tallix2;
+  bool missed = false;
+  void Goal(double value, double goal) {
+    if (value > goal) missed = true;
+  }
+};
+
+void PrintRatio(Measure& m, const char* what, const Pairs& p, const char* b_name, double goal) {
   double r = Median(p.ratio);
+  m.Goal(r, goal);
   std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  goal <= %.2f  %s\n", what,
               Median(p.a) * 1e3, b_name, Median(p.b) * 1e3, r, goal, r <= goal ? "met" : "MISSED");
 }
@@ -478,16 +489,6 @@ std::string BracketedCheatFile(int codes) {
   return file;
 }
 
-// What the parts share: the tallix2 they measure (a full path), and whether
-// one of them missed its goal, which the exit status tells.
-struct Measure {
-  std::string tallix2;
-  bool missed = false;
-  void Goal(double value, double goal) {
-    if (value > goal) missed = true;
-  }
-};
-
 // Builds `int main(){}` with g++ -O2, linked as tallix2 is: -static-pie
 // where the toolchain can, else -static. Returns false when neither links.
 bool BuildEmpty(const std::string& gxx, std::string& how) {
@@ -521,8 +522,7 @@ bool ListsThatFit(Measure& m, const std::string& how, int pairs) {
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
                   static_cast<unsigned long long>(FileSize(bin)));
-    PrintRatio(what, p, "empty", 1.6);
-    m.Goal(Median(p.ratio), 1.6);
+    PrintRatio(m, what, p, "empty", 1.6);
   }
   return true;
 }
@@ -539,8 +539,7 @@ bool Compiles(Measure& m, const std::string& xxd, int pairs) {
       char what[64];
       std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type,
                     mb);
-      PrintRatio(what, p, "xxd -r -p", 0.3);
-      m.Goal(Median(p.ratio), 0.3);
+      PrintRatio(m, what, p, "xxd -r -p", 0.3);
     }
   }
   std::remove("hex.txt");
@@ -565,8 +564,7 @@ bool ConversionsToText(Measure& m, const std::string& cat, int pairs) {
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
                   static_cast<double>(FileSize("big.bin")) / kMB);
-    PrintRatio(what, p, "cat", 1.25);
-    m.Goal(Median(p.ratio), 1.25);
+    PrintRatio(m, what, p, "cat", 1.25);
   }
   std::remove("text.txt");
   std::remove("back.txt");
@@ -589,8 +587,7 @@ bool Imports(Measure& m, const std::string& how, int pairs) {
                          {"./empty"}, "", kImported);
       char what[64];
       std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
-      PrintRatio(what, p, "empty", 2.0);
-      m.Goal(Median(p.ratio), 2.0);
+      PrintRatio(m, what, p, "empty", 2.0);
     }
   }
   return true;
@@ -601,32 +598,27 @@ void PeakMemory(Measure& m) {
   // A child's peak counts the forked copy of this program before the exec,
   // which holds no list: the generators run in children of their own.
   std::printf("(d) peak memory at 50 MB over that at 1 MB (largest of 3 runs)\n");
-  for (int type : {2, 1}) {
-    long rss[2] = {};
-    for (int i = 0; i < 2; ++i) {
-      WriteFile("mem.txt",
-                [&] { return ListOfShape(Shape::kCodes, type, (i == 0 ? 1 : 50) * kMB, 1); });
-      rss[i] = Repeat(3, Tallix2(m.tallix2, "mem.txt", "mem.bin", type), "mem.bin", kOverLimit)
-                   .max_rss_kb;
+  // A compile of a text list, and a conversion of a binary to text.
+  for (const bool compile : {true, false}) {
+    const char* from = compile ? "mem.txt" : "mem.bin";
+    const char* to = compile ? "mem.bin" : "mem.txt";
+    for (int type : {2, 1}) {
+      long rss[2] = {};
+      for (int i = 0; i < 2; ++i) {
+        const uint64_t bytes = (i == 0 ? 1 : 50) * kMB;
+        WriteFile(from, [&] {
+          return compile ? ListOfShape(Shape::kCodes, type, bytes, 1) : Binary(type, bytes);
+        });
+        rss[i] =
+            Repeat(3, Tallix2(m.tallix2, from, to, type), to, compile ? kOverLimit : kConverted)
+                .max_rss_kb;
+      }
+      const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
+      std::printf(
+          "  %s ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
+          compile ? "compile" : "to text", type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
+      m.Goal(r, 1.25);
     }
-    const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
-    std::printf(
-        "  compile ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
-        type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
-    m.Goal(r, 1.25);
-  }
-  for (int type : {2, 1}) {
-    long rss[2] = {};
-    for (int i = 0; i < 2; ++i) {
-      WriteFile("mem.bin", [&] { return Binary(type, (i == 0 ? 1 : 50) * kMB); });
-      rss[i] = Repeat(3, Tallix2(m.tallix2, "mem.bin", "mem.txt", type), "mem.txt", kConverted)
-                   .max_rss_kb;
-    }
-    const double r = static_cast<double>(rss[1]) / static_cast<double>(rss[0]);
-    std::printf(
-        "  to text ROM type %d:   1 MB %7ld kB   50 MB %7ld kB  ratio %5.2f  goal <= 1.25  %s\n",
-        type, rss[0], rss[1], r, r <= 1.25 ? "met" : "MISSED");
-    m.Goal(r, 1.25);
   }
 }
 
