@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,17 +25,20 @@ int Say(const std::string& text, int status) {
   return status;
 }
 
-// Reads the first `held` bytes of the file at handle into *bytes, without
-// moving its position. false on a read error or when the file is shorter.
-bool ReadStart(int handle, size_t held, std::vector<uint8_t>* bytes) {
-  bytes->resize(held);
+// Reads the file at handle from where it stands to its end, whatever size
+// it states (a file of /proc states 0), but no more than `most` bytes.
+// false on a read error.
+bool ReadToEnd(int handle, size_t most, std::vector<uint8_t>* bytes) {
+  bytes->resize(most);
   size_t got = 0;
-  while (got < held) {
-    const ssize_t n = pread(handle, bytes->data() + got, held - got, static_cast<off_t>(got));
+  while (got < most) {
+    const ssize_t n = read(handle, bytes->data() + got, most - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return false;
+    if (n == 0) break;
     got += static_cast<size_t>(n);
   }
+  bytes->resize(got);
   return true;
 }
 
@@ -59,12 +61,13 @@ std::string ListRefusal(const ListCheck& check) {
 
 // The file test, before any port: File1 opens for reading (a read-only file
 // can be sent) without waiting (a FIFO with no writer would block a plain
-// open), is a regular file of 1 byte to 4 GiB less one, the most the 32-bit
-// length can give, and holds a whole ROM type 2 list that the cartridge can
-// take. Sets *LoadFile to the stream that the upload reads, on the very file
-// that was tested, and *Length to its size. Writes one message and returns 1
-// when the test fails.
-int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length) {
+// open), is a regular file that states less than 4 GiB, the most the 32-bit
+// length can give, holds at least one byte and is a whole ROM type 2 list
+// that the cartridge can take. The file is read once, to its end: *List
+// gets the very bytes that were tested, which the upload sends, however
+// the file changes afterwards. Writes one message and returns 1 when the
+// test fails.
+int FileExists(const std::string& File1, std::vector<uint8_t>* List) {
   const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
   if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
@@ -73,30 +76,22 @@ int FileExists(const std::string& File1, std::FILE** LoadFile, uint32_t* Length)
     refusal = " Does Not Exist!! Exiting";
   } else if (!S_ISREG(info.st_mode)) {
     refusal = " Is Not A Regular File!! Exiting";
-  } else if (info.st_size == 0) {
-    refusal = " Is Empty: Nothing To Send!! Exiting";
   } else if (static_cast<uint64_t>(info.st_size) > UINT32_MAX) {
     refusal = " Is Too Large To Send (4 GiB Or More)!! Exiting";
   }
   if (refusal.empty()) {
-    // The whole file when it may be a list, else only what tells what it is.
-    const uint64_t size = static_cast<uint64_t>(info.st_size);
-    const size_t held = static_cast<size_t>(
-        size <= gs200::kMaxListSize ? size : std::min<uint64_t>(size, kListSample));
-    std::vector<uint8_t> bytes;
-    if (!ReadStart(handle, held, &bytes)) {
+    // One byte past the cartridge's size tells a file too large; its first
+    // bytes tell what it is.
+    if (!ReadToEnd(handle, gs200::kMaxListSize + 1, List)) {
       refusal = " Cannot Be Read!! Exiting";
+    } else if (List->empty()) {
+      refusal = " Is Empty: Nothing To Send!! Exiting";
     } else {
-      refusal = ListRefusal(CheckList_200(bytes.data(), held, size));
+      refusal = ListRefusal(CheckList_200(List->data(), List->size(), List->size()));
     }
   }
-  if (refusal.empty()) *LoadFile = fdopen(handle, "rb");
-  if (refusal.empty() && *LoadFile == nullptr) refusal = " Cannot Be Read!! Exiting";
-  if (!refusal.empty()) {
-    close(handle);
-    return Say("File " + File1 + refusal, 1);
-  }
-  *Length = static_cast<uint32_t>(info.st_size);
+  close(handle);
+  if (!refusal.empty()) return Say("File " + File1 + refusal, 1);
   return 0;
 }
 
@@ -136,21 +131,11 @@ std::string Hex(uint32_t value) {
   return text;
 }
 
-const char kNotUpdated[] = " Upload Stopped, GS Codes Not Updated!!";
-
 // The line after a failure: how many of the file's bytes the cartridge had
 // answered when the upload stopped.
 std::string Sent(uint32_t sent, uint32_t total) {
   return "\nSent " + std::to_string(sent) + " Of " + std::to_string(total) +
          " Bytes Before It Stopped!!";
-}
-
-int ReadFailed(const std::string& File1, std::FILE* LoadFile, uint32_t sent, uint32_t total) {
-  if (std::feof(LoadFile)) {
-    return Say(
-        "\nFile " + File1 + " Is Shorter Than When Checked!!" + kNotUpdated + Sent(sent, total), 1);
-  }
-  return Say("\nRead Error In File " + File1 + "!!" + kNotUpdated + Sent(sent, total), 1);
 }
 
 int TransferFailed(uint32_t sent, uint32_t total) {
@@ -163,10 +148,9 @@ int TransferFailed(uint32_t sent, uint32_t total) {
 
 int Gs_Upload_200(Ports& ports, const std::string& File1, uint32_t address, uint16_t base,
                   bool OnTerminal) {
-  std::FILE* file = nullptr;
-  uint32_t Length = 0;
-  if (FileExists(File1, &file, &Length) != 0) return 1;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> LoadFile(file, std::fclose);
+  std::vector<uint8_t> List;
+  if (FileExists(File1, &List) != 0) return 1;
+  const uint32_t Length = static_cast<uint32_t>(List.size());
 
   Say("Uploading New Codes in " + File1 + " to " + Hex(address) + "\n", 0);
   Say("Through Io Port " + Hex(base) + ". Please Wait!!", 0);
@@ -188,12 +172,7 @@ int Gs_Upload_200(Ports& ports, const std::string& File1, uint32_t address, uint
   auto shown_at = std::chrono::steady_clock::now();
   if (OnTerminal) ShowProgress(&shown, ProgressText(0, Length));
   for (uint32_t sent = 0; sent < Length; ++sent) {
-    const int ch = std::getc(LoadFile.get());
-    if (ch == EOF) {
-      ShowProgress(&shown, "");
-      return ReadFailed(File1, LoadFile.get(), sent, Length);
-    }
-    if (!ExcByte(&link, static_cast<uint8_t>(ch))) {
+    if (!ExcByte(&link, List[sent])) {
       ShowProgress(&shown, "");
       return TransferFailed(sent, Length);
     }

@@ -19,17 +19,20 @@
 // second and blanked before the next message, so that the screen ends as
 // without it. The address and the port are shown in lowercase hexadecimal;
 // standard output's flags are left as they were.
+// The file is read once, to its end whatever size it states, before any
+// port: the bytes checked are the bytes sent, however the file changes
+// during the upload.
 // Returns 1 after writing one message when (no port touched): File1 cannot
 // be opened for reading or is a folder; it is not a regular file (a FIFO, a
-// device); it is empty; it holds 4 GiB or more, which the 32-bit length
-// cannot give; it is not a whole ROM type 2 list within the cartridge's
-// 64512 bytes (CheckList_200: the message says what it holds instead).
-// Also 1, after a message, when ports.OpenPorts refuses; the cartridge stops
-// answering before the last data byte (a time-out: nothing more is sent, no
-// closing sequence); or the file cannot be read to the length it had at the
-// test (no byte not in the file is sent, no closing sequence). The message
-// of these last two ends in a line "Sent N Of T Bytes Before It Stopped!!":
-// N of the file's T bytes had been answered by the cartridge.
+// device); it states 4 GiB or more, which the 32-bit length cannot give; it
+// cannot be read; it holds no byte; it is not a whole ROM type 2 list
+// within the cartridge's 64512 bytes (CheckList_200: the message says what
+// it holds instead).
+// Also 1, after a message, when ports.OpenPorts refuses; or the cartridge
+// stops answering before the last data byte (a time-out: nothing more is
+// sent, no closing sequence). The message then ends in a line "Sent N Of T
+// Bytes Before It Stopped!!": N of the file's T bytes had been answered by
+// the cartridge.
 int Gs_Upload_200(Ports& ports, const std::string& File1, uint32_t address, uint16_t base,
                   bool OnTerminal);
 

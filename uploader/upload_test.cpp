@@ -162,26 +162,27 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   }
 }
 
-// The file loses bytes while the upload is under way: only bytes still in
-// the file are sent, and the upload stops with a message.
-TEST_F(Upload, StopsWhenTheFileIsShorterThanAtTheTest) {
+// The file loses bytes, or is rewritten, while the upload is under way:
+// what goes out is the file as it was checked, whole.
+TEST_F(Upload, SendsTheFileAsItWasChecked) {
   ASSERT_TRUE(WriteFile(File1, OneGameList()));
   SimSettings card;
   const std::string name = File1;
-  card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
+  card.on_handshake = [name] {
+    ASSERT_EQ(0, truncate(name.c_str(), 1));
+    ASSERT_TRUE(WriteFile(name, "\"Moss Valley Racer\"\r\n"));
+  };
   PowerOn(card);
-  EXPECT_EQ(1, Send(0x80070000));
-  EXPECT_EQ(Progress("80070000") + "\nFile " + File1 +
-                " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
-                "\nSent 1 Of 7 Bytes Before It Stopped!!",
-            out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00\x00", 11),
+  EXPECT_EQ(0, Send(0x80070000));
+  EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) + OneGameList() +
+                "iin\x0d",
             WrittenAfterHandshake());
 }
 
 // On a terminal the data phase shows its progress after "Please Wait!!",
-// and blanks it, in place, before whatever comes next: the completion, a
-// cartridge that stops answering in the data, a file cut short.
+// and blanks it, in place, before whatever comes next: the completion, or a
+// cartridge that stops answering in the data.
 TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   const std::string kShown = " Sent 0 Of 7 Bytes (0%)";
   const std::string kCleared =
@@ -189,18 +190,13 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   struct Case {
     const char* name;
     int64_t drop_after;  // exchanges answered after the handshake
-    bool cut;            // the file loses two bytes during the handshake
     std::string then;
   };
   const Case kCases[] = {
-      {"completed", kSimNever, false, "\nFile Sent.. GS Codes Updated!!"},
-      {"cartridge gone in the data", 11, false,
+      {"completed", kSimNever, "\nFile Sent.. GS Codes Updated!!"},
+      {"cartridge gone in the data", 11,
        "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!"
        "\nSent 1 Of 7 Bytes Before It Stopped!!"},
-      {"file cut short", kSimNever, true,
-       "\nFile " + File1 +
-           " Is Shorter Than When Checked!! Upload Stopped, GS Codes Not Updated!!"
-           "\nSent 1 Of 7 Bytes Before It Stopped!!"},
   };
   ASSERT_EQ(kShown.size(), 23u);
   for (const Case& c : kCases) {
@@ -209,8 +205,6 @@ TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
     ASSERT_TRUE(WriteFile(File1, OneGameList()));
     SimSettings card;
     card.drop_after = c.drop_after;
-    const std::string name = File1;
-    if (c.cut) card.on_handshake = [name] { ASSERT_EQ(0, truncate(name.c_str(), 1)); };
     PowerOn(card);
     Send(0x80070000, true);
     EXPECT_EQ(Progress("80070000") + kShown + kCleared + c.then, out_.str());

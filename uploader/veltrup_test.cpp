@@ -1,6 +1,7 @@
 // The built programs, run as a user runs them: veltrup-sim on its simulated
 // card in a fresh folder per case, and the real veltrup only for refusals
 // that end before the upload, so that no real port is ever touched.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,6 +308,65 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
   }
 }
 
+// Files of /proc state a size of 0 and hold bytes all the same: they are
+// read to their end and told for what they hold, not taken as empty.
+TEST_F(VeltrupSim, ReadsAFileToItsEndWhateverSizeItStates) {
+  const Result r = Sim({"/proc/sys/kernel/ostype", "80070000", "2", "300"});
+  EXPECT_EQ(std::string(kBanner) +
+                "File /proc/sys/kernel/ostype Is Damaged At Byte 4: File Ends Inside A Game "
+                "Name!! Exiting",
+            r.out);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", ReadFile(Path("trace.txt")));
+}
+
+// A file rewritten in place while it is being sent once went out as a
+// mixture of both and was answered "GS Codes Updated!!": the bytes checked
+// are the bytes sent. The trace goes through a named pipe, so that the
+// upload waits for the test once the pipe is full, and the file is rewritten
+// when the header has gone out.
+TEST_F(VeltrupSim, SendsTheBytesItCheckedWhenTheFileChangesDuringTheUpload) {
+  const std::string list = ListOfSize(60000);
+  std::string other = list;
+  for (size_t i = 4; i < other.size(); ++i) {
+    if (other[i] != '\0') other[i] = static_cast<char>(other[i] + 'a' - 'A');
+  }
+  ASSERT_TRUE(WriteFile(Path("codes.bin"), list));
+  ASSERT_EQ(0, mkfifo(Path("trace.fifo").c_str(), 0600));
+  Options options;
+  options.folder = dir_->path();
+  options.input_file = "/dev/null";
+  options.env_drop_prefix = "VELTRUP_";
+  options.env = {{"VELTRUP_SIM_TRACE", "trace.fifo"}, {"VELTRUP_SIM_PORT_NS", "0"}};
+  StartedProgram upload(VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
+  const int fifo = open(Path("trace.fifo").c_str(), O_RDONLY);
+  ASSERT_GE(fifo, 0);
+  std::string trace;
+  char block[4096];
+  bool rewritten = false;
+  for (ssize_t n; (n = read(fifo, block, sizeof block)) > 0;) {
+    trace.append(block, static_cast<size_t>(n));
+    // The header's 10 exchanges after the opening handshake's 7 lines.
+    if (!rewritten && std::count(trace.begin(), trace.end(), '\n') >= 7 + 30) {
+      const int file = open(Path("codes.bin").c_str(), O_WRONLY);
+      ASSERT_GE(file, 0);
+      EXPECT_EQ(static_cast<ssize_t>(other.size()), pwrite(file, other.data(), other.size(), 0));
+      close(file);
+      rewritten = true;
+    }
+  }
+  close(fifo);
+  const Result r = upload.Finish();
+  EXPECT_TRUE(rewritten);
+  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent, r.out);
+  EXPECT_EQ(0, r.status);
+  Lines lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_TRUE(OkTrace(Header(0x80070000, 60000) + list) == lines);
+  EXPECT_EQ(other, ReadFile(Path("codes.bin")));
+}
+
 // The largest list the cartridge holds goes out whole.
 TEST_F(VeltrupSim, UploadsAListThatJustFits) {
   const std::string list = ListOfSize(64512);
@@ -504,6 +564,19 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
     EXPECT_EQ("", r.out);
     EXPECT_NE(std::string::npos, r.err.find(env[0].first + "=")) << r.err;
   }
+}
+
+// A count past the largest the setting takes says so, rather than that it
+// is no decimal count.
+TEST_F(VeltrupSim, SaysHowLargeACountMayBe) {
+  Options options;
+  options.env = {{"VELTRUP_SIM_PORT_NS", "4294967296"}};
+  const Result r = RunIn(*dir_, VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ("veltrup-sim: VELTRUP_SIM_PORT_NS=\"4294967296\" is too large: at most 4294967295 "
+            "nanoseconds\n",
+            r.err);
 }
 
 // A file the user may read but not write is sent all the same. Run as root,

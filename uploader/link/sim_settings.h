@@ -46,14 +46,17 @@ struct SimSettings {
 
 // Reads the values of VELTRUP_SIM (sim) and VELTRUP_SIM_BASE (base), each
 // null when unset:
-//   sim:  ok (the default), silent, wrong=K or drop=N (K, N decimal counts);
+//   sim:  ok (the default), silent, wrong=K or drop=N (K, N decimal counts
+//         of at most 4294967295);
 //   base: 300 (the default), 310, 320 or 330.
 // Returns 0 with *settings set from them (other fields untouched), or 2 with
-// *error set to a message that names the variable and what it may hold.
+// *error set to a message that names the variable and what it may hold (a
+// count of digits only that is too large: the most it may be).
 int ReadSimSettings(const char* sim, const char* base, SimSettings* settings, std::string* error);
 
 // Reads the value of VELTRUP_SIM_PORT_NS (null when unset): the nanoseconds
-// of one port access, a decimal count (1000 by default; 0 stops the clock).
+// of one port access, a decimal count of at most 4294967295 (1000 by
+// default; 0 stops the clock).
 // Returns 0 with settings->port_ns set, or 2 with *error set as above.
 int ReadSimPortNs(const char* port_ns, SimSettings* settings, std::string* error);
 

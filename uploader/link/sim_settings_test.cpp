@@ -67,6 +67,7 @@ TEST(ReadSimPortNs, ReadsADecimalCountOfNanoseconds) {
   };
   const Case kCases[] = {
       {nullptr, 0, 1000}, {"0", 0, 0},     {"250", 0, 250},   {"4294967295", 0, 4294967295u},
+      {"0004294967295", 0, 4294967295u},
       {"", 2, 1000},      {"1us", 2, 1000}, {"-1", 2, 1000},  {"4294967296", 2, 1000},
   };
   for (const Case& c : kCases) {
@@ -78,6 +79,31 @@ TEST(ReadSimPortNs, ReadsADecimalCountOfNanoseconds) {
     if (c.status != 0) {
       EXPECT_EQ(0u, error.find("VELTRUP_SIM_PORT_NS=")) << error;
     }
+  }
+}
+
+// A count of digits only that is too large says how large it may be.
+TEST(ReadSimSettings, SaysHowLargeACountMayBe) {
+  struct Case {
+    const char* sim;
+    const char* port_ns;
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"drop=4294967296", nullptr,
+       "VELTRUP_SIM=\"drop=4294967296\" is too large: at most 4294967295 for N"},
+      {"wrong=99999999999", nullptr,
+       "VELTRUP_SIM=\"wrong=99999999999\" is too large: at most 4294967295 for K"},
+      {nullptr, "004294967296",
+       "VELTRUP_SIM_PORT_NS=\"004294967296\" is too large: at most 4294967295 nanoseconds"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.said);
+    SimSettings settings;
+    std::string error;
+    EXPECT_EQ(2, ReadSimSettings(c.sim, nullptr, &settings, &error) +
+                     ReadSimPortNs(c.port_ns, &settings, &error));
+    EXPECT_EQ(c.said, error);
   }
 }
 
