@@ -177,9 +177,11 @@ class KeyValueBlocks {
     return block_[found].entry;
   }
 
-  // A "cheats" line: the entries before it are a block of their own.
+  // A "cheats" line: a second one in a block begins the next block (a file
+  // joined after another); the first may stand anywhere among its keys.
   void Count() {
-    if (!block_.empty()) End();
+    if (counted_ && !block_.empty()) End();
+    counted_ = true;
   }
 
   // The block's entries go to the list in the order of their numbers.
@@ -196,6 +198,7 @@ class KeyValueBlocks {
     block_.clear();
     place_.clear();
     last_ = kNone;
+    counted_ = false;
   }
 
  private:
@@ -208,6 +211,7 @@ class KeyValueBlocks {
   std::vector<Numbered> block_;                    // in the order first met
   std::unordered_map<std::string, size_t> place_;  // a number, its place in block_
   size_t last_ = kNone;
+  bool counted_ = false;  // the block has met its "cheats" line
 };
 
 constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;

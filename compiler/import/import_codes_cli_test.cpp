@@ -224,6 +224,16 @@ TEST(ImportCodes, JoinedFilesRepeatedKeysAndUnclosedQuotes) {
              "80000004 0001", "\"D\"", "80000006 0001", "\"Open\"", "80000010 0001",
              "8000000C 0001", "\"After\"", "8000000A 0001",
              "\"Code 1234567890123456789012345\"", "80000008 0001", ".end", ""})},
+      // The count once began a block of its own, and took the first code's
+      // description from its code.
+      {"the count after the first key, and a second count",
+       "cheat0_desc = \"Infinite Health\"\ncheats = 2\ncheat0_code = \"80012345 FFFF\"\n"
+       "cheat1_desc = \"Max Money\"\ncheat1_code = \"80023456 0063\"\n"
+       "cheats = 1\ncheat0_code = \"80034567 0001\"\n",
+       Counts(3, 3, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Infinite Health\"",
+             "80012345 FFFF", "\"Max Money\"", "80023456 0063", "\"Code 0\"", "80034567 0001",
+             ".end", ""})},
   });
 }
 
