@@ -1176,6 +1176,418 @@ int AddCommandLines(CaseWriter& w) {
   return 0;
 }
 
+// ---------------------------------------------------------------- cheat files
+
+// Descriptions as the collections write them: too long, repeated, empty,
+// master codes, quotes and control characters, letters beyond ASCII in
+// UTF-8, in Latin-1 and in UTF-8 read as Latin-1 and saved again.
+const char* const kChtDescriptions[] = {
+    "Infinite Health",
+    "Max Money",
+    "",
+    "Infinite Health And Ammo For Everyone (P1 - VS Mode)",
+    "Player 1 Unlimited Energy In Versus Mode",
+    "Have All Weapons And Armor-Sheila",
+    "Have All Weapons And Armor-Marcus",
+    "Enable Code (Must Be On)",
+    "Master Code",
+    "(M) Always On",
+    "Mastercode For Disc 2",
+    "Moon Jump",
+    "Unzerst\xC3\x83\xC2\xB6rbar",
+    "Caf\xC3\xA9 Key \xE2\x98\x85",
+    "Say \"Hi\" Twice",
+    "Tab\tInside",
+    "  Leading Blanks",
+    "Double  Blank",
+    "Maximum Level Number Version 2 Minimum",
+    "infinite health",
+    "INFINITE HEALTH",
+    "Infinite Lives For Player 2 In The Second Arena Mode",
+    "Infinite Lives For Player 2 In The Second Arena Mode",
+    "Walk Through Walls (Hold L2 + R2 While Walking)",
+    "Key",
+};
+
+// Code types the cartridge runs and ones it does not.
+const char* const kChtTypes[] = {"80", "30", "D0", "E0", "10", "11", "20", "21", "50", "C0",
+                                 "C2", "D6", "E3", "00", "81", "70", "40", "1F"};
+
+// Lines encrypted by another cheat device: each scheme, kept, left out.
+const char* const kEncrypted[] = {
+    "$8429C0FCC18A", "$343515969CCF", "$742C758932FE", "$85B5F8E1D1B4", "$35B9DD14CE30",
+    "$75B24C21CFCD", "$86628D665C37", "$3666729B59BB", "$765DE1A65A5A", "$877DBE2CD51C",
+    "$377AF5DED298", "$77d3b7873635", "$1424D891B1A0", "$C424D891B1A0", "$8329C0FCC18A",
+    "$8429C0FC",
+};
+
+// A literal's bytes, NUL bytes too.
+template <size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+std::string HexDigits(uint32_t value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, static_cast<unsigned>(value));
+  return text;
+}
+
+// The pieces of one code line in one of the spellings the import reads,
+// or, unless `clean`, at times one that it leaves out.
+std::vector<std::string> ChtPieces(Rng& rng, bool clean) {
+  // The first 14 types are run by the cartridge.
+  const std::string type = kChtTypes[rng.Below(clean || rng.Chance(70) ? 14 : 18)];
+  const std::string address = type + HexDigits(rng.Below(1u << 24), 6);
+  const std::string value = HexDigits(rng.Below(1u << 16), 4);
+  switch (rng.Below(clean ? 9 : 13)) {
+    case 0: return {address + ":" + value};
+    case 1: return {address + value};
+    case 2: return {address.substr(0, 4), address.substr(4), value};
+    case 3: return {address, value};
+    case 9: return {rng.Pick(kEncrypted)};
+    case 10: return {address + " 0000" + value};  // another device's 8+8 digits
+    case 11: return {address.substr(0, 6) + " ??"};
+    case 12: return {address.substr(0, 7)};
+    default: return {address + " " + value};
+  }
+}
+
+// A code's pieces, each its own string; one in three may be left out.
+std::vector<std::string> ChtCode(Rng& rng, int max_lines) {
+  std::vector<std::string> pieces;
+  const bool clean = max_lines > 10 || rng.Chance(67);
+  for (int n = rng.Range(rng.Chance(5) ? 0 : 1, max_lines); n > 0; --n) {
+    for (std::string& p : ChtPieces(rng, clean)) pieces.push_back(p);
+  }
+  return pieces;
+}
+
+std::string JoinPieces(const std::vector<std::string>& pieces) {
+  std::string out;
+  for (const std::string& p : pieces) out += (out.empty() ? "" : "+") + p;
+  return out;
+}
+
+// A key = value file of `codes` codes: keys in any order and case, numbers
+// with leading zeros, values over several lines, keys met twice.
+std::vector<std::string> KeyValueLines(Rng& rng, int codes, int max_lines) {
+  std::vector<std::string> l = {"cheats = " + std::to_string(codes), ""};
+  for (int k = 0; k < codes; ++k) {
+    const std::string key = std::string(rng.Chance(5) ? "CHEAT" : "cheat") + (rng.Chance(10) ? "0" : "") +
+                            std::to_string(k);
+    std::vector<std::string> entry = {key + "_desc = \"" + rng.Pick(kChtDescriptions) + "\""};
+    std::vector<std::string> pieces = ChtCode(rng, max_lines);
+    if (rng.Chance(15) && pieces.size() > 1) {  // a code's lines on lines of their own
+      entry.push_back(key + "_code = \"" + pieces[0]);
+      for (size_t i = 1; i < pieces.size(); ++i) entry.push_back(pieces[i] + (i + 1 == pieces.size() ? "\"" : ""));
+    } else {
+      entry.push_back(key + "_code = \"" + JoinPieces(pieces) + "\"");
+    }
+    if (!rng.Chance(10)) entry.push_back(key + "_enable = " + (rng.Chance(40) ? "true" : "false"));
+    if (rng.Chance(5)) entry.push_back(key + "_handler = 1");
+    if (rng.Chance(20)) std::swap(entry[0], entry[entry.size() - 1]);
+    for (std::string& e : entry) l.push_back(e);
+    l.push_back("");
+  }
+  return l;
+}
+
+// A bracketed file: sections on and off, keys, comments, values to pick
+// from options or a range, codes without lines.
+std::vector<std::string> BracketedLines(Rng& rng, int codes, int max_lines) {
+  std::vector<std::string> l;
+  for (int k = 0; k < codes; ++k) {
+    l.push_back(std::string("[") + (rng.Chance(40) ? "*" : "") + rng.Pick(kChtDescriptions) + "]");
+    if (rng.Chance(20)) l.push_back("Author = Dana");
+    if (rng.Chance(10)) l.push_back(rng.Chance(50) ? "# a remark" : "; a remark");
+    std::vector<std::string> pieces = ChtCode(rng, max_lines);
+    if (rng.Chance(50)) {
+      l.push_back(JoinPieces(pieces));
+    } else {
+      for (const std::string& p : pieces) l.push_back(p);
+    }
+    if (rng.Chance(15)) {
+      l.push_back(std::string(kChtTypes[rng.Below(14)]) + "012345 " + (rng.Chance(50) ? "00??" : "????"));
+      const char* const kOptions[] = {"Option = Ten:10",        "Option = Most:0xFF", "Option = Too Many:256",
+                                      "Option = No Value",      "Option = Empty:",    "Option = Hex Case:0Xab",
+                                      "Option = Wide:0x12345",  "Option = Zero:0"};
+      for (int n = rng.Range(0, 4); n > 0; --n) l.push_back(rng.Pick(kOptions));
+    } else if (rng.Chance(5)) {
+      l.push_back("80020002 00??");
+      l.push_back("OptionRange = 0:99");
+    }
+    if (rng.Chance(30)) l.push_back("");
+  }
+  return l;
+}
+
+struct ChtFile {
+  std::string name;
+  std::string bytes;
+};
+
+std::string WithEol(const std::vector<std::string>& lines, int form) {
+  const char* const kEols[] = {"\n", "\r\n", "\r"};
+  return Join(lines, kEols[form % 3]);
+}
+
+// Cheat files made from the model: both layouts, per-disc files, every line
+// end, byte order marks, lists over the size limit and over a game's counts.
+std::vector<ChtFile> GeneratedChtFiles() {
+  std::vector<ChtFile> files;
+  const char* const kTitles[] = {"Demo Quest II (USA) (1999) (Made-Up Soft) {SLUS-01234} <dq2>",
+                                 "Pinball \"Deluxe\" [b] (Europe) {SLES-00001}",
+                                 "Starlane Drifters - The Long Road Home Of The Drifters (Disc 1 (Of 2)) {SCUS-94000}",
+                                 "(Disc 1) {SCUS-94001}", "Cobalt Warden"};
+  for (int i = 0; i < 120; ++i) {
+    Rng rng(3000 + static_cast<uint64_t>(i));
+    const bool bracketed = i % 2 == 1;
+    const int codes = i % 10 == 9 ? rng.Range(260, 700) : rng.Range(1, 12);
+    const int max_lines = i % 15 == 4 ? 300 : 4;
+    std::vector<std::string> lines =
+        bracketed ? BracketedLines(rng, codes, max_lines) : KeyValueLines(rng, codes, max_lines);
+    if (bracketed && i % 3 == 0) lines.insert(lines.begin(), std::string("; CHTDB: ; [ ") + rng.Pick(kTitles) + " ]");
+    std::string bytes = (i % 7 == 3 ? "\xEF\xBB\xBF" : "") + WithEol(lines, i / 2);
+    const char* const kNames[] = {"game.cht", "SLUS-01234.cht", "GAME.CHT", "Demo_Quest_(USA)_[!].cht",
+                                  "AVeryLongGameNameThatGoesOnAndOnWithoutEnd(Europe)(En,Fr).cht", "x.Cht"};
+    files.push_back({kNames[i % 6], bytes});
+  }
+  return files;
+}
+
+// Cheat files written out for one rule each.
+std::vector<std::pair<std::string, ChtFile>> FixedChtFiles() {
+  const std::string kv = "cheats = 2\ncheat0_desc = \"Infinite Health\"\ncheat0_code = \"80012345+FFFF\"\n"
+                         "cheat0_enable = true\ncheat1_desc = \"Max Money\"\ncheat1_code = \"80023456 0063\"\n";
+  const std::string br = "[*Infinite Health]\r\n80012345 FFFF\r\n[Max Money]\r\n80023456+0063\r\n";
+  // clang-format off
+  return {
+      {"notcheat", {"list.cht", "\"Demo Game\"\r\n\"Infinite Health\"\r\n80012345 FFFF\r\n.end\r\n"}},
+      {"empty", {"empty.cht", ""}},
+      {"blank", {"blank.cht", "\n\n  \r\n"}},
+      {"comments", {"c.cht", "# only\n; comments\n"}},
+      {"utf16", {"utf16.cht", Bytes("\xFF\xFE[\0*\0A\0]\0\n\0")}},
+      {"nul-kv", {"nul.cht", Bytes("cheats = 1\ncheat0_desc = \"A\0B\"\ncheat0_code = \"80012345 0001\"\n")}},
+      {"nul-br", {"nul.cht", Bytes("[A]\n8001\0" "2345 0001\n[B]\n80012345 0002\n")}},
+      {"nul-start", {"nul.cht", Bytes("\0cheats = 1\ncheat0_code = \"80012345 0001\"\n")}},
+      {"zero", {"zero.cht", "cheats = 0\n"}},
+      {"nonekept", {"none.cht", "cheats = 2\ncheat0_desc = \"Search\"\ncheat1_code = \"8001234\"\n"}},
+      {"nonekept-br", {"none.cht", "[Search]\n[Wide]\n80012345 00000001\n[Type]\n81012345 0001\n"}},
+      {"kv", {"game.cht", kv}},
+      {"kv-crlf", {"game.cht", "cheats = 1\r\ncheat0_desc = \"A\"\r\ncheat0_code = \"80012345 0001\"\r\n"}},
+      {"kv-cr", {"game.cht", "cheats = 1\rcheat0_desc = \"A\"\rcheat0_code = \"80012345 0001\"\r"}},
+      {"kv-bom", {"game.cht", "\xEF\xBB\xBF" + kv}},
+      {"kv-cat", {"game.cht", kv + kv}},
+      {"kv-twice", {"game.cht", kv + "cheat0_desc = \"Again\"\ncheat0_code = \"80034567 0001\"\n"}},
+      {"kv-digits", {"game.cht", "cheat01_desc = \"One\"\ncheat1_code = \"80012345 0001\"\ncheat002_code = \"80012345 0002\"\n"}},
+      {"kv-unclosed", {"game.cht", "cheat0_desc = \"Open\ncheat0_code = \"80012345 0001\ncheat1_desc = \"B\"\ncheat1_code = \"80012345 0002\"\n"}},
+      {"kv-overlines", {"game.cht", "cheat0_desc = \"Split\"\ncheat0_code = \"80012345\nFFFF\n80012347 0001\"\n"}},
+      {"kv-nokeys", {"game.cht", "cheats = 3\n"}},
+      {"br", {"game.cht", br}},
+      {"br-bom-cr", {"game.cht", "\xEF\xBB\xBF[*Caf\xC3\xA9]\r80012345 FFFF\r"}},
+      {"br-latin1", {"game.cht", "[*Caf\xE9 \xC4rger]\n80012345 FFFF\n[\xDF\xFE\xF0]\n80012345 0001\n"}},
+      {"br-mixed", {"game.cht", "[*Caf\xC3\xA9 \xE9]\n80012345 FFFF\n"}},
+      {"br-double", {"game.cht", "[*Unzerst\xC3\x83\xC2\xB6rbar]\n80012345 FFFF\n"}},
+      {"br-before", {"game.cht", "80099999 9999\n[*A]\n80012345 FFFF\n"}},
+      {"br-empty", {"game.cht", "[*]\n80012345 FFFF\n[]\n80012345 0001\n"}},
+      {"br-options", {"Dungeon_Quest.cht", "[Gold]\nAuthor = Dana\n80010000 00??\nOption = Ten:10\nOption = Most:0xFF\n"
+                                           "Option = Too Many:256\n[*Moon Jump]\nD006+BE6C+0000\n8007+6E3C+1A5E\n"}},
+      {"br-optruns", {"game.cht", "[Two Runs]\n8001??00 ??00\nOption = A:0x12\n[Nibble]\n80012345 000?\nOption = Big:16\nOption = Ok:0xF\n"}},
+      {"br-range", {"game.cht", "[Range]\n80020002 00??\nOptionRange = 0:99\n[*Kept]\n80012345 0001\n"}},
+      {"br-nooption", {"game.cht", "[Open]\n8005B934 ????\n[*Kept]\n80012345 0001\n"}},
+      {"chtdb", {"SLUS-01234.cht", "; CHTDB: ; [ Demo Quest II (USA) (1999) (Made-Up Soft) {SLUS-01234} <dq2> ]\n\n"
+                                   "[*Enable Code (Must Be On)]\nD0012345 0001\n\n"
+                                   "[Infinite Health And Ammo For Everyone (P1 - VS Mode)]\n80012345 0064\n"}},
+      {"chtdb-second", {"SLUS-01234.cht", "; A comment\n; CHTDB: ; [ Demo Quest ]\n[A]\n80012345 0001\n"}},
+      {"chtdb-cut", {"SLUS-01234.cht", "; CHTDB: ; [ Demo Quest (Disc 1 (Of 2)) {SLUS-1} <dq"}},
+      {"encrypted", {"game.cht", "cheat0_desc = \"Scheme 4\"\ncheat0_code = \"$8429C0FCC18A+$343515969CCF+$742C758932FE\"\n"
+                                 "cheat1_desc = \"Scheme 7\"\ncheat1_code = \"$877DBE2CD51C+$377AF5DED298+$77d3b7873635\"\n"
+                                 "cheat2_desc = \"Other Type\"\ncheat2_code = \"$C424D891B1A0\"\n"
+                                 "cheat3_desc = \"No Scheme\"\ncheat3_code = \"$8329C0FCC18A\"\n"
+                                 "cheat4_desc = \"Too Short\"\ncheat4_code = \"$8429C0FC+C18A\"\n"}},
+      {"master", {"m.cht", "[*MASTER CODE (Must Be On)]\nD0012345 0001\n[Infinite Lives]\n80012345 0009\n"
+                           "[*Second Master Code]\nD0012345 0002\n"}},
+      {"types", {"game.cht", "[Types]\n81012345 0001\n70012345 0001\n40012345 0001\n[*Kept]\nE3012345 0001\n"}},
+  };
+  // clang-format on
+}
+
+int AddImports(CaseWriter& w) {
+  std::vector<std::pair<std::string, ChtFile>> files = FixedChtFiles();
+  int n = 0;
+  for (ChtFile& f : GeneratedChtFiles()) files.push_back({"gen" + std::to_string(n++), f});
+  for (const auto& named : files) {
+    const ChtFile& f = named.second;
+    for (int t : {1, 2}) {
+      const std::string ts = std::to_string(t);
+      const std::string base = "cht-" + named.first + "-t" + ts;
+      const std::string import = f.name + " game.txt " + ts;
+      if (w.Add(base, {{f.name, f.bytes}}, {{"", import}, {"", "game.txt game.bin " + ts}}) ||
+          w.Add(base + "-case", {{f.name, f.bytes}}, {{"", import + " /CASE"}, {"", "game.txt game.bin " + ts + " /CASE"}}) ||
+          w.Add(base + "-check", {{f.name, f.bytes}}, {{"", import + " /CHECK"}})) {
+        return 1;
+      }
+    }
+  }
+  // An existing destination: the question answered, or /Y.
+  const ChtFile kv = {"game.cht", "cheats = 1\ncheat0_desc = \"A\"\ncheat0_code = \"80012345 0001\"\n"};
+  const std::vector<File> exists = {{kv.name, kv.bytes}, {"game.txt", "old list\n"}};
+  const std::pair<const char*, Step> kAnswers[] = {{"y", {"y", kv.name + " game.txt 2"}},
+                                                    {"n", {"n", kv.name + " game.txt 2"}},
+                                                    {"none", {"", kv.name + " game.txt 1"}},
+                                                    {"slashy", {"", kv.name + " game.txt 1 /Y"}},
+                                                    {"refused-y", {"y", "empty.cht game.txt 2"}},
+                                                    {"same", {"y", kv.name + " " + kv.name + " 2"}},
+                                                    {"type3", {"y", kv.name + " game.txt 3"}}};
+  for (const auto& a : kAnswers) {
+    std::vector<File> with = exists;
+    with.push_back({"empty.cht", ""});
+    if (w.Add(std::string("cht-exists-") + a.first, with, {a.second})) return 1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- exports
+
+// The games as a text list that compiles: descriptions without the bytes
+// that a compile stores for word tokens.
+std::string PlainText(std::vector<Game> games) {
+  for (Game& g : games) {
+    for (Code& code : g.codes) {
+      code.description.erase(std::remove_if(code.description.begin(), code.description.end(),
+                                            [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }),
+                             code.description.end());
+    }
+  }
+  return bench::ListText(games, "\r\n");
+}
+
+// Text lists written for one rule of the export each.
+std::vector<std::pair<std::string, std::string>> FixedExportLists() {
+  // clang-format off
+  return {
+      {"nogames", "# nothing but a remark\r\n\r\n"},
+      {"empty", ""},
+      {"nocodes", "\"Empty One\"\r\n.end\r\n\"Empty Two\"\r\n.end\r\n"},
+      {"nolines", "\"No Lines\"\r\n\"Off Without\" .off\r\n\"Kept\"\r\n80012345 0001\r\n.end\r\n"
+                  "\"Without Codes\"\r\n.end\r\n"},
+      {"filenames", "\"Cobalt/Warden: Part*2?\"\r\n\"A\"\r\n80012345 0001\r\n.end\r\n"
+                    "\"Pale Engine <x>|y\\\\z\"\r\n\"A\"\r\n80012345 0001\r\n.end\r\n"
+                    "\"Tin Harbor\"\r\n\"A\"\r\n80012345 0001\r\n.end\r\n"
+                    "\"TIN HARBOR\"\r\n\"B\"\r\n80012345 0002\r\n.end\r\n"
+                    "\"Tin Harbor\"\r\n\"C\"\r\n80012345 0003\r\n.end\r\n"
+                    "\"Tin Harbor 2\"\r\n\"D\"\r\n80012345 0004\r\n.end\r\n"
+                    "\"..\"\r\n\"E\"\r\n80012345 0005\r\n.end\r\n"
+                    "\"Tin Harbor 2\"\r\n\"F\"\r\n80012345 0006\r\n.end\r\n"},
+      {"master", "\"Master Game\"\r\n\"Master Code\"\r\nD0012345 0001\r\n\"infinite health\"\r\n80012345 0063\r\n"
+                 "\"Keys Of Have\" .off\r\n80012345 0001\r\n.end\r\n"},
+      {"tokens", "\"Token Words\"\r\n\"infinite health\"\r\n80012345 0001\r\n\"MAXIMUM missiles\" .off\r\n"
+                 "80012345 0002\r\n\"  two  blanks\"\r\n80012345 0003\r\n\"\"\r\n80012345 0004\r\n.end\r\n"},
+      {"syntax", "\"Broken\"\r\n\"A\"\r\n8001234 0001\r\n.end\r\n"},
+      {"syntax-second", "\"Good\"\r\n\"A\"\r\n80012345 0001\r\n.end\r\n\"Bad\r\n.end\r\n"},
+      {"lf", "\"Line Feeds\"\n\"A\"\n80012345 0001\n.end\n"},
+  };
+  // clang-format on
+}
+
+// The export's forms of one list: to one cheat file and to a folder, from
+// the text and from its binary, checked, over existing files.
+int AddExportForms(CaseWriter& w, const std::string& base, const std::string& text, int t) {
+  const std::string ts = " " + std::to_string(t);
+  const std::string compile = "list.txt list.bin" + ts;
+  const std::vector<File> txt = {{"list.txt", text}};
+  const std::vector<Step> forms[] = {
+      {{"", "list.txt one.cht" + ts}, {"", compile}, {"", "list.bin two.cht" + ts}},
+      {{"", "list.txt out/" + ts}, {"", compile}, {"", "list.bin bin/" + ts}},
+      {{"", "list.txt out/" + ts + " /CASE"}, {"", compile + " /CASE"}, {"", "list.bin bin/" + ts}},
+      {{"", "list.txt out/" + ts + " /CHECK"}, {"", "list.txt one.cht" + ts + " /CHECK"}, {"", compile},
+       {"", "list.bin bin/" + ts + " /CHECK"}},
+      // Again over the files of the first run: asked, answered.
+      {{"", "list.txt out/" + ts}, {"y", "list.txt out/" + ts}, {"n", "list.txt out/" + ts},
+       {"", "list.txt out/" + ts + " /Y"}, {"", "list.txt one.cht" + ts}, {"n", "list.txt one.cht" + ts},
+       {"Y", "list.txt one.cht" + ts}, {"", "list.txt one.cht" + ts + " /y"}},
+  };
+  const char* const kForms[] = {"one", "folder", "case", "check", "again"};
+  for (size_t i = 0; i < sizeof kForms / sizeof kForms[0]; ++i) {
+    if (w.Add(base + "-" + kForms[i], txt, forms[i])) return 1;
+  }
+  return 0;
+}
+
+// Destinations of the export that are not plain: folders to make, names
+// taken by other files, ROM type 3.
+int AddExportPlaces(CaseWriter& w) {
+  Rng rng(4100);
+  const std::string one = PlainText(RandomGames(rng, 2, 1, 4, 2));
+  const std::string many = PlainText(RandomGames(rng, 2, 4, 4, 2));
+  struct Place {
+    const char* name;
+    std::vector<File> files;
+    Step step;
+  };
+  // clang-format off
+  const Place kPlaces[] = {
+      {"nested", {{"list.txt", many}}, {"", "list.txt a/b/ 2"}},
+      {"madeone", {{"list.txt", many}, {"a/", ""}}, {"", "list.txt a/b/ 2"}},
+      {"fileasfolder", {{"list.txt", many}, {"out", "a file\n"}}, {"y", "list.txt out/ 2"}},
+      {"folderascht", {{"list.txt", one}, {"one.cht/", ""}}, {"y", "list.txt one.cht 2"}},
+      {"upper", {{"list.txt", one}}, {"", "list.txt ONE.CHT 2"}},
+      {"nodot", {{"list.txt", one}}, {"", "list.txt onecht 2"}},
+      {"severalone", {{"list.txt", many}}, {"", "list.txt one.cht 2"}},
+      {"type3", {{"list.txt", many}}, {"", "list.txt out/ 3"}},
+      {"type3cht", {{"list.txt", one}}, {"", "list.txt one.cht 3"}},
+      {"slash", {{"list.txt", many}, {"out/", ""}}, {"", "list.txt out// 2"}},
+      {"dotslash", {{"list.txt", many}}, {"", "list.txt ./ 2"}},
+      {"chtsource", {{"list.cht", "[*A]\n80012345 0001\n"}}, {"", "list.cht out/ 2"}},
+      {"chttocht", {{"list.cht", "[*A]\n80012345 0001\n"}}, {"", "list.cht two.cht 2"}},
+      {"nosource", {}, {"", "missing.txt out/ 2"}},
+      {"devfull", {{"list.txt", one}, {"full.cht@", "/dev/full"}}, {"y", "list.txt full.cht 2"}},
+      {"pipe", {{"list.txt", one}, {"p.cht|", ""}}, {"y", "list.txt p.cht 2"}},
+      {"somefiles", {{"list.txt", many}, {"out/", ""}, {"out/other.cht", "kept\n"}}, {"n", "list.txt out/ 2"}},
+  };
+  // clang-format on
+  for (const Place& p : kPlaces) {
+    if (w.Add(std::string("export-place-") + p.name, p.files, {p.step})) return 1;
+  }
+  return 0;
+}
+
+int AddExports(CaseWriter& w) {
+  for (int t : {1, 2}) {
+    const std::string ts = std::to_string(t);
+    for (const auto& list : FixedExportLists()) {
+      if (AddExportForms(w, "export-" + list.first + "-t" + ts, list.second, t)) return 1;
+    }
+    Rng rng(4000 + static_cast<uint64_t>(t));
+    for (int i = 0; i < 12; ++i) {
+      const std::string text = PlainText(RandomGames(rng, t, i % 3 == 0 ? 1 : 6, 8, 4));
+      if (AddExportForms(w, "export-random" + std::to_string(i) + "-t" + ts, text, t)) return 1;
+    }
+    // Binaries: whole, damaged, read as the other ROM type.
+    const std::string one = Encode(RandomGames(rng, t, 1, 6, 3), t);
+    const std::string many = Encode(RandomGames(rng, t, 5, 6, 3), t);
+    std::string changed = many;
+    changed[changed.size() / 2] = static_cast<char>(0xFF);
+    const std::pair<const char*, std::string> kBinaries[] = {
+        {"one", one}, {"many", many}, {"cut", many.substr(0, many.size() * 2 / 3)}, {"changed", changed},
+        {"noise", "not a list at all\r\n"}, {"nothing", ""}, {"nogames", Encode({}, t)},
+        {"limit", Encode(GamesOfSize(rng, t, t == 2 ? 64513 : 16385), t)}};
+    const std::string other = " " + std::to_string(3 - t);
+    for (const auto& b : kBinaries) {
+      if (w.Add("export-bin-" + std::string(b.first) + "-t" + ts, {{"list.bin", b.second}},
+                {{"", "list.bin one.cht " + ts}, {"", "list.bin out/ " + ts}, {"", "list.bin other/" + other},
+                 {"", "list.bin c.cht " + ts + " /CHECK"}})) {
+        return 1;
+      }
+    }
+    // A list over the size limit, as text.
+    const std::string over = bench::ListText(GamesOfSize(rng, t, t == 2 ? 64513 : 16385), "\r\n");
+    if (w.Add("export-over-t" + ts, {{"list.txt", over}}, {{"", "list.txt out/ " + ts}, {"", "list.txt out/ " + ts + " /CHECK"}})) return 1;
+  }
+  return AddExportPlaces(w);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1186,7 +1598,7 @@ int main(int argc, char** argv) {
   CaseWriter w(argv[1]);
   if (CaseWriter::MakeDir(argv[1])) return 1;
   if (AddExamples(w, argv[2]) || AddShapes(w) || AddRandomLists(w) || AddDamagedLists(w) ||
-      AddBinaries(w) || AddSizeLimits(w) || AddCommandLines(w)) {
+      AddBinaries(w) || AddSizeLimits(w) || AddCommandLines(w) || AddImports(w) || AddExports(w)) {
     return 1;
   }
   std::printf("%zu cases\n", w.Count());
