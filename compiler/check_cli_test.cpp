@@ -209,19 +209,34 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   EXPECT_EQ(1, check.status);
 }
 
+// The pause after the twelfth entry reads one byte of standard input; with
+// /Y, as for the question, there is no pause and nothing is read, so that
+// what a script feeds the commands after it stays theirs (it once lost a
+// byte).
 TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
   TempDir dir;
   std::string text = "\"Star Courier\"\n\"Max Money\"\n";
   for (int i = 0; i < 60; ++i) text += "8001234 FFFF\n";
   dir.Write("codes.txt", text + ".end\n");
-  RunResult run = RunTallix2(dir, "codes.txt codes.bin 2 /CHECK", "k");
-  std::string want = kBanner + kChecking;
-  for (int line = 3; line < 3 + 51; ++line) {
-    want += ErrorReport(line, "Doesnt Have Enough Characters In Address & Value", 4);
-    if (line == 3 + 11) want += "Press Any Key to Continue..\n";
+  for (const char* yes : {"", " /Y"}) {
+    SCOPED_TRACE(yes);
+    RunOptions options;
+    options.folder = dir.path();
+    options.input = "kept";
+    const RunResult run = RunProgram(
+        "/bin/sh",
+        {"-c", std::string("\"$0\" codes.txt codes.bin 2 /CHECK") + yes + "; echo \"[$?]\"; cat",
+         TALLIX2_BIN},
+        options);
+    std::string want = kBanner + kChecking;
+    for (int line = 3; line < 3 + 51; ++line) {
+      want += ErrorReport(line, "Doesnt Have Enough Characters In Address & Value", 4);
+      if (line == 3 + 11 && *yes == '\0') want += "Press Any Key to Continue..\n";
+    }
+    want += "And 9 More Errors\n389 Of 64512 Bytes Used\n[1]\n";
+    EXPECT_EQ(want + (*yes == '\0' ? "ept" : "kept"), run.out);
+    EXPECT_EQ("", run.err);
   }
-  EXPECT_EQ(want + "And 9 More Errors\n389 Of 64512 Bytes Used\n", run.out);
-  EXPECT_EQ(1, run.status);
 }
 
 // A binary source is read through whole by its ROM type's reader: damage

@@ -104,10 +104,7 @@ int main(int arg, char** pass) {
   // export to a folder checks its files itself, once it knows their names.
   const bool folder =
       run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
-  const bool checks_only =
-      run.check_only && (run.direction == Direction::kTxtToBin ||
-                         run.direction == Direction::kBinToTxt || IsExport(run.direction));
-  bool writes = !checks_only && !folder;
+  const bool writes = !run.check_only && !folder;
   // Writing the destination would destroy the source.
   if (writes && SameFile(source, destination)) {
     Print("Source And Destination Are The Same File...ABORTING!!\n");

@@ -47,7 +47,7 @@ void PrintTotals(uint64_t games, uint64_t codes) {
         "\nDone Converting to Bin.\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!");
 }
 
-void DisplayErrors(const std::vector<Refusal>& refusals) {
+void DisplayErrors(const std::vector<Refusal>& refusals, bool may_pause) {
   int Lines = 0;
   for (const Refusal& r : refusals) {
     for (const ErrorText& e : kErrorTexts) {
@@ -55,7 +55,7 @@ void DisplayErrors(const std::vector<Refusal>& refusals) {
       Print("Syntax Error:  Fatal Error!!\n  Line ", r.line, e.message, e.type_line);
     }
     ++Lines;
-    if (Lines == kPauseAfter) {
+    if (Lines == kPauseAfter && may_pause) {
       Print("Press Any Key to Continue..\n");
       ReadKey();
     }

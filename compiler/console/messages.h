@@ -19,8 +19,9 @@ void PrintOpening(const char* verb, const char* source, const char* destination)
 void PrintTotals(uint64_t games, uint64_t codes);
 
 // Prints one "Syntax Error" block for each refusal, in the order given,
-// pausing once for a key after the twelfth.
-void DisplayErrors(const std::vector<Refusal>& refusals);
+// pausing once for a key after the twelfth when `may_pause` (not with /Y,
+// which leaves standard input alone).
+void DisplayErrors(const std::vector<Refusal>& refusals, bool may_pause = true);
 
 // Reports a file that cannot be used: "Error: <what> <name>!!". Returns 1.
 int FileError(const char* what, const char* name);

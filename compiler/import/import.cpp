@@ -53,7 +53,9 @@ int Refuse(const char* source, const char* why) {
 
 int Import_Cht_To_Txt(const RunSettings& run) {
   const char* source = run.source.c_str();
-  PrintOpening("Converting", source, run.destination.c_str());
+  const bool check = run.check_only;
+  PrintOpening(check ? "Checking" : "Converting", source,
+               check ? nullptr : run.destination.c_str());
   std::string bytes;
   if (ReadWholeFile(source, bytes)) return FileError("Cannot Read", source);
 
@@ -73,9 +75,13 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
   Print("Total Codes Read: ", list.codes_read, "\n");
-  if (list.codes_kept == 0) {
+  if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(line, "\n");
-    return Refuse(source, "Holds No Code That Can Be Kept");
+  }
+  if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
+  if (check) {
+    Print("Codes To Keep: ", list.codes_kept, "\nGames To Write: ", list.games, "\nDone Checking.");
+    return 0;
   }
   Destination OutFile;
   if (OutFile.Open(run.destination.c_str())) return 1;

@@ -9,9 +9,11 @@
 // run.destination, a text code list that the compile of run.rom_type (1 or
 // 2) accepts as it stands.
 // Prints the converters' opening lines, the counts and what was left out.
-// Returns 0 when File2 was written; 1, with the destination untouched, for a file
-// that is no cheat file, holds no code that can be kept or cannot be read,
-// or a destination that cannot be written.
+// With run.check_only nothing is written: the counts of what the list would
+// hold and every code left out are printed instead.
+// Returns 0 when File2 was written (or would be); 1, with the destination
+// untouched, for a file that is no cheat file, holds no code that can be
+// kept or cannot be read, or a destination that cannot be written.
 int Import_Cht_To_Txt(const RunSettings& run);
 
 #endif  // COMPILER_IMPORT_IMPORT_H_

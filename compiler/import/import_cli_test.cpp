@@ -313,6 +313,42 @@ TEST(Import, RefusesAFileThatGivesNoListAndWritesNothing) {
   }
 }
 
+// /CHECK reads the cheat file through and says what the list would hold,
+// with no question and nothing written (it once asked, then wrote the
+// list); a file that gives no list is refused as without it.
+TEST(Import, ChecksTheFileAndWritesNothing) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string out;  // after the opening lines
+    int status;
+  } kCases[] = {
+      {"game.cht", kKeyValueFile,
+       "Total Codes Read: 4\nLeft Out \"Search For Lives\": No Code\n"
+       "Codes To Keep: 3\nGames To Write: 1\nDone Checking.",
+       0},
+      {"none.cht", "cheats = 1\ncheat0_desc = \"Search\"\n",
+       "Total Codes Read: 1\nLeft Out \"Search\": No Code\n"
+       "Error: none.cht Holds No Code That Can Be Kept!!\n",
+       1},
+      {"list.cht", "\"Demo Game\"\r\n", "Error: list.cht Is Not A Cheat File!!\n", 1},
+  };
+  for (const auto& c : kCases) {
+    for (bool exists : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (exists ? ", over a list" : ""));
+      TempDir dir;
+      dir.Write(c.name, c.file);
+      if (exists) dir.Write("out.txt", "old list");
+      RunResult run = RunTallix2(dir, std::string(c.name) + " out.txt 1 /CHECK", "y");
+      EXPECT_EQ(kBanner + std::string("100% Working - No Known Bugs\n\nChecking ") + c.name +
+                    " ... Please Wait...\n" + c.out,
+                run.out);
+      EXPECT_EQ(c.status, run.status);
+      EXPECT_EQ(exists ? "old list" : kMissing, dir.Read("out.txt"));
+    }
+  }
+}
+
 TEST(Import, ReplacesTheDestinationKeepingItsModeAndLink) {
   TempDir dir;
   dir.Write("pinball.CHT", kBracketedFile);

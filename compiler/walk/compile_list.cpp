@@ -51,11 +51,11 @@ void PrintWarning(const CodeWarning& w) {
 // Ends a check of `source`: every refused line, as many as the table holds
 // and a count of the others, the warnings of its code lines, then the bytes
 // the list takes against `limit`, and over it the last game that still
-// fits. Returns 0 when the list would compile whole within the limit, else
-// 1.
-int EndCheck(const WalkResult& result, const char* source, uint64_t limit) {
+// fits. The report pauses unless `yes` (/Y). Returns 0 when the list would
+// compile whole within the limit, else 1.
+int EndCheck(const WalkResult& result, const char* source, uint64_t limit, bool yes) {
   if (result.read_failed) return FileError("Cannot Read", source);
-  DisplayErrors(result.refusals);
+  DisplayErrors(result.refusals, !yes);
   if (result.unlisted > 0) {
     Print("And ", result.unlisted, result.unlisted == 1 ? " More Error\n" : " More Errors\n");
   }
@@ -121,7 +121,7 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
     WalkSettings settings{run.case_sensitive, /*check=*/true, format.before.size(),
                           format.after.size(), format.limit};
     WalkResult result = WalkList(in, settings, format.rules, format.writer, nullptr);
-    return EndCheck(result, source, format.limit);
+    return EndCheck(result, source, format.limit, run.yes);
   }
 
   // The list is held until it is whole and within the limit, so that even a
