@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/tallix2_run.h"
 
 namespace {
 

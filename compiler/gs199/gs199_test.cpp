@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "compiler/converter_test.h"
+#include "tallix2_tests/converter_test.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
-#include "compiler/syntax_error_cases.h"
+#include "tallix2_tests/syntax_error_cases.h"
 
 namespace {
 

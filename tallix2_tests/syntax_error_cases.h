@@ -1,8 +1,8 @@
-// compiler/syntax_error_cases.h - the syntax errors of text lists, one table
+// tallix2_tests/syntax_error_cases.h - the syntax errors of text lists, one table
 // for the tests that call a compile in the process and for those that run
 // the built tallix2: the list, and the first error that its compile reports.
-#ifndef COMPILER_SYNTAX_ERROR_CASES_H_
-#define COMPILER_SYNTAX_ERROR_CASES_H_
+#ifndef TALLIX2_TESTS_SYNTAX_ERROR_CASES_H_
+#define TALLIX2_TESTS_SYNTAX_ERROR_CASES_H_
 
 #include <string>
 #include <vector>
@@ -171,4 +171,4 @@ inline const std::vector<SyntaxErrorCase>& SyntaxErrorCases() {
   return cases;
 }
 
-#endif  // COMPILER_SYNTAX_ERROR_CASES_H_
+#endif  // TALLIX2_TESTS_SYNTAX_ERROR_CASES_H_

@@ -1,4 +1,4 @@
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/tallix2_run.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/tallix2_run.h"
 
 namespace {
 

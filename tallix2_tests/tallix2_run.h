@@ -1,8 +1,8 @@
-// compiler/tallix2_run.h - for the tests that run the built tallix2 as a
+// tallix2_tests/tallix2_run.h - for the tests that run the built tallix2 as a
 // user does: the run itself, over the test support library, and the texts
 // that every run prints.
-#ifndef COMPILER_TALLIX2_RUN_H_
-#define COMPILER_TALLIX2_RUN_H_
+#ifndef TALLIX2_TESTS_TALLIX2_RUN_H_
+#define TALLIX2_TESTS_TALLIX2_RUN_H_
 
 #include <string>
 #include <vector>
@@ -40,4 +40,4 @@ std::string Opening(const std::string& from, const std::string& to);
 // number after a blank.
 std::string ErrorReport(int line, const std::string& message, int type);
 
-#endif  // COMPILER_TALLIX2_RUN_H_
+#endif  // TALLIX2_TESTS_TALLIX2_RUN_H_

@@ -1,8 +1,8 @@
-// compiler/converter_test.h - the fixture of the tests that call one ROM
+// tallix2_tests/converter_test.h - the fixture of the tests that call one ROM
 // type's two converters directly: each test its own pair of files, and the
 // console captured.
-#ifndef COMPILER_CONVERTER_TEST_H_
-#define COMPILER_CONVERTER_TEST_H_
+#ifndef TALLIX2_TESTS_CONVERTER_TEST_H_
+#define TALLIX2_TESTS_CONVERTER_TEST_H_
 
 #include <gtest/gtest.h>
 
@@ -72,4 +72,4 @@ class ConverterTest : public testing::Test {
   RunSettings run_;  // the last run's
 };
 
-#endif  // COMPILER_CONVERTER_TEST_H_
+#endif  // TALLIX2_TESTS_CONVERTER_TEST_H_

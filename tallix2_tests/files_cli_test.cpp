@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/tallix2_run.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "compiler/syntax_error_cases.h"
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/syntax_error_cases.h"
+#include "tallix2_tests/tallix2_run.h"
 
 namespace {
 
