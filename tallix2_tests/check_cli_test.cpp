@@ -170,6 +170,43 @@ TEST(Tallix2Check, ReportsTextAfterAClosingQuoteAsTheCompileDoes) {
   }
 }
 
+// ROM type 1's master code heading is a description line: text after its
+// closing quote is refused as after any other (it was dropped), and text
+// after the quotes of a description does not make it the heading (the
+// code's name was lost). An off marker after the heading changes nothing.
+TEST(Tallix2Check, TextAfterTheQuotesOfAMasterCodeHeadingIsRefused) {
+  const std::string list =
+      "\"Star Courier\"\n"
+      "\"Master Code\" x\n"  // 2
+      "30012344 0001\n\"Lives\"\n80012344 0001\n.end\n"
+      "\"Harbor Quest\"\n"
+      "\"Inf Ammo\" Master Code\n"  // 8
+      "80012344 0001\n.end\n"
+      "\"Quiz Rally\"\n"
+      "\"Master Code\" \"x\"\n"  // 12
+      "30012344 0001\n\"Lives\"\n80012346 0001\n.end\n";
+  TempDir dir;
+  dir.Write("codes.txt", list);
+  RunResult check = RunTallix2(dir, "codes.txt codes.bin 1 /CHECK");
+  const std::string first = ErrorReport(2, "Has Text After Its Closing Quote Other Than .off", 25);
+  EXPECT_EQ(kBanner + kChecking + first +
+                ErrorReport(8, "Has Text After Its Closing Quote Other Than .off", 25) +
+                ErrorReport(12, "Has Too Many Quotes", 3),
+            check.out.substr(0, check.out.rfind('\n', check.out.find(" Bytes Used")) + 1));
+  EXPECT_EQ(1, check.status);
+  RunResult compile = RunTallix2(dir, "codes.txt codes.bin 1");
+  EXPECT_EQ(kBanner + Opening("codes.txt", "codes.bin") + first, compile.out);
+  EXPECT_EQ(1, compile.status);
+  EXPECT_FALSE(dir.Exists("codes.bin"));
+
+  const std::string plain = "\"Star Courier\"\n\"Master Code\"\n30012344 0001\n.end\n";
+  dir.Write("plain.txt", plain);
+  dir.Write("off.txt", "\"Star Courier\"\n\"Master Code\" .off\n30012344 0001\n.end\n");
+  EXPECT_EQ(0, RunTallix2(dir, "plain.txt plain.bin 1").status);
+  EXPECT_EQ(0, RunTallix2(dir, "off.txt off.bin 1").status);
+  EXPECT_EQ(dir.Read("plain.bin"), dir.Read("off.bin"));
+}
+
 // The room a check gives is the size of the file that the compile writes,
 // or reports over the limit, for both ROM types, with and without /CASE.
 TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {

@@ -27,6 +27,15 @@ size_t ToQuote(std::string_view line, size_t from) {
   return (quote == std::string_view::npos ? line.size() : quote) - from;
 }
 
+// A description line up to its closing quote, where the test for a master
+// code heading looks: what follows the quotes is no part of the heading.
+// An unquoted line, or one without a closing quote, whole.
+std::string_view QuotedPart(std::string_view line) {
+  if (!IsQuoted(line)) return line;
+  const size_t length = ToQuote(line, 1);
+  return length + 1 < line.size() ? line.substr(0, length + 2) : line;
+}
+
 // Where a refusal stands in the order of the text: its line, then the order
 // of the checks made there. A line's zero byte comes first; the checks of
 // its own text next; a game's count of codes and its master code's count
@@ -115,7 +124,8 @@ class GameWalk {
         return;
       case kAfterGame:
         if (skipped) return;
-        if (rules_.master_heading && rules_.master_heading(data, settings_.case_sensitive)) {
+        if (rules_.master_heading &&
+            rules_.master_heading(QuotedPart(data), settings_.case_sensitive)) {
           StartMaster(data, nul);
         } else if (quoted) {
           StartCode(data, nul);
@@ -279,7 +289,15 @@ class GameWalk {
     state_ = kMaster;
     heading_line_ = line_;
     heading_quoted_ = IsQuoted(data);
-    if (!heading_quoted_) MasterLine(data, nul);
+    if (!heading_quoted_) {
+      MasterLine(data, nul);
+    } else if (!nul) {
+      // The heading is a description line: what may follow its closing
+      // quote is what may follow any other's. Its text is not kept, so its
+      // length and characters do not matter.
+      const LineError error = CheckForQuotes(data, kNoTokens).error;
+      if (error == kErrTooManyQuotes || error == kErrAfterQuote) Refuse(line_, kOwnText, error);
+    }
   }
 
   void MasterLine(std::string_view data, bool nul) {
