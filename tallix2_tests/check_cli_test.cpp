@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tallix2_tests/tallix2_run.h"
+#include "test_support/list_bytes.h"
 
 namespace {
 
@@ -282,9 +283,9 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
 TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
   const std::string gs200(
       "\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25);
-  const std::string gs199 = std::string(
-      "--- New Game ---\0" "00" "Quiz Rally\0" "11" "E#\x01\x80" "\x01\0\0\0"
-      "C\0" "11" "E#\x01\x80" "\xFF\xFF\0\0", 52) + std::string(14, '\xFF');
+  const std::string gs199 = Gs199List(std::string(
+      "Quiz Rally\0" "11" "E#\x01\x80" "\x01\0\0\0"
+      "C\0" "11" "E#\x01\x80" "\xFF\xFF\0\0", 33));
   // 5400 games of 12 bytes: whole, and over the limit.
   std::string large("\0\0\x15\x18", 4);
   for (int g = 0; g < 5400; ++g) large += std::string("G\0\1C\0\x81\x80\x01\x23\x45\0\1", 12);

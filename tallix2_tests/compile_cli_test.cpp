@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tallix2_tests/syntax_error_cases.h"
 #include "tallix2_tests/tallix2_run.h"
+#include "test_support/list_bytes.h"
 
 namespace {
 
@@ -100,8 +99,6 @@ const std::string kListBack2 =
     ".end\r\n"
     "\r\n";
 
-const std::string kNewGame = "--- New Game ---\0" "00"s;
-const std::string kEndMarker(14, '\xFF');
 // 80012345 FFFF in a ROM type 1 list.
 const std::string kLine1 = "\x45\x23\x01\x80\xFF\xFF\0\0"s;
 // 80012345 FFFF in a ROM type 2 list.
@@ -560,11 +557,9 @@ TEST(Tallix2Compile, ReportsFilesThatCannotBeReadOrWritten) {
 }
 
 std::string ReadExample(const char* name) {
-  std::ifstream example(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(example.good()) << name;
-  std::ostringstream text;
-  text << example.rdbuf();
-  return text.str();
+  std::string text = ReadFile(std::string(EXAMPLES_DIR) + "/" + name);
+  EXPECT_NE(kMissing, text) << name;
+  return text;
 }
 
 TEST(Tallix2Compile, CompilesTheBundledExamples) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tallix2_tests/tallix2_run.h"
+#include "test_support/list_bytes.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ const Rom kRoms[] = {
     {"2", "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n",
      "\0\0\0\1Quiz Rally\0\1Max Coins\0\x81\x80\x01\x23\x45\xFF\xFF"s},
     {"1", "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n",
-     "--- New Game ---\0" "00" "Quiz Rally\0" "10" "Max Coins\0" "11"
-     "\x45\x23\x01\x80\xFF\xFF\0\0"s + std::string(14, '\xFF')},
+     Gs199List("Quiz Rally\0" "10" "Max Coins\0" "11" "\x45\x23\x01\x80\xFF\xFF\0\0"s)},
 };
 
 std::string Args(const char* from, const char* to, const Rom& rom) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tallix2_tests/reports.h"
+
 struct SyntaxErrorCase {
   const char* roms;  // the ROM types the case runs for: "1", "2" or "12"
   const char* name;
@@ -19,8 +21,7 @@ struct SyntaxErrorCase {
 
 // The block that the compile prints for the first error of `c`.
 inline std::string SyntaxErrorReport(const SyntaxErrorCase& c) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(c.line) + " " + c.message +
-         "\nError Type #" + std::to_string(c.type) + "\n";
+  return ErrorReport(c.line, c.message, c.type);
 }
 
 inline const std::vector<SyntaxErrorCase>& SyntaxErrorCases() {

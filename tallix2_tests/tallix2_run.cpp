@@ -47,13 +47,3 @@ RunResult RunTallix2(const TempDir& dir, const std::vector<std::string>& args,
 RunResult RunTallix2(const TempDir& dir, const std::string& args, const std::string& input) {
   return RunTallix2(dir, Words(args), input);
 }
-
-std::string Opening(const std::string& from, const std::string& to) {
-  return "100% Working - No Known Bugs\n\nConverting " + from + " to " + to +
-         " ... Please Wait...\n";
-}
-
-std::string ErrorReport(int line, const std::string& message, int type) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + " " + message +
-         "\nError Type #" + std::to_string(type) + "\n";
-}

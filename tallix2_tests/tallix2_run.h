@@ -1,12 +1,13 @@
 // tallix2_tests/tallix2_run.h - for the tests that run the built tallix2 as a
-// user does: the run itself, over the test support library, and the texts
-// that every run prints.
+// user does: the run itself, over the test support library, and (from
+// reports.h) the texts that every run prints.
 #ifndef TALLIX2_TESTS_TALLIX2_RUN_H_
 #define TALLIX2_TESTS_TALLIX2_RUN_H_
 
 #include <string>
 #include <vector>
 
+#include "tallix2_tests/reports.h"
 #include "test_support/run_program.h"
 #include "test_support/temp_dir.h"
 
@@ -26,18 +27,5 @@ RunResult RunTallix2(const TempDir& dir, const std::vector<std::string>& args,
 
 // The same with `args` as a word list (see Words).
 RunResult RunTallix2(const TempDir& dir, const std::string& args, const std::string& input = "");
-
-// The banner that every run of tallix2 prints first.
-constexpr const char* kBanner =
-    " <KALDRI Psx Code Compiler 2.10>\n"
-    " <TALLIX2 - www.kaldri-psx.example.org>\n"
-    " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n";
-
-// The converters' opening lines for a run from `from` to `to`.
-std::string Opening(const std::string& from, const std::string& to);
-
-// The block a compile prints for a syntax error: `message` follows the line
-// number after a blank.
-std::string ErrorReport(int line, const std::string& message, int type);
 
 #endif  // TALLIX2_TESTS_TALLIX2_RUN_H_

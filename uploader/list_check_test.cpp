@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "test_support/list_bytes.h"
 #include "uploader/test_lists.h"
 
 namespace {
@@ -16,11 +17,7 @@ ListCheck Check(const std::string& file) {
   return CheckList_200(reinterpret_cast<const uint8_t*>(file.data()), held, file.size());
 }
 
-const char kRomType1Start[] = "--- New Game ---\x00"
-                              "00";  // the first record: name, end, two counts of 0
-const std::string kRomType1List = std::string(kRomType1Start, 19) +
-                                  std::string("Fen Rally\x00" "00", 12) +
-                                  std::string(14, '\xff');
+const std::string kRomType1List = Gs199List(std::string("Fen Rally\x00" "00", 12));
 
 const char kText[] =
     "\"Fen Rally\"\r\n"
@@ -58,7 +55,7 @@ TEST(CheckList_200, TellsWhatAFileIsInstead) {
       {"text, larger than the cartridge", big_text, ListFound::kText, 0},
       {"text in UTF-8 with a Ctrl-Z", "\"F\xc3\xa9n Rally\"\r\n.end\r\n\x1a", ListFound::kText, 0},
       {"ROM type 1", kRomType1List, ListFound::kRomType1, 0},
-      {"ROM type 1, only its first record", std::string(kRomType1Start, 19),
+      {"ROM type 1, only its first record", kNewGame,
        ListFound::kRomType1, 0},
       {"one byte over", ListOfSize(64513), ListFound::kTooLarge, 0},
       {"65537 bytes of zeros", std::string(65537, '\0'), ListFound::kTooLarge, 0},

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_support/list_bytes.h"
 #include "test_support/run_program.h"
 #include "test_support/temp_dir.h"
 #include "uploader/test_lists.h"
@@ -285,8 +286,7 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
       {"codes.txt", "\"Moss Valley Racer\"\r\n\"Max Gold\"\r\n800A1234 03E7\r\n.end\r\n",
        " Looks Like A Text Code List: Compile It First!! Exiting"},
       {"codes.bin",
-       std::string("--- New Game ---\x00" "00" "Ember Knights\x00" "00", 35) +
-           std::string(14, '\xff'),
+       Gs199List(std::string("Ember Knights\x00" "00", 16)),
        " Is A ROM Type 1 List!! Exiting"},
       {"big.bin", std::string(65537, '\0'),
        " Is Larger Than The Cartridge Holds (64512 Bytes)!! Exiting"},

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "tallix2_tests/converter_test.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
-#include "tallix2_tests/syntax_error_cases.h"
+#include "test_support/list_bytes.h"
 
 namespace {
 
@@ -46,19 +45,15 @@ const char kTestTextBack[] =
     ".end\r\n"
     "\r\n";
 
-const std::string kNewGame = "--- New Game ---\0" "00"s;
-const std::string kEndMarker(14, '\xFF');
-
-// A whole binary: the New Game record, `records`, the end marker.
-std::string List(const std::string& records) { return kNewGame + records + kEndMarker; }
 std::string Repeat(int times, const std::string& bytes) {
   std::string all;
   for (int i = 0; i < times; ++i) all += bytes;
   return all;
 }
 
-class Gs199 : public ConverterTest<Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt> {
+class Gs199 : public ConverterTest {
  protected:
+  Gs199() : ConverterTest({'1', Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt}) {}
   static std::string Totals(int games, int codes) {
     return "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
            std::to_string(codes) +
@@ -84,7 +79,7 @@ TEST_F(Gs199, AListWithNoGamesIsTheNewGameRecordAndTheEndMarker) {
     SCOPED_TRACE(text);
     ASSERT_EQ(0, Compile(text));
     EXPECT_EQ(33u, bin().size());
-    EXPECT_EQ(List(""), bin());
+    EXPECT_EQ(Gs199List(""), bin());
   }
   EXPECT_EQ(Opening() + Totals(0, 0), out_);  // an end line is no game
 }
@@ -140,47 +135,31 @@ TEST_F(Gs199, CompilesEachFormOfText) {
   for (const CompileCase& c : kCompileCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(0, Compile(c.text));
-    EXPECT_EQ(List(c.records), bin());
+    EXPECT_EQ(Gs199List(c.records), bin());
     // The compile in memory gives the same bytes, and prints nothing.
     LineReader in;
     in.OpenBytes(c.text.data(), c.text.size());
     testing::internal::CaptureStdout();
     CompiledList list = Compile_19_Text(in, /*case_sensitive=*/false);
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
-    EXPECT_EQ(List(c.records), list.bytes);
+    EXPECT_EQ(Gs199List(c.records), list.bytes);
   }
 }
 
 TEST_F(Gs199, CaseSwitchKeepsDescriptionsAsTypedAndTheHeadingExact) {
   ASSERT_EQ(0, Compile("\"G\"\n\"MASTER CODE\"\n11111111 2222\n\"infinite x\"\n.end\n", 1));
-  EXPECT_EQ(List("G\0" "20" "MASTER CODE\0" "11" "\0\0\0" "\x11\x11\x11\x11\x22\x22\0\0"
+  EXPECT_EQ(Gs199List("G\0" "20" "MASTER CODE\0" "11" "\0\0\0" "\x11\x11\x11\x11\x22\x22\0\0"
                  "infinite x\0" "01" "\0\0\0"s),
             bin());
   ASSERT_EQ(0, Compile("\"G\"\n\"Master Code\"\n11111111 2222\n.end\n", 1));
-  EXPECT_EQ(List("G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s), bin());
-}
-
-std::string Report(int line, const char* message, int type) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
-         "\nError Type #" + std::to_string(type) + "\n";
-}
-
-TEST_F(Gs199, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
-  for (const SyntaxErrorCase& c : SyntaxErrorCases()) {
-    if (std::strchr(c.roms, '1') == nullptr) continue;
-    SCOPED_TRACE(c.name);
-    Write(bin_, "old bytes");
-    EXPECT_EQ(1, Compile(c.text, c.case_sensitive));
-    EXPECT_EQ(Opening() + SyntaxErrorReport(c), out_);
-    EXPECT_EQ("old bytes", bin());
-  }
+  EXPECT_EQ(Gs199List("G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s), bin());
 }
 
 TEST_F(Gs199, BytesOutsideTheTokenRangeStayCharacters) {
   // 0xF6 to 0xF8 are no tokens for this ROM type; a name may hold any byte
   // but 0xFF first.
   ASSERT_EQ(0, Compile("\"G\xFF\xE9\"\n\"\xF6\xF7\xF8\"\n.end\n"));
-  EXPECT_EQ(List("G\xFF\xE9\0" "10" "\xF6\xF7\xF8\0" "01" "\0"s), bin());
+  EXPECT_EQ(Gs199List("G\xFF\xE9\0" "10" "\xF6\xF7\xF8\0" "01" "\0"s), bin());
 }
 
 std::string Lines(int lines) {
@@ -195,21 +174,21 @@ std::string Codes(int codes) {
 }
 
 TEST_F(Gs199, RefusesCountsThatTheirByteCannotHold) {
-  const std::string codes = " Has More Codes Than One Game Can Hold";
-  const std::string lines = " Has More Code Lines Than One Code Can Hold";
+  const std::string codes = "Has More Codes Than One Game Can Hold";
+  const std::string lines = "Has More Code Lines Than One Code Can Hold";
   struct Case {
     std::string text;
     std::string refusal;  // empty when the list compiles
   };
   const Case cases[] = {
       {"\"G\"\n" + Codes(207) + ".end\n", ""},
-      {"\"G\"\n" + Codes(208) + ".end\n", Report(1, codes.c_str(), 14)},
+      {"\"G\"\n" + Codes(208) + ".end\n", ErrorReport(1, codes, 14)},
       // The heading is not one of the game's codes.
       {"\"G\"\n\"Master Code\"\n" + Lines(1) + Codes(207) + ".end\n", ""},
       {"\"G\"\n\"Master Code\"\n" + Lines(207) + ".end\n", ""},
-      {"\"G\"\n\"Master Code\"\n" + Lines(208) + ".end\n", Report(1, lines.c_str(), 15)},
+      {"\"G\"\n\"Master Code\"\n" + Lines(208) + ".end\n", ErrorReport(1, lines, 15)},
       {"\"G\"\n\"C\"\n" + Lines(207) + ".end\n", ""},
-      {"\"G\"\n\"C\"\n\"C\"\n" + Lines(208) + ".end\n", Report(3, lines.c_str(), 15)},
+      {"\"G\"\n\"C\"\n\"C\"\n" + Lines(208) + ".end\n", ErrorReport(3, lines, 15)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
@@ -226,9 +205,9 @@ struct BinaryCase {
 };
 
 const BinaryCase kBinaryCases[] = {
-    {"the empty list", List(""), ""},
+    {"the empty list", Gs199List(""), ""},
     {"an old record is left out and its bytes still count for padding",
-     List("A\0" "00"                                 // 19: game A
+     Gs199List("A\0" "00"                                 // 19: game A
           "\0Old\0" "11" "\0\0"                      // 23: old record, padding
           "\x45\x23\x01\xD0\x01\x00\x00\x00"           // 32: its master line
           "X\0" "11" "\x45\x23\x01\x80\xFF\xFF\0\0"    // 40: its code X
@@ -236,13 +215,13 @@ const BinaryCase kBinaryCases[] = {
           "\x45\x23\x01\x80\xFF\xFF\0\0"s),           // 64: its line
      "\"A\"\r\n.end\r\n\r\n\"Bb\"\r\n\"Y\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
     {"special characters in a description, not in a name",
-     List("%\xFF%\0" "10" "$ & * % > ^\xF8\0" "01"s),
+     Gs199List("%\xFF%\0" "10" "$ & * % > ^\xF8\0" "01"s),
      "\"%\xFF%\"\r\n\"MISSILES TEAM HAVE  INFINITE  INFINITE  HEALTH\xF8\"\r\n.end\r\n\r\n"},
     {"only on/off byte 0x30 is off",
-     List("G\0" "30" "A\0" "02" "\0" "B\0" "0" "\0" "C\0" "00"s),
+     Gs199List("G\0" "30" "A\0" "02" "\0" "B\0" "0" "\0" "C\0" "00"s),
      "\"G\"\r\n\"A\"\r\n\"B\"\r\n\"C\" .off\r\n.end\r\n\r\n"},
     {"padding bytes are not looked at",
-     List("G\0" "10" "A\0" "11" "\xEE" "\x45\x23\x01\x80\xFF\xFF\xEE\xEE"s),
+     Gs199List("G\0" "10" "A\0" "11" "\xEE" "\x45\x23\x01\x80\xFF\xFF\xEE\xEE"s),
      "\"G\"\r\n\"A\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
 };
 
@@ -304,10 +283,10 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
       {kNewGame + "G\0" "00"s, "\"G\"\r\n.end\r\n\r\n", "File Ends Before The End Marker At Byte 23"},
       // An end marker that is not 14 bytes 0xFF and the last of the file.
       {kNewGame + "\xFF", "", "File Ends Inside The End Marker At Byte 19"},
-      {SetByte(List(""), 32, '\xFE'), "", "End Marker Holds A Byte Other Than 0xFF At Byte 32"},
-      {List("G\0" "00"s) + "\"junk", "\"G\"\r\n.end\r\n\r\n",
+      {SetByte(Gs199List(""), 32, '\xFE'), "", "End Marker Holds A Byte Other Than 0xFF At Byte 32"},
+      {Gs199List("G\0" "00"s) + "\"junk", "\"G\"\r\n.end\r\n\r\n",
        "Bytes After The End Marker At Byte 37"},
-      {List("") + List(""), "", "Bytes After The End Marker At Byte 33"},
+      {Gs199List("") + Gs199List(""), "", "Bytes After The End Marker At Byte 33"},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.message);
@@ -392,7 +371,7 @@ TEST_F(Gs199, CompiledConvertedAndCompiledAgainGivesTheSameBytes) {
 }
 
 TEST_F(Gs199, ReportsFilesThatCannotBeReadOrWritten) {
-  std::string folder = testing::TempDir();
+  const std::string folder = dir_.path();
   EXPECT_EQ(1, Convert(Conv_19_Txt_to_Bin, folder, bin_));
   EXPECT_EQ(Opening() + "Error: Cannot Read " + folder + "!!\n", out_);
   EXPECT_EQ(1, Convert(Conv_19_Bin_to_Txt, folder, txt_));

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "tallix2_tests/converter_test.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
-#include "tallix2_tests/syntax_error_cases.h"
+#include "test_support/list_bytes.h"
 
 namespace {
 
@@ -35,7 +34,10 @@ const unsigned char kDemoBin[] = {
 };
 const std::string kDemo(reinterpret_cast<const char*>(kDemoBin), sizeof kDemoBin);
 
-using Gs200 = ConverterTest<Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt>;
+class Gs200 : public ConverterTest {
+ protected:
+  Gs200() : ConverterTest({'2', Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt}) {}
+};
 
 TEST_F(Gs200, CompilesTheDemoListAndConvertsItBack) {
   ASSERT_EQ(0, Compile(kDemoText));
@@ -110,22 +112,6 @@ TEST_F(Gs200, ALineOver79CharactersIsTwoLines) {
   EXPECT_EQ(std::string("\0\0\0\1G\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 16), bin());
 }
 
-std::string Report(int line, const char* message, int type) {
-  return "Syntax Error:  Fatal Error!!\n  Line " + std::to_string(line) + message +
-         "\nError Type #" + std::to_string(type) + "\n";
-}
-
-TEST_F(Gs200, StopsAtTheFirstBadLineAndLeavesTheDestinationAlone) {
-  for (const SyntaxErrorCase& c : SyntaxErrorCases()) {
-    if (std::strchr(c.roms, '2') == nullptr) continue;
-    SCOPED_TRACE(c.name);
-    Write(bin_, "old bytes");
-    EXPECT_EQ(1, Compile(c.text, c.case_sensitive));
-    EXPECT_EQ(Opening() + SyntaxErrorReport(c), out_);
-    EXPECT_EQ("old bytes", bin());
-  }
-}
-
 std::string Game(int codes, int lines_each, bool off) {
   std::string text = "\"G\"\n";
   for (int c = 0; c < codes; ++c) {
@@ -138,11 +124,11 @@ std::string Game(int codes, int lines_each, bool off) {
 TEST_F(Gs200, RefusesCountsThatTheirByteCannotHold) {
   EXPECT_EQ(0, Compile(Game(255, 0, true)));
   EXPECT_EQ(1, Compile(Game(256, 0, true)));
-  EXPECT_EQ(Opening() + Report(1, " Has More Codes Than One Game Can Hold", 14), out_);
+  EXPECT_EQ(Opening() + ErrorReport(1, "Has More Codes Than One Game Can Hold", 14), out_);
 
   EXPECT_EQ(0, Compile(Game(1, 127, false)));
   EXPECT_EQ(1, Compile(Game(1, 128, false)));
-  EXPECT_EQ(Opening() + Report(2, " Has More Code Lines Than One Code Can Hold", 15), out_);
+  EXPECT_EQ(Opening() + ErrorReport(2, "Has More Code Lines Than One Code Can Hold", 15), out_);
   EXPECT_EQ(0, Compile(Game(1, 128, true)));
   EXPECT_EQ(1, Compile(Game(1, 129, true)));
 }
@@ -242,7 +228,7 @@ TEST_F(Gs200, ABinaryThatIsNotOneWholeListIsReported) {
       {"bytes after the empty name of a list without a count",
        std::string("\0\0\0\0G\0\0\0\0H\0\0", 12), "\"G\"\r\n.end\r\n\r\n",
        "Error: Bytes After The Last Game At Byte 8!!\n"},
-      {"a ROM type 1 list", std::string("--- New Game ---\0" "00" "G\0" "00", 23) + std::string(14, '\xFF'),
+      {"a ROM type 1 list", Gs199List(std::string("G\0" "00", 4)),
        "\"New Game ---\"\r\n\"0G\" .off\r\n30FFFFFF FFFF\r\nFFFFFFFF FFFF\r\n",
        "Error: File Ends Inside A Code Line At Byte 34!!\n"
        "This Looks Like A ROM Type 1 List\n"},
