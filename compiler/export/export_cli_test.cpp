@@ -470,4 +470,26 @@ TEST(Export, ImportingTheFilesGivesTheListBack) {
   }
 }
 
+// What the way back changes beyond that, as README names it: a game name's
+// blanks around it, a description's trailing blank and a tab in it, which
+// comes back as a blank. Compiled as typed, the list comes back as the list
+// without them.
+TEST(Export, TheWayBackTrimsBlanksAndTurnsATabIntoABlank) {
+  TempDir dir;
+  dir.Write("list.txt", Game(" Star Courier ", Code("Max Money ", 1) + Code("Inf\tLives", 2)));
+  dir.Write("plain.txt", Game("Star Courier", Code("Max Money", 1) + Code("Inf Lives", 2)));
+  for (const char* list : {"list", "plain"}) {
+    RunResult run = RunTallix2(dir, std::string(list) + ".txt " + list + ".bin 2 /CASE");
+    ASSERT_EQ(0, run.status) << run.out;
+  }
+  RunResult out = RunTallix2(dir, "list.bin emu/ 2");
+  ASSERT_EQ((std::vector<std::string>{" Star Courier .cht"}), Written(out.out, "emu/"));
+  RunResult in = RunTallix2(dir, {"emu/ Star Courier .cht", "back.txt", "2"});
+  ASSERT_EQ(0, in.status) << in.out;
+  RunResult back = RunTallix2(dir, "back.txt back.bin 2 /CASE");
+  ASSERT_EQ(0, back.status) << back.out;
+  EXPECT_NE(dir.Read("list.bin"), dir.Read("back.bin"));
+  EXPECT_EQ(dir.Read("plain.bin"), dir.Read("back.bin"));
+}
+
 }  // namespace
