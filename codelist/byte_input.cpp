@@ -1,18 +1,9 @@
 #include "codelist/byte_input.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-int OpenSource(const char* name) {
-  int fd;
-  do {
-    fd = open(name, O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
 
 ssize_t ReadSource(int fd, unsigned char* buffer, size_t size) {
   ssize_t n;

@@ -16,6 +16,10 @@
 // write. Returns the descriptor, or -1.
 int OpenSource(const char* name);
 
+// Opens the named file for reading without waiting for a writer of a named
+// pipe. Returns the descriptor, or -1.
+int OpenWithoutWaiting(const char* name);
+
 // read() of at most `size` bytes, again when a signal cut it short.
 ssize_t ReadSource(int fd, unsigned char* buffer, size_t size);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "compiler/files/folder_end.h"
+
 namespace {
 
 // Classes of the command-line arguments.
@@ -92,7 +94,7 @@ Direction ConvertType(const std::string& File1, const std::string& File2) {
   if (from == 3 && to == 6) return Direction::kBinToTxt;
   if (from == 6 && to == 3) return Direction::kTxtToBin;
   if (IsChtName(File1) && to == 6) return Direction::kChtToTxt;
-  const bool folder = !File2.empty() && File2.back() == '/';
+  const bool folder = NamesFolder(File2);
   if ((from == 3 || from == 6) && (folder || IsChtName(File2))) {
     if (folder) return from == 6 ? Direction::kTxtToFolder : Direction::kBinToFolder;
     return from == 6 ? Direction::kTxtToCht : Direction::kBinToCht;

@@ -6,6 +6,7 @@
 #include "codelist/gs199/reader.h"
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/reader.h"
+#include "codelist/program_start.h"
 #include "compiler/command_line.h"
 #include "compiler/console/key.h"
 #include "compiler/console/print.h"
@@ -68,7 +69,10 @@ int Dispatch(const RunSettings& run) {
 
 }  // namespace
 
-int main(int arg, char** pass) {
+int main(int count, char** values) {
+  ProgramArguments arguments(count, values);
+  const int arg = arguments.count();
+  char** const pass = arguments.values();
   // --version, --help and -h count only as the one argument.
   const char* only = arg == 2 ? pass[1] : "";
   if (std::strcmp(only, "--version") == 0) {

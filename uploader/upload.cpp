@@ -1,7 +1,6 @@
 #include "uploader/upload.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codelist/byte_input.h"
 #include "codelist/gs200/format.h"
 #include "uploader/link/exchange.h"
 #include "uploader/list_check.h"
@@ -68,7 +68,7 @@ std::string ListRefusal(const ListCheck& check) {
 // the file changes afterwards. Writes one message and returns 1 when the
 // test fails.
 int FileExists(const std::string& File1, std::vector<uint8_t>* List) {
-  const int handle = open(File1.c_str(), O_RDONLY | O_NONBLOCK);
+  const int handle = OpenWithoutWaiting(File1.c_str());
   if (handle < 0) return Say("File " + File1 + " Does Not Exist!! Exiting", 1);
   struct stat info;
   std::string refusal;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "codelist/program_start.h"
 #include "uploader/address.h"
 #include "uploader/link/ports.h"
 #include "uploader/upload.h"
@@ -81,10 +82,11 @@ int Veltrup(int arg, char** pass, Ports& ports) {
 
 }  // namespace
 
-int main(int arg, char** pass) {
+int main(int count, char** values) {
+  ProgramArguments arguments(count, values);
   std::unique_ptr<Ports> ports;
   int status = BeginLink(&ports);
-  if (status == 0) status = Veltrup(arg, pass, *ports);
+  if (status == 0) status = Veltrup(arguments.count(), arguments.values(), *ports);
   // ports, dropped on the way out, ends the link after every port access.
   return status;
 }

@@ -4,7 +4,7 @@
 #ifndef COMPILER_CONSOLE_INTERRUPT_H_
 #define COMPILER_CONSOLE_INTERRUPT_H_
 
-#include <termios.h>
+struct termios;  // <termios.h>, where there is a terminal
 
 // While guarded, such a signal puts the terminal of standard input back in
 // `mode` before the program ends as the signal would have ended it.
@@ -12,7 +12,9 @@ void GuardTerminal(const termios& mode);
 void UnguardTerminal();
 
 // While guarded, such a signal removes the file `name` (at most NAME_MAX
-// bytes are kept) in the open folder `folder` before the program ends.
+// bytes are kept) in the open folder `folder` before the program ends. On
+// Windows Control+C, Control+Break and the console's closing do so; `name`
+// is then the whole path and `folder` is not used.
 void GuardFile(int folder, const char* name);
 void UnguardFile();
 

@@ -15,19 +15,6 @@
 
 namespace {
 
-constexpr size_t kBufferSize = 256 * 1024;
-
-bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
-  while (count > 0) {
-    ssize_t n = write(fd, bytes, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    count -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Creates the temporary file beside the file `name` in `folder`, its name
 // in `temp`: hidden, new, and within the 255 bytes that a name may have, so
 // that a long destination name is cut short in it. Returns its descriptor,
@@ -106,38 +93,6 @@ int Destination::Open(const char* name) {
   }
   fchmod(fd_, mode);
   return 0;
-}
-
-void Destination::Flush() {
-  if (used_ == 0) return;
-  if (!failed_ && fd_ >= 0 && !WriteAll(fd_, buffer_.get(), used_)) failed_ = true;
-  used_ = 0;
-}
-
-void Destination::MakeRoom() {
-  if (buffer_ == nullptr) {
-    buffer_.reset(new uint8_t[kBufferSize]);
-    capacity_ = kBufferSize;
-  } else {
-    Flush();
-  }
-}
-
-void Destination::WriteOver(const void* bytes, size_t count) {
-  const uint8_t* p = static_cast<const uint8_t*>(bytes);
-  if (count >= kDirectBlock) {
-    Flush();
-    if (!failed_ && fd_ >= 0 && !WriteAll(fd_, p, count)) failed_ = true;
-    return;
-  }
-  while (count > 0) {
-    if (used_ == capacity_) MakeRoom();
-    size_t n = capacity_ - used_ < count ? capacity_ - used_ : count;
-    std::memcpy(buffer_.get() + used_, p, n);
-    used_ += n;
-    p += n;
-    count -= n;
-  }
 }
 
 int Destination::Commit() {

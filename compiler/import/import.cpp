@@ -9,17 +9,13 @@
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
+#include "compiler/files/folder_end.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
 #include "compiler/import/descriptions.h"
 
 namespace {
-
-std::string BaseName(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The file name without folder and extension: ".cht" in any case, or the
 // three letters "cht" of a name without the dot.
@@ -66,11 +62,11 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   if (bytes.find('\0') != std::string::npos || ReadCheatFile(text, entries) == kNoLayout) {
     return Refuse(source, "Is Not A Cheat File");
   }
-  std::string base = FoldToAscii(BaseName(source));
+  std::string base = FoldToAscii(FileOwnName(source));
   // A per-disc file names its game on its first line; others by their name.
   DiscName disc = ReadDiscName(text);
   std::string game =
-      disc.title.empty() ? FoldToAscii(WithoutExtension(BaseName(source))) : disc.title;
+      disc.title.empty() ? FoldToAscii(WithoutExtension(FileOwnName(source))) : disc.title;
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);

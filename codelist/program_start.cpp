@@ -1,0 +1,3 @@
+#include "codelist/program_start.h"
+
+ProgramArguments::ProgramArguments(int arg, char** pass) : count_(arg), values_(pass) {}

@@ -1,0 +1,68 @@
+// The file checks on Windows, through the system's wide calls: names in
+// UTF-8, of any length, with "/" or "\" between folders.
+#include <io.h>
+#include <windows.h>
+
+#include "codelist/byte_input.h"
+#include "codelist/wide_path.h"
+#include "compiler/files/file_checks.h"
+
+int FileExists(const char* fname) {
+  const int fd = OpenSource(fname);
+  if (fd < 0) return 0;
+  _close(fd);
+  return 1;
+}
+
+bool DestinationExists(const char* name) {
+  const std::wstring path = WidePath(name);
+  return path.compare(0, 4, L"\\\\.\\") == 0 ||
+         GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+namespace {
+
+// The volume and the number of the file `name` on it, or false.
+bool FileIdentity(const char* name, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE file = CreateFileW(WidePath(name).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return known;
+}
+
+}  // namespace
+
+bool SameFile(const char* a, const char* b) {
+  // One file by two names: another letter case, its short 8.3 name, a
+  // hard link.
+  BY_HANDLE_FILE_INFORMATION first, second;
+  return FileIdentity(a, first) && FileIdentity(b, second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+bool CreateFolders(const std::string& path) {
+  const std::wstring whole = WidePath(path);
+  // The folders below the root: "\\?\C:\" or "\\?\UNC\server\share\".
+  size_t from = 4;
+  if (whole.compare(0, 8, L"\\\\?\\UNC\\") == 0) {
+    from = whole.find(L'\\', whole.find(L'\\', 8) + 1);
+    if (from == std::wstring::npos) return true;
+  } else {
+    from = whole.find(L'\\', from);
+  }
+  for (size_t end = from + 1; end <= whole.size(); ++end) {
+    if (end < whole.size() && whole[end] != L'\\') continue;
+    const std::wstring folder = whole.substr(0, end);
+    if (folder.back() == L'\\' || CreateDirectoryW(folder.c_str(), nullptr)) continue;
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      return false;
+    }
+  }
+  return true;
+}
