@@ -375,23 +375,21 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     if (picked.picks) {
       // A code whose pieces are wrong whatever the value is left out once.
       CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
-      bool by_value =
-          StartsWithNoCase(any.why, "Type ") || StartsWithNoCase(any.why, "Encrypted Type ");
-      if (!picked.why.empty() || (!any.why.empty() && !by_value)) {
-        leave_out(description, CleanText(picked.why.empty() ? any.why : picked.why));
+      if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
+        leave_out(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words));
         continue;
       }
       for (const PickedCode& option : picked.codes) {
         std::string name = description + " (" + CleanText(option.label) + ")";
         if (!option.why.empty()) {
-          leave_out(name, CleanText(option.why));
+          leave_out(name, CleanText(option.why.words));
         } else if (picked_lines > most_lines) {
           // Beyond what any list holds: over the limit without a look.
           beyond.push_back(name);
         } else {
           CodeLines read = ReadCodeLines(FillValue(entry.code, option.digits));
           if (!read.why.empty()) {
-            leave_out(name, CleanText(read.why));
+            leave_out(name, CleanText(read.why.words));
           } else {
             picked_lines += read.lines.size();
             kept.push_back({std::move(name), std::move(read.lines), !entry.enabled, true});
@@ -402,7 +400,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     }
     CodeLines read = ReadCodeLines(entry.code);
     if (!read.why.empty()) {
-      leave_out(description, CleanText(read.why));
+      leave_out(description, CleanText(read.why.words));
     } else if (read.lines.empty()) {
       leave_out(description, "No Code");
     } else {

@@ -81,18 +81,20 @@ uint8_t TypeByte(const std::string& line) {
 
 // An encrypted piece "$" and 12 digits as the cartridge's line; false with
 // `why` set when it is none the cartridge runs.
-bool ReadEncrypted(std::string_view piece, std::string& line, std::string& why) {
+bool ReadEncrypted(std::string_view piece, std::string& line, Reason& why) {
   LineBytes bytes;
   if (!DecryptCodeLine(std::string(piece.substr(1)), bytes)) {
-    why = "Not An Encrypted Code Line (" + ShownPiece(std::string(piece)) + ")";
+    why = {ReasonKind::kNotEncryptedLine,
+           "Not An Encrypted Code Line (" + ShownPiece(std::string(piece)) + ")"};
     return false;
   }
   uint8_t type;
   if (!CartridgeType(bytes[0], type)) {
     char device_type[2];
     PutHex(bytes[0], device_type);
-    why = "Encrypted Type " + std::string(device_type, 2) + " Not Run By The Cartridge (" +
-          std::string(piece) + ")";
+    why = {ReasonKind::kEncryptedTypeNotRun, "Encrypted Type " + std::string(device_type, 2) +
+                                                 " Not Run By The Cartridge (" +
+                                                 std::string(piece) + ")"};
     return false;
   }
   line.assign(kAddressDigits + 1 + kValueDigits, ' ');
@@ -149,11 +151,13 @@ CodeLines ReadCodeLines(const std::string& code) {
     } else {
       // An address that found no value names the pieces it waited for.
       size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
-      read.why = "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, count, i, shown)) + ")";
+      read.why = {ReasonKind::kNotCodeLine,
+                  "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, count, i, shown)) + ")"};
       break;
     }
     if (FindCodeType(TypeByte(line)).firmware == Firmware::kNone) {
-      read.why = "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")";
+      read.why = {ReasonKind::kTypeNotRun,
+                  "Type " + TypeOf(line) + " Not Run By The Cartridge (" + line + ")"};
       break;
     }
     read.lines.push_back(std::move(line));

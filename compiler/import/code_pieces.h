@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "compiler/import/reason.h"
+
 // What the pieces of one code gave.
 struct CodeLines {
   std::vector<std::string> lines;  // in the written form "80012345 FFFF", upper case
-  std::string why;                 // empty when every piece was read; else why the
+  Reason why;                      // empty when every piece was read; else why the
                                    // code cannot be kept, naming the piece at fault
 };
 

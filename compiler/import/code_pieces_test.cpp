@@ -36,7 +36,7 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
     CodeLines read = ReadCodeLines(c.code);
-    EXPECT_EQ("", read.why);
+    EXPECT_EQ(ReasonKind::kNone, read.why.kind) << read.why.words;
     EXPECT_EQ(c.want, read.lines);
   }
 }
@@ -44,31 +44,41 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
 TEST(ReadCodeLines, NamesThePieceAtFault) {
   const struct {
     const char* code;
+    ReasonKind kind;
     const char* why;
   } kCases[] = {
-      {"80012345 FFFF+D001234? 00??", "Not 8+4 Hex Digits (D001234? 00?\?)"},  // joker digits
-      {"80012345 FFFF 0001", "Not 8+4 Hex Digits (80012345 FFFF 0001)"},
-      {"80012345 FFF", "Not 8+4 Hex Digits (80012345 FFF)"},
-      {"8005B934+????", "Not 8+4 Hex Digits (8005B934+??\?\?)"},  // the address and its value
-      {"80012345", "Not 8+4 Hex Digits (80012345)"},
-      {"FFFF+80012345", "Not 8+4 Hex Digits (FFFF+80012345)"},
-      {"8007+6E3C+1A5", "Not 8+4 Hex Digits (8007+6E3C+1A5)"},
-      {"8007+6E3C", "Not 8+4 Hex Digits (8007+6E3C)"},
-      {"1A2B3C4D 5E6F7A8B", "Not 8+4 Hex Digits (1A2B3C4D 5E6F7A8B)"},  // an emulator's type
-      {"80012345 - FFFF", "Not 8+4 Hex Digits (80012345 - FFFF)"},
+      {"80012345 FFFF+D001234? 00??", ReasonKind::kNotCodeLine,
+       "Not 8+4 Hex Digits (D001234? 00?\?)"},  // joker digits
+      {"80012345 FFFF 0001", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345 FFFF 0001)"},
+      {"80012345 FFF", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345 FFF)"},
+      {"8005B934+????", ReasonKind::kNotCodeLine,
+       "Not 8+4 Hex Digits (8005B934+??\?\?)"},  // the address and its value
+      {"80012345", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345)"},
+      {"FFFF+80012345", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (FFFF+80012345)"},
+      {"8007+6E3C+1A5", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (8007+6E3C+1A5)"},
+      {"8007+6E3C", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (8007+6E3C)"},
+      {"1A2B3C4D 5E6F7A8B", ReasonKind::kNotCodeLine,
+       "Not 8+4 Hex Digits (1A2B3C4D 5E6F7A8B)"},  // an emulator's type
+      {"80012345 - FFFF", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345 - FFFF)"},
       // Types the cartridge does not run, plain or decrypted.
-      {"80012345 0001+81012345 0001", "Type 81 Not Run By The Cartridge (81012345 0001)"},
-      {"1F012345 0001", "Type 1F Not Run By The Cartridge (1F012345 0001)"},
-      {"c3012345 0001", "Type C3 Not Run By The Cartridge (C3012345 0001)"},
-      {"$1429C0FCC18A", "Encrypted Type 10 Not Run By The Cartridge ($1429C0FCC18A)"},
-      {"$8329C0FCC18A", "Not An Encrypted Code Line ($8329C0FCC18A)"},  // no scheme 3
-      {"$8429C0FCC1", "Not An Encrypted Code Line ($8429C0FCC1)"},
-      {"$", "Not An Encrypted Code Line ($)"},
+      {"80012345 0001+81012345 0001", ReasonKind::kTypeNotRun,
+       "Type 81 Not Run By The Cartridge (81012345 0001)"},
+      {"1F012345 0001", ReasonKind::kTypeNotRun,
+       "Type 1F Not Run By The Cartridge (1F012345 0001)"},
+      {"c3012345 0001", ReasonKind::kTypeNotRun,
+       "Type C3 Not Run By The Cartridge (C3012345 0001)"},
+      {"$1429C0FCC18A", ReasonKind::kEncryptedTypeNotRun,
+       "Encrypted Type 10 Not Run By The Cartridge ($1429C0FCC18A)"},
+      {"$8329C0FCC18A", ReasonKind::kNotEncryptedLine,
+       "Not An Encrypted Code Line ($8329C0FCC18A)"},  // no scheme 3
+      {"$8429C0FCC1", ReasonKind::kNotEncryptedLine, "Not An Encrypted Code Line ($8429C0FCC1)"},
+      {"$", ReasonKind::kNotEncryptedLine, "Not An Encrypted Code Line ($)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
     CodeLines read = ReadCodeLines(c.code);
-    EXPECT_EQ(c.why, read.why);
+    EXPECT_EQ(c.kind, read.why.kind);
+    EXPECT_EQ(c.why, read.why.words);
     EXPECT_TRUE(read.lines.empty());
   }
 }

@@ -84,7 +84,8 @@ PickedValues PickValues(const CheatEntry& entry) {
   }
   picked.picks = true;
   if (!entry.option_range.empty()) {
-    picked.why = "Value Picked From A Range (" + ShownPiece(entry.option_range) + ")";
+    picked.why = {ReasonKind::kValueFromRange,
+                  "Value Picked From A Range (" + ShownPiece(entry.option_range) + ")"};
     return picked;
   }
   const size_t width = NarrowestRun(entry.code);
@@ -97,10 +98,12 @@ PickedValues PickValues(const CheatEntry& entry) {
     if (code.label.empty()) code.label = Trim(value);
     std::string digits;
     if (colon == std::string::npos || !HexDigits(value, digits)) {
-      code.why = "Option Without A Value (" + ShownPiece(Trim(option)) + ")";
+      code.why = {ReasonKind::kOptionWithoutValue,
+                  "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
     } else if (digits.size() > width) {
-      code.why = "Option Value Wider Than " + std::to_string(width) +
-                 (width == 1 ? " Digit (" : " Digits (") + ShownPiece(Trim(option)) + ")";
+      code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
+                                                  (width == 1 ? " Digit (" : " Digits (") +
+                                                  ShownPiece(Trim(option)) + ")"};
     } else {
       code.digits = digits;
     }

@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "compiler/import/cheat_file.h"
+#include "compiler/import/reason.h"
 
 // One option, or why it gives no code.
 struct PickedCode {
   std::string label;   // the option's label, or its value when it has no label
   std::string digits;  // its value in hexadecimal digits, for FillValue
-  std::string why;     // empty when the option gives a code; else naming it
+  Reason why;          // empty when the option gives a code; else naming it
 };
 
 struct PickedValues {
   bool picks = false;             // the entry is one whose value the user picks
-  std::string why;                // when it picks but no option can be offered: why
+  Reason why;                     // when it picks but no option can be offered: why
   std::vector<PickedCode> codes;  // one for each option, in the file's order
 };
 

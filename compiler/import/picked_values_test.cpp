@@ -22,30 +22,36 @@ TEST(PickValues, FillsEachRunWithEachOptionsValue) {
     const char* option;
     const char* label;
     const char* filled;  // empty: no code
+    ReasonKind kind;
     const char* why;
   } kCases[] = {
-      {"80010000 00??", "Ten:10", "Ten", "80010000 000A", ""},
-      {"80010000 00??", "Hex:0x1f", "Hex", "80010000 001F", ""},
-      {"80010000 ????", "Zero:0", "Zero", "80010000 0000", ""},
-      {"80010000 ????", "Padded:0x0001", "Padded", "80010000 0001", ""},
-      {"80010000 ????", ":12", "12", "80010000 000C", ""},
+      {"80010000 00??", "Ten:10", "Ten", "80010000 000A", ReasonKind::kNone, ""},
+      {"80010000 00??", "Hex:0x1f", "Hex", "80010000 001F", ReasonKind::kNone, ""},
+      {"80010000 ????", "Zero:0", "Zero", "80010000 0000", ReasonKind::kNone, ""},
+      {"80010000 ????", "Padded:0x0001", "Padded", "80010000 0001", ReasonKind::kNone, ""},
+      {"80010000 ????", ":12", "12", "80010000 000C", ReasonKind::kNone, ""},
       {"80010000 ??0?+80010002 ??", "A: Level 1: 3", "A: Level 1", "80010000 0303+80010002 03",
-       ""},
-      {"80010000 00??", "Big:256", "Big", "", "Option Value Wider Than 2 Digits (Big:256)"},
-      {"80010000 000?", "Big:99999999999999999999999", "Big", "",
+       ReasonKind::kNone, ""},
+      {"80010000 00??", "Big:256", "Big", "", ReasonKind::kOptionTooWide,
+       "Option Value Wider Than 2 Digits (Big:256)"},
+      {"80010000 000?", "Big:99999999999999999999999", "Big", "", ReasonKind::kOptionTooWide,
        "Option Value Wider Than 1 Digit (Big:99999999999999999999999)"},
-      {"80010000 00??", "Bad:0x", "Bad", "", "Option Without A Value (Bad:0x)"},
-      {"80010000 00??", "Bad:1e", "Bad", "", "Option Without A Value (Bad:1e)"},
-      {"80010000 00??", "NoColon", "NoColon", "", "Option Without A Value (NoColon)"},
+      {"80010000 00??", "Bad:0x", "Bad", "", ReasonKind::kOptionWithoutValue,
+       "Option Without A Value (Bad:0x)"},
+      {"80010000 00??", "Bad:1e", "Bad", "", ReasonKind::kOptionWithoutValue,
+       "Option Without A Value (Bad:1e)"},
+      {"80010000 00??", "NoColon", "NoColon", "", ReasonKind::kOptionWithoutValue,
+       "Option Without A Value (NoColon)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.option);
     PickedValues picked = PickValues(Picking(c.code, {c.option}));
     ASSERT_TRUE(picked.picks);
-    EXPECT_EQ("", picked.why);
+    EXPECT_TRUE(picked.why.empty());
     ASSERT_EQ(1u, picked.codes.size());
     EXPECT_EQ(c.label, picked.codes[0].label);
-    EXPECT_EQ(c.why, picked.codes[0].why);
+    EXPECT_EQ(c.kind, picked.codes[0].why.kind);
+    EXPECT_EQ(c.why, picked.codes[0].why.words);
     if (*c.filled != '\0') {
       EXPECT_EQ(c.filled, FillValue(c.code, picked.codes[0].digits));
     }
@@ -55,7 +61,8 @@ TEST(PickValues, FillsEachRunWithEachOptionsValue) {
 TEST(PickValues, RangesAndCodesWithoutAPick) {
   PickedValues range = PickValues(Picking("80010000 ????", {}, "OptionRange = 0:99"));
   EXPECT_TRUE(range.picks);
-  EXPECT_EQ("Value Picked From A Range (OptionRange = 0:99)", range.why);
+  EXPECT_EQ(ReasonKind::kValueFromRange, range.why.kind);
+  EXPECT_EQ("Value Picked From A Range (OptionRange = 0:99)", range.why.words);
   EXPECT_TRUE(range.codes.empty());
   EXPECT_FALSE(PickValues(Picking("80010000 ????", {})).picks);         // read as it stands
   EXPECT_FALSE(PickValues(Picking("80010000 0001", {"Unused:1"})).picks);
