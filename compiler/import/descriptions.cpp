@@ -290,8 +290,8 @@ class NoCaseIndex {
 };
 
 // One description of a game, however many codes share it. `name` views
-// the description itself, one of `names` or a numbered name kept by the
-// caller: each stays where it is while the names are fitted.
+// the description itself, one of `names` or a numbered name of the
+// Fitting: each stays where it is while the names are fitted.
 struct Distinct {
   const std::string* text;
   size_t width;
@@ -299,11 +299,96 @@ struct Distinct {
   std::vector<std::string> names;  // the choices, the best first; none when it fits
   size_t pick = 0;
   std::string_view name;  // the choice taken
+  size_t id = 0;          // the number of `name` among the names taken
   void Pick(size_t k) {
     pick = k;
     name = names.empty() ? std::string_view(*text) : std::string_view(names[k]);
   }
 };
+
+// What is known of a name taken, by its number.
+struct NameUse {
+  size_t sharing = 0;        // the descriptions that have it, once counted
+  bool taken = false;        // held by a description when the numbering began, or numbered
+  bool used = false;         // given to a description by the numbering
+  unsigned next_number = 2;  // the number it is tried with next
+};
+
+// The state of fitting one game's descriptions: each distinct description,
+// and every name taken, numbered the same for names that differ only in
+// case, so that counting who shares a name looks no name up again.
+struct Fitting {
+  explicit Fitting(size_t descriptions) : ids(2 * descriptions) {}
+
+  std::vector<Distinct> distinct;
+  NoCaseIndex ids;                   // a name taken, its number
+  std::vector<NameUse> uses;         // of a name's number
+  std::deque<std::string> numbered;  // numbered names, in place as they are added
+
+  // Gives distinct[k] the name `name`, which stays in place.
+  void Name(size_t k, std::string_view name) {
+    distinct[k].name = name;
+    distinct[k].id = ids.Emplace(name);
+    if (distinct[k].id == uses.size()) uses.emplace_back();
+  }
+  void Take(size_t k, size_t pick) {
+    distinct[k].Pick(pick);
+    Name(k, distinct[k].name);
+  }
+  void CountSharing() {
+    for (NameUse& use : uses) use.sharing = 0;
+    for (const Distinct& d : distinct) ++uses[d.id].sharing;
+  }
+};
+
+// Names that two descriptions share move on together to their next
+// choice, so that each may keep what tells it apart.
+void MoveSharedNamesOn(Fitting& fitting) {
+  for (bool moved = true; moved;) {
+    fitting.CountSharing();
+    std::vector<size_t> moving;
+    for (size_t k = 0; k < fitting.distinct.size(); ++k) {
+      const Distinct& d = fitting.distinct[k];
+      if (fitting.uses[d.id].sharing >= 2 && !d.fits && d.pick + 1 < d.names.size()) {
+        moving.push_back(k);
+      }
+    }
+    for (size_t k : moving) fitting.Take(k, fitting.distinct[k].pick + 1);
+    moved = !moving.empty();
+  }
+}
+
+// What is still shared is numbered from its first choice: a description
+// that fits keeps its name, and of the others the first in the file.
+void NumberSharedNames(Fitting& fitting) {
+  std::vector<Distinct>& distinct = fitting.distinct;
+  fitting.CountSharing();
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    if (fitting.uses[distinct[k].id].sharing > 1) fitting.Take(k, 0);
+  }
+  for (const Distinct& d : distinct) {
+    fitting.uses[d.id].taken = true;
+    if (d.fits) fitting.uses[d.id].used = true;
+  }
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    Distinct& d = distinct[k];
+    if (d.fits) continue;
+    if (fitting.uses[d.id].used) {
+      std::string numbered;
+      unsigned n = fitting.uses[d.id].next_number;
+      for (;; ++n) {
+        numbered = Numbered(std::string(d.name), d.width, n);
+        size_t found = fitting.ids.Find(numbered);
+        if (found == std::string::npos || !fitting.uses[found].taken) break;
+      }
+      fitting.uses[d.id].next_number = n + 1;
+      fitting.numbered.push_back(std::move(numbered));
+      fitting.Name(k, fitting.numbered.back());
+      fitting.uses[d.id].taken = true;
+    }
+    fitting.uses[d.id].used = true;
+  }
+}
 
 }  // namespace
 
@@ -346,86 +431,26 @@ bool NamesMasterCode(const std::string& description) {
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,
                                          const std::vector<size_t>& widths) {
   // A game's names are hashed, never compared in pairs.
-  std::vector<Distinct> distinct;
+  Fitting fitting(descriptions.size());
+  std::vector<Distinct>& distinct = fitting.distinct;
   distinct.reserve(descriptions.size());
   NoCaseIndex place(descriptions.size());  // a description, its place
   std::vector<size_t> of(descriptions.size());
   for (size_t i = 0; i < descriptions.size(); ++i) {
     of[i] = place.Emplace(descriptions[i]);
     if (of[i] == distinct.size())
-      distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}});
+      distinct.push_back({&descriptions[i], widths[i], false, {}, 0, {}, 0});
     Distinct& d = distinct[of[i]];
     d.width = std::min(d.width, widths[i]);
   }
-  for (Distinct& d : distinct) {
-    d.fits = d.text->size() <= d.width;
-    if (!d.fits) d.names = Candidates(*d.text, d.width);
-    d.Pick(0);
-  }
-
-  // Each name taken gets a number, the same for names that differ only in
-  // case, so that counting who shares a name looks no name up again.
-  NoCaseIndex ids(2 * distinct.size());
-  std::vector<size_t> id(distinct.size());
-  auto take = [&](size_t k, size_t pick) {
-    distinct[k].Pick(pick);
-    id[k] = ids.Emplace(distinct[k].name);
-  };
-  for (size_t k = 0; k < distinct.size(); ++k) take(k, 0);
-  std::vector<size_t> sharing;  // of a name's number, how many have it
-  auto count_sharing = [&] {
-    sharing.assign(ids.size(), 0);
-    for (size_t k : id) ++sharing[k];
-  };
-
-  // Names that two descriptions share move on together to their next
-  // choice, so that each may keep what tells it apart.
-  for (bool moved = true; moved;) {
-    count_sharing();
-    std::vector<size_t> moving;
-    for (size_t k = 0; k < distinct.size(); ++k) {
-      const Distinct& d = distinct[k];
-      if (sharing[id[k]] >= 2 && !d.fits && d.pick + 1 < d.names.size()) moving.push_back(k);
-    }
-    for (size_t k : moving) take(k, distinct[k].pick + 1);
-    moved = !moving.empty();
-  }
-
-  // What is still shared is numbered from its first choice: a description
-  // that fits keeps its name, and of the others the first in the file.
-  count_sharing();
-  for (size_t k = 0; k < distinct.size(); ++k) {
-    if (sharing[id[k]] > 1) take(k, 0);
-  }
-  std::deque<std::string> numbered_names;                       // stay in place as they are added
-  std::vector<char> taken(ids.size(), 0), used(ids.size(), 0);  // of a name's number
-  std::vector<unsigned> next_number(ids.size(), 2);
-  for (size_t k = 0; k < distinct.size(); ++k) {
-    taken[id[k]] = 1;
-    if (distinct[k].fits) used[id[k]] = 1;
-  }
   for (size_t k = 0; k < distinct.size(); ++k) {
     Distinct& d = distinct[k];
-    if (d.fits) continue;
-    if (used[id[k]]) {
-      unsigned& n = next_number[id[k]];
-      std::string numbered;
-      for (;; ++n) {
-        numbered = Numbered(std::string(d.name), d.width, n);
-        size_t found = ids.Find(numbered);
-        if (found == std::string::npos || !taken[found]) break;
-      }
-      ++n;
-      numbered_names.push_back(std::move(numbered));
-      d.name = numbered_names.back();
-      id[k] = ids.Emplace(d.name);
-      taken.resize(ids.size(), 0);
-      used.resize(ids.size(), 0);
-      next_number.resize(ids.size(), 2);
-      taken[id[k]] = 1;
-    }
-    used[id[k]] = 1;
+    d.fits = d.text->size() <= d.width;
+    if (!d.fits) d.names = Candidates(*d.text, d.width);
+    fitting.Take(k, 0);
   }
+  MoveSharedNamesOn(fitting);
+  NumberSharedNames(fitting);
   // One that fits keeps its own letter case.
   std::vector<std::string> names;
   names.reserve(descriptions.size());
