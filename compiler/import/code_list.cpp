@@ -15,6 +15,7 @@
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
 #include "compiler/import/picked_values.h"
+#include "compiler/import/size_search.h"
 #include "compiler/line/line_reader.h"
 
 namespace {
@@ -343,151 +344,176 @@ std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t
   return out;
 }
 
-}  // namespace
-
-ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType,
-                           const std::vector<std::string>& notes) {
-  Limits limits = LimitsOf(RomType);
-  ImportedList list;
-  list.codes_read = entries.size();
-
+// The codes that a cheat file's entries give, in the file's order, and why
+// each entry or option that gives none is left out.
+struct ReadCodes {
   std::vector<Code> kept;
-  std::string open_quotes;  // comment lines on values read to their line end
-  // The options' codes stay out first, from the end: once their lines alone
-  // are more than a list holds, every later one is over the limit.
-  const uint64_t most_lines =
-      limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
-  uint64_t picked_lines = 0;
+  std::vector<std::string> left_out;  // "Left Out "Description": why"
+  // The options' codes not read: beyond what any list holds, over the limit.
   std::vector<std::string> beyond;
-  auto leave_out = [&](const std::string& description, const std::string& why) {
-    list.left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
-  };
+  std::string open_quotes;  // comment lines on values read to their line end
+};
+
+void LeaveOut(const std::string& description, const std::string& why,
+              std::vector<std::string>& left_out) {
+  left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
+}
+
+// The codes of the options of `entry`, a code whose value the user picks,
+// described as `description` and its option's label. The options' codes
+// stay out first, from the end: once their lines alone (`picked_lines`, of
+// the options read so far) are more than `most_lines`, the most that a list
+// holds, every later one is over the limit without a look.
+void ReadOptions(const CheatEntry& entry, const PickedValues& picked,
+                 const std::string& description, uint64_t most_lines, uint64_t& picked_lines,
+                 ReadCodes& read) {
+  // A code whose pieces are wrong whatever the value is left out once.
+  CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
+  if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
+    LeaveOut(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words),
+             read.left_out);
+    return;
+  }
+  for (const PickedCode& option : picked.codes) {
+    std::string name = description + " (" + CleanText(option.label) + ")";
+    if (!option.why.empty()) {
+      LeaveOut(name, CleanText(option.why.words), read.left_out);
+    } else if (picked_lines > most_lines) {
+      read.beyond.push_back(name);
+    } else {
+      CodeLines lines = ReadCodeLines(FillValue(entry.code, option.digits));
+      if (!lines.why.empty()) {
+        LeaveOut(name, CleanText(lines.why.words), read.left_out);
+      } else {
+        picked_lines += lines.lines.size();
+        read.kept.push_back({std::move(name), std::move(lines.lines), !entry.enabled, true});
+      }
+    }
+  }
+}
+
+// The codes of `entries`: an entry without a description is "Code K", an
+// entry whose value the user picks is one code for each option
+// (ReadOptions), and one with no code or with a piece that is no part of a
+// code line the cartridge runs is left out.
+ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines) {
+  ReadCodes read;
+  uint64_t picked_lines = 0;
   for (const CheatEntry& entry : entries) {
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
       AppendWrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
                                CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End",
-                           open_quotes);
+                           read.open_quotes);
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
-      // A code whose pieces are wrong whatever the value is left out once.
-      CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
-      if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
-        leave_out(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words));
-        continue;
-      }
-      for (const PickedCode& option : picked.codes) {
-        std::string name = description + " (" + CleanText(option.label) + ")";
-        if (!option.why.empty()) {
-          leave_out(name, CleanText(option.why.words));
-        } else if (picked_lines > most_lines) {
-          // Beyond what any list holds: over the limit without a look.
-          beyond.push_back(name);
-        } else {
-          CodeLines read = ReadCodeLines(FillValue(entry.code, option.digits));
-          if (!read.why.empty()) {
-            leave_out(name, CleanText(read.why.words));
-          } else {
-            picked_lines += read.lines.size();
-            kept.push_back({std::move(name), std::move(read.lines), !entry.enabled, true});
-          }
-        }
-      }
+      ReadOptions(entry, picked, description, most_lines, picked_lines, read);
       continue;
     }
-    CodeLines read = ReadCodeLines(entry.code);
-    if (!read.why.empty()) {
-      leave_out(description, CleanText(read.why.words));
-    } else if (read.lines.empty()) {
-      leave_out(description, "No Code");
+    CodeLines lines = ReadCodeLines(entry.code);
+    if (!lines.why.empty()) {
+      LeaveOut(description, CleanText(lines.why.words), read.left_out);
+    } else if (lines.lines.empty()) {
+      LeaveOut(description, "No Code", read.left_out);
     } else {
-      kept.push_back({std::move(description), std::move(read.lines), !entry.enabled});
+      read.kept.push_back({std::move(description), std::move(lines.lines), !entry.enabled});
     }
   }
+  return read;
+}
 
-  std::string renamed = NameCodes(kept, limits);
+// The list of the codes that fit: the first `leaving` of the leaving order
+// left out for the size limit, and the games of the others, measured.
+struct Fitted {
+  size_t leaving = 0;
+  Measured list;
+};
+
+// Leaves out the fewest codes, in their leaving `order`, for the list to
+// fit the limit; fewer codes may mean fewer games and longer game names, so
+// each try is measured by the compile itself (FewestLeftOut). `parts` are
+// the codes of `kept` split (SplitCode), which the games point into.
+Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<Code>>& parts,
+                  const std::vector<size_t>& order, const std::string& game, const Limits& limits,
+                  int RomType) {
+  // Most lists fit without a compile; only one that may not is measured
+  // exactly, and searched when it does not fit.
+  Fitted fitted{0, Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits,
+                           RomType, /*exact=*/false)};
+  if (fitted.list.size <= limits.bytes) return fitted;
+  std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
+  for (size_t k = 0; k < kept.size(); ++k) {
+    const Code& code = kept[order[k]];
+    text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * LinesOf(parts[order[k]]);
+  }
+  size_t measured = kept.size();  // the try that fitted.list holds
+  fitted.leaving = FewestLeftOut(text_out, limits.bytes, fitted.list.size, [&](size_t k) {
+    Measured tried = Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, RomType);
+    const uint64_t size = tried.size;
+    if (size <= limits.bytes) {
+      fitted.list = std::move(tried);
+      measured = k;
+    }
+    return size;
+  });
+  if (measured != fitted.leaving) {
+    fitted.list =
+        Measure(kept, parts, LeftOut(kept.size(), order, fitted.leaving), game, limits, RomType);
+  }
+  return fitted;
+}
+
+// The comment on top of the list: its source, the `notes`, the codes left
+// out and why, the values read to their line end and the descriptions
+// changed.
+std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
+                       const std::vector<std::string>& left_out, const std::string& open_quotes,
+                       const std::string& renamed) {
+  std::string text = Comment("Imported From " + CleanText(source));
+  for (const std::string& note : notes) text += Comment(note);
+  text += Comment(left_out.empty() ? "Nothing Left Out"
+                                   : Plural(left_out.size(), "Code") + " Left Out, Named Below");
+  for (const std::string& line : left_out) AppendWrappedComment(line, text);
+  text += open_quotes;
+  text += renamed;
+  return text;
+}
+
+}  // namespace
+
+ImportedList WriteCodeList(const std::string& source, const std::string& game,
+                           const std::vector<CheatEntry>& entries, int RomType,
+                           const std::vector<std::string>& notes) {
+  Limits limits = LimitsOf(RomType);
+  const uint64_t most_lines =
+      limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
+  ReadCodes read = ReadEntries(entries, most_lines);
+  std::vector<Code>& kept = read.kept;
+  const std::string renamed = NameCodes(kept, limits);
 
   // The codes that would take the list over the size limit are left out
-  // too, in their leaving order; fewer codes may mean fewer games and longer
-  // game names, so the number left out is searched for, each try measured
-  // by the compile itself.
-  std::vector<size_t> order = LeavingOrder(kept);
+  // too, in their leaving order.
+  const std::vector<size_t> order = LeavingOrder(kept);
   std::vector<std::vector<Code>> parts;
   parts.reserve(kept.size());
   for (Code& code : kept) parts.push_back(SplitCode(code, limits));
-  std::vector<bool> out(kept.size(), false);
-  // Most lists fit without a compile; only one that may not is measured
-  // exactly, and searched when it does not fit.
-  Measured best = Measure(kept, parts, out, game, limits, RomType, /*exact=*/false);
-  size_t leaving = 0;
-  if (best.size > limits.bytes) {
-    // The fewest codes left out for the list to fit lie between too_few
-    // (its size over the limit) and enough (the empty list fits). The
-    // compiled size falls with the text that leaves, so each try is where
-    // the sizes at the two ends put the limit, on the text the codes take
-    // in their leaving order; every other try that did not halve the range
-    // halves it.
-    std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
-    for (size_t k = 0; k < kept.size(); ++k) {
-      const Code& code = kept[order[k]];
-      text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * LinesOf(parts[order[k]]);
-    }
-    size_t too_few = 0, enough = kept.size();
-    uint64_t size_too_few = best.size, size_enough = 0;
-    leaving = kept.size();
-    bool halve = false;
-    while (enough - too_few > 1) {
-      const size_t range = enough - too_few;
-      size_t next = too_few + range / 2;
-      if (!halve) {
-        const uint64_t span = size_too_few - size_enough;
-        const uint64_t text = text_out[enough] - text_out[too_few];
-        const uint64_t goal =
-            text_out[too_few] + ((size_too_few - limits.bytes) * text + span - 1) / span;
-        next = static_cast<size_t>(
-            std::lower_bound(text_out.begin() + too_few + 1, text_out.begin() + enough - 1, goal) -
-            text_out.begin());
-      }
-      Measured tried =
-          Measure(kept, parts, LeftOut(kept.size(), order, next), game, limits, RomType);
-      if (tried.size <= limits.bytes) {
-        enough = next;
-        size_enough = tried.size;
-        best = std::move(tried);
-        leaving = next;
-      } else {
-        too_few = next;
-        size_too_few = tried.size;
-      }
-      halve = !halve && 2 * (enough - too_few) > range;
-    }
-    if (leaving == kept.size()) {
-      best = Measure(kept, parts, LeftOut(kept.size(), order, leaving), game, limits, RomType);
-    }
-  }
-  out = LeftOut(kept.size(), order, leaving);
-  const size_t kept_count = kept.size() - leaving;
+  const Fitted fitted = FitToLimit(kept, parts, order, game, limits, RomType);
+  const std::vector<bool> out = LeftOut(kept.size(), order, fitted.leaving);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {
-    if (out[i]) leave_out(kept[i].description, over);
+    if (out[i]) LeaveOut(kept[i].description, over, read.left_out);
   }
-  for (const std::string& name : beyond) leave_out(name, over);
-  list.codes_left_out = list.left_out.size();
-  list.codes_kept = kept_count;
-  list.games = kept_count == 0 ? 0 : best.games.count;
+  for (const std::string& name : read.beyond) LeaveOut(name, over, read.left_out);
 
-  std::string& text = list.text;
-  text = Comment("Imported From " + CleanText(source));
-  for (const std::string& note : notes) text += Comment(note);
-  text += Comment(list.codes_left_out == 0
-                      ? "Nothing Left Out"
-                      : Plural(list.codes_left_out, "Code") + " Left Out, Named Below");
-  for (const std::string& line : list.left_out) AppendWrappedComment(line, text);
-  text += open_quotes;
-  text += renamed;
-  text += best.text;
+  ImportedList list;
+  list.codes_read = entries.size();
+  list.codes_kept = kept.size() - fitted.leaving;
+  list.codes_left_out = read.left_out.size();
+  list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
+  list.text = TopComment(source, notes, read.left_out, read.open_quotes, renamed);
+  list.text += fitted.list.text;
+  list.left_out = std::move(read.left_out);
   return list;
 }

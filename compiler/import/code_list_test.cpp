@@ -59,6 +59,31 @@ TEST(WriteCodeList, WritesTheCodesKeptAndNamesTheOthers) {
   }
 }
 
+// The value a user picks may write a line's type: a code whose type is
+// wrong with one value is tried with each option, and a code wrong in any
+// other way is left out once, whatever the options.
+TEST(WriteCodeList, TriesEachOptionOnlyWhereTheValueMayMendTheCode) {
+  CheatEntry type_picked{"Lives", "?1012345 0001", true};
+  type_picked.options = {"Sub:1", "Byte:2", "Long:9"};
+  CheatEntry short_line{"Short", "80012345 0?", true};
+  short_line.options = {"A:1", "B:2"};
+  ImportedList list = WriteCodeList("g.cht", "G", {type_picked, short_line}, 2);
+  EXPECT_EQ(
+      "# Imported From g.cht\r\n"
+      "# 2 Codes Left Out, Named Below\r\n"
+      "# Left Out \"Lives (Long)\": Type 91 Not Run By The Cartridge (91012345 0001)\r\n"
+      "# Left Out \"Short\": Not 8+4 Hex Digits (80012345 00)\r\n"
+      "\"G\"\r\n"
+      "\"Lives (Sub)\"\r\n"
+      "11012345 0001\r\n"
+      "\"Lives (Byte)\"\r\n"
+      "21012345 0001\r\n"
+      ".end\r\n"
+      "\r\n",
+      list.text);
+  EXPECT_EQ(2u, list.codes_kept);
+}
+
 TEST(WriteCodeList, CommentLinesFitWhatTheCompilesRead) {
   const std::string long_name(200, 'x');
   ImportedList list = WriteCodeList(long_name + ".cht", long_name,
