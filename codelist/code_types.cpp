@@ -11,28 +11,30 @@ struct Entry {
 constexpr Firmware kAll = Firmware::kAll;
 constexpr Firmware kVersion = Firmware::kVersion;
 constexpr Entry kRun[] = {
-    {0x80, {kAll, nullptr, nullptr, 16, 4}},    // write 16 bits
-    {0x30, {kAll, nullptr, nullptr, 8, 4}},     // write the low byte
-    {0xD0, {kVersion, "2.2", "all", 16, 4}},    // next line if equal
-    {0xD1, {kVersion, "2.2", nullptr, 16, 4}},  // ... not equal
-    {0xD2, {kVersion, "2.2", nullptr, 16, 4}},  // ... less than
-    {0xD3, {kVersion, "2.2", nullptr, 16, 4}},  // ... greater than
-    {0xE0, {kVersion, "2.2", nullptr, 8, 4}},   // the same on a byte
-    {0xE1, {kVersion, "2.2", nullptr, 8, 4}},
-    {0xE2, {kVersion, "2.2", nullptr, 8, 4}},
-    {0xE3, {kVersion, "2.2", nullptr, 8, 4}},
-    {0x10, {kVersion, "2.2", nullptr, 16, 4}},   // add to 16 bits
-    {0x11, {kVersion, "2.2", nullptr, 16, 4}},   // subtract
-    {0x20, {kVersion, "2.2", nullptr, 8, 4}},    // add to a byte
-    {0x21, {kVersion, "2.2", nullptr, 8, 4}},    // subtract
-    {0x50, {kVersion, "2.2", "2.41", 0, 4}},     // slide: count and step
-    {0xD4, {kVersion, "2.41", nullptr, 0, 4}},   // next line if the buttons
-    {0xD5, {kVersion, "2.41", nullptr, 0, 4}},   // all codes on by the buttons
-    {0xD6, {kVersion, "2.41", nullptr, 0, 4}},   // all codes off by the buttons
-    {0xC0, {kVersion, "2.41", nullptr, 16, 4}},  // all codes on if equal
-    {0xC1, {kVersion, "2.41", "all", 0, 4}},     // delay the start
-    {0xC2, {kVersion, "2.41", "all", 0, 4}},     // copy bytes
-    {0x00, {kAll, nullptr, nullptr, 0, 4}},      // empty line between slides
+    {0x80, {kAll, nullptr, nullptr, 16, 4, false, 2}},   // write 16 bits
+    {0x30, {kAll, nullptr, nullptr, 8, 4, false, 2}},    // write the low byte
+    {0xD0, {kVersion, "2.2", "all", 16, 4, true, 2}},    // next line if equal
+    {0xD1, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... not equal
+    {0xD2, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... less than
+    {0xD3, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... greater than
+    {0xE0, {kVersion, "2.2", nullptr, 8, 4, true, 2}},   // the same on a byte
+    {0xE1, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
+    {0xE2, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
+    {0xE3, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
+    {0x10, {kVersion, "2.2", nullptr, 16, 4, false, 2}},   // add to 16 bits
+    {0x11, {kVersion, "2.2", nullptr, 16, 4, false, 2}},   // subtract
+    {0x20, {kVersion, "2.2", nullptr, 8, 4, false, 2}},    // add to a byte
+    {0x21, {kVersion, "2.2", nullptr, 8, 4, false, 2}},    // subtract
+    {0x50, {kVersion, "2.2", "2.41", 0, 4, true, 2}},      // slide: count and step
+    {0xD4, {kVersion, "2.41", nullptr, 0, 4, true, 1}},    // next line if the buttons
+    {0xD5, {kVersion, "2.41", nullptr, 0, 4, false, 0}},   // all codes on by the buttons
+    {0xD6, {kVersion, "2.41", nullptr, 0, 4, false, 0}},   // all codes off by the buttons
+    {0xC0, {kVersion, "2.41", nullptr, 16, 4, false, 0}},  // all codes on if equal
+    {0xC1, {kVersion, "2.41", "all", 0, 4, false, 0}},     // delay the start
+    {0xC2, {kVersion, "2.41", "all", 0, 4, true, 2}},      // copy bytes
+    // An empty line between slides: one core drops it, the other refuses
+    // the code that holds it.
+    {0x00, {kAll, nullptr, nullptr, 0, 4, false, 0}},
 };
 
 // Types of emulators whose lines have 8 + 8 digits.
@@ -43,7 +45,7 @@ constexpr uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4
 struct Table {
   CodeType types[256];
   constexpr Table() : types() {
-    for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4};
+    for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4, false, 0};
     for (uint8_t type : kLongLines) types[type].value_digits = 8;
     for (const Entry& e : kRun) types[e.type] = e.code_type;
   }
@@ -54,3 +56,8 @@ constexpr Table kTable;  // made by the compiler: nothing to set up at a start
 }  // namespace
 
 const CodeType& FindCodeType(uint8_t type) { return kTable.types[type]; }
+
+int CoresRunning(uint8_t type, int next) {
+  if (type != 0xC2) return FindCodeType(type).cores;
+  return next == 0x80 ? 2 : next == 0x30 ? 1 : 0;
+}

@@ -1,6 +1,7 @@
 // codelist/code_types.h - the code types of the cartridge's firmware: for
 // the type byte of a code line (its first two digits), which firmware runs
-// it, how many digits its value has, and what stands at its address.
+// it, how many digits its value has, what stands at its address, and which
+// of the emulator cores that load cheat files run it.
 #ifndef CODELIST_CODE_TYPES_H_
 #define CODELIST_CODE_TYPES_H_
 
@@ -21,6 +22,10 @@ struct CodeType {
   int width;            // 16 or 8: reads or writes that many bits at a RAM
                         // address; 0: the address digits are no RAM address
   int value_digits;     // 4 (a line of 8 + 4 digits) or 8 (of 8 + 8)
+  bool governs;         // the line after it belongs to it: a condition for
+                        // that line, or a slide or copy that repeats it
+  int cores;            // of two widely used emulator cores, how many run it
+                        // (2, 1 or 0; for C2 see CoresRunning)
 };
 
 // The console's RAM as the 24 address bits after the type byte: 2 MB from
@@ -30,5 +35,11 @@ constexpr uint32_t kRamLast = 0x1FFFFF;
 // The code type of `type`, the first byte of a code line's address. A byte
 // that no firmware runs gives a type of Firmware::kNone.
 const CodeType& FindCodeType(uint8_t type);
+
+// How many of the two emulator cores run a line of `type` followed by a
+// line of `next` (-1 when it is its code's last line): a type's `cores`,
+// but for C2, which both run before an 80 line, one before a 30 line and
+// neither before any other.
+int CoresRunning(uint8_t type, int next);
 
 #endif  // CODELIST_CODE_TYPES_H_

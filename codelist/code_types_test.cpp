@@ -47,3 +47,31 @@ TEST(FindCodeType, NamesWhatAnotherDocumentGives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines that belong to the line before them, and what the two
+// emulator cores run, C2 by the line after it.
+TEST(CoresRunning, GivesHowManyCoresRunALineAndWhichTypesGovernTheNext) {
+  const struct {
+    uint8_t type;
+    int next;  // -1: the code's last line
+    bool governs;
+    int cores;
+  } kCases[] = {
+      {0x80, -1, false, 2},  {0x30, 0x80, false, 2}, {0x10, -1, false, 2},
+      {0x21, -1, false, 2},  {0xD0, 0x80, true, 2},  {0xD3, 0x30, true, 2},
+      {0xE0, 0x80, true, 2}, {0xE3, 0xD0, true, 2},  {0x50, 0x80, true, 2},
+      {0xD4, 0x80, true, 1}, {0xC2, 0x80, true, 2},  {0xC2, 0x30, true, 1},
+      {0xC2, 0x10, true, 0}, {0xC2, -1, true, 0},    {0xC0, -1, false, 0},
+      {0xC1, 0x80, false, 0}, {0xD5, -1, false, 0},  {0xD6, -1, false, 0},
+      {0x00, 0x50, false, 0}, {0x81, -1, false, 0},  {0x90, -1, false, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.type) + " before " + std::to_string(c.next));
+    EXPECT_EQ(c.governs, FindCodeType(c.type).governs);
+    EXPECT_EQ(c.cores, CoresRunning(c.type, c.next));
+  }
+}
+
+}  // namespace
