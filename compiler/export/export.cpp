@@ -1,6 +1,7 @@
 #include "compiler/export/export.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codelist/byte_input.h"
@@ -12,6 +13,7 @@
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/export/cheat_file_writer.h"
+#include "compiler/export/core_codes.h"
 #include "compiler/export/export_games.h"
 #include "compiler/export/file_names.h"
 #include "compiler/files/destination.h"
@@ -67,22 +69,33 @@ int LoadGames(const RunSettings& run, bool from_text, const RomExport& rom,
   return ReadGames(in, source, rom, games);
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A game as its cheat file holds it.
+struct CoreFile {
+  const std::string* name;  // the game's, in the games read
+  std::vector<ExportCode> entries;
+};
 
-// Names each code and game left out, and keeps the games with codes.
-std::vector<ExportGame> GamesWithCodes(const std::vector<ExportGame>& games) {
-  std::vector<ExportGame> kept;
+// Names each code changed or left out and each game left out, and keeps
+// the games with codes; counts what the cores may not run in `warnings`.
+std::vector<CoreFile> GamesWithCodes(const std::vector<ExportGame>& games, CoreWarnings& warnings) {
+  std::vector<CoreFile> kept;
   for (const ExportGame& game : games) {
-    for (const std::string& code : game.left_out) {
-      Print("Code ", Quoted(code), " In ", Quoted(game.name), " Has No Code Lines: Not Exported\n");
-    }
-    if (game.codes.empty()) {
-      Print("Game ", Quoted(game.name), " Has No Codes: No File Written\n");
+    CoreGame fitted = FitForCores(game, warnings);
+    for (const std::string& note : fitted.notes) Print(note, "\n");
+    if (fitted.entries.empty()) {
+      Print("Game \"", game.name, "\" Has No Codes: No File Written\n");
     } else {
-      kept.push_back(game);
+      kept.push_back({&game.name, std::move(fitted.entries)});
     }
   }
   return kept;
+}
+
+// The totals, then a line for each kind of code that a core may not run.
+void PrintTotals(const char* games, size_t kept, const char* codes, size_t entries,
+                 const char* done, const CoreWarnings& warnings) {
+  Print(games, kept, "\n", codes, entries, "\n", done);
+  for (const std::string& line : warnings.Lines()) Print("\n", line);
 }
 
 // Asks once before files of those names are replaced, unless `yes` (/Y)
@@ -102,11 +115,11 @@ bool MayReplace(const std::vector<std::string>& paths, bool yes) {
 }
 
 // Writes one cheat file whole. Returns 0, or reports it and returns 1.
-int WriteOne(const std::string& path, const ExportGame& game) {
+int WriteOne(const std::string& path, const CoreFile& game) {
   Print("Writing ", path, "\n");
   Destination out;
   if (out.Open(path.c_str())) return 1;
-  out.Write(WriteCheatFile(game.codes));
+  out.Write(WriteCheatFile(game.entries));
   return out.Commit();
 }
 
@@ -132,21 +145,23 @@ int Export_To_Cht(const RunSettings& run) {
     return Refuse(source, "Holds " + std::to_string(games.size()) +
                               " Games: Export Them To A Folder, One File Each, As In FOLDER/");
   }
-  const std::vector<ExportGame> kept = GamesWithCodes(games);
+  CoreWarnings warnings;
+  const std::vector<CoreFile> kept = GamesWithCodes(games, warnings);
   if (kept.empty()) return Refuse(source, "Holds No Code That Can Be Exported");
 
   std::vector<std::string> paths;
   if (to_folder) {
     std::vector<std::string> names;
-    for (const ExportGame& game : kept) names.push_back(game.name);
+    for (const CoreFile& game : kept) names.push_back(*game.name);
     for (const std::string& name : CheatFileNames(names)) paths.push_back(destination + name);
   } else {
     paths.push_back(destination);
   }
   size_t codes = 0;
-  for (const ExportGame& game : kept) codes += game.codes.size();
+  for (const CoreFile& game : kept) codes += game.entries.size();
   if (run.check_only) {
-    Print("Games To Export: ", kept.size(), "\nCodes To Export: ", codes, "\nDone Checking.");
+    PrintTotals("Games To Export: ", kept.size(), "Codes To Export: ", codes, "Done Checking.",
+                warnings);
     return 0;
   }
 
@@ -157,7 +172,7 @@ int Export_To_Cht(const RunSettings& run) {
   for (size_t i = 0; i < kept.size(); ++i) {
     if (WriteOne(paths[i], kept[i])) return 1;
   }
-  Print("Total Games Exported: ", kept.size(), "\nTotal Codes Exported: ", codes,
-        "\nDone Exporting to Cheat Files.");
+  PrintTotals("Total Games Exported: ", kept.size(), "Total Codes Exported: ", codes,
+              "Done Exporting to Cheat Files.", warnings);
   return 0;
 }

@@ -1,7 +1,8 @@
 #include "compiler/export/export_games.h"
 
+#include <utility>
+
 #include "compiler/export/utf8_text.h"
-#include "compiler/line/hex_pair.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ class GameCollector : public ListVisitor {
     Start(ToUtf8(spelled, ' '), !off);
   }
   void CodeLine(uint32_t address, uint16_t value) override {
-    char line[13];
-    PutCodeLineDigits(line, address, value, '+');
-    if (!code_.code.empty()) code_.code += '+';
-    code_.code.append(line, sizeof line);
+    code_.lines.push_back({address, value});
   }
   void EndGame() override { Finish(); }
 
@@ -38,23 +36,18 @@ class GameCollector : public ListVisitor {
   void Start(const std::string& description, bool enabled) {
     Finish();
     open_ = true;
-    code_ = ExportCode{description, "", enabled};
+    code_ = ListCode{description, {}, enabled};
   }
   // Puts the code read so far in its game.
   void Finish() {
     if (!open_ || games_.empty()) return;
     open_ = false;
-    ExportGame& game = games_.back();
-    if (code_.code.empty()) {
-      game.left_out.push_back(code_.description);
-    } else {
-      game.codes.push_back(code_);
-    }
+    games_.back().codes.push_back(std::move(code_));
   }
 
   const Spelling& words_;
   std::vector<ExportGame>& games_;
-  ExportCode code_;    // the code being read
+  ListCode code_;      // the code being read
   bool open_ = false;  // whether code_ is one not yet put in its game
 };
 

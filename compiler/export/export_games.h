@@ -1,6 +1,6 @@
 // compiler/export/export_games.h - the games of a binary code list as their
-// cheat files take them: names and descriptions as UTF-8, each code's
-// lines as one code text.
+// cheat files take them: names and descriptions as UTF-8, each code with
+// its lines.
 #ifndef COMPILER_EXPORT_EXPORT_GAMES_H_
 #define COMPILER_EXPORT_EXPORT_GAMES_H_
 
@@ -9,13 +9,19 @@
 
 #include "codelist/byte_input.h"
 #include "codelist/list_reader.h"
-#include "compiler/export/cheat_file_writer.h"
 #include "compiler/walk/conversion_to_text.h"
 
+using CodeLine = ListVisitor::Line;
+
+struct ListCode {
+  std::string description;      // UTF-8, one line
+  std::vector<CodeLine> lines;  // none for a code without code lines
+  bool enabled = true;          // false for a code that is off
+};
+
 struct ExportGame {
-  std::string name;                   // UTF-8, control characters made "_"
-  std::vector<ExportCode> codes;      // the codes that have code lines, in order
-  std::vector<std::string> left_out;  // descriptions of the codes without any
+  std::string name;             // UTF-8, control characters made "_"
+  std::vector<ListCode> codes;  // every code of the game, in order
 };
 
 // Reads the binary list in `in` with `read`, as the conversion to text

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "codelist/gs199/reader.h"
@@ -50,9 +51,21 @@ std::string Compile(int RomType, const char* text) {
   return list.bytes;
 }
 
-void ExpectCode(const ExportCode& code, const char* description, const char* lines, bool on) {
+// The lines as "80012345 FFFF", one after the other.
+std::string Shown(const std::vector<CodeLine>& lines) {
+  std::string shown;
+  for (const CodeLine& line : lines) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%s%08X %04X", shown.empty() ? "" : " ",
+                  static_cast<unsigned>(line.address), static_cast<unsigned>(line.value));
+    shown += text;
+  }
+  return shown;
+}
+
+void ExpectCode(const ListCode& code, const char* description, const char* lines, bool on) {
   EXPECT_EQ(description, code.description);
-  EXPECT_EQ(lines, code.code);
+  EXPECT_EQ(lines, Shown(code.lines));
   EXPECT_EQ(on, code.enabled);
 }
 
@@ -60,22 +73,22 @@ TEST(ReadExportGames, RomType2CodesSpelledOutWithTheirLines) {
   std::vector<ExportGame> games = Read(Compile(2, kList), ReadList_200, kWords200);
   ASSERT_EQ(1u, games.size());
   EXPECT_EQ("Star Courier", games[0].name);
-  ASSERT_EQ(3u, games[0].codes.size());
-  ExpectCode(games[0].codes[0], "Master Code", "D0012346+0001", true);  // no master code here
-  ExpectCode(games[0].codes[1], "Infinite Health", "80012345+03E7+8001234A+0001", true);
-  ExpectCode(games[0].codes[2], "Max Money", "30045678+00FF", false);
-  EXPECT_EQ(std::vector<std::string>{"No Lines Yet"}, games[0].left_out);
+  ASSERT_EQ(4u, games[0].codes.size());
+  ExpectCode(games[0].codes[0], "Master Code", "D0012346 0001", true);  // no master code here
+  ExpectCode(games[0].codes[1], "Infinite Health", "80012345 03E7 8001234A 0001", true);
+  ExpectCode(games[0].codes[2], "Max Money", "30045678 00FF", false);
+  ExpectCode(games[0].codes[3], "No Lines Yet", "", false);
 }
 
 TEST(ReadExportGames, RomType1MasterCodeComesFirst) {
   std::vector<ExportGame> games = Read(Compile(1, kList), ReadList_199, kWords199);
   ASSERT_EQ(1u, games.size());
-  ASSERT_EQ(3u, games[0].codes.size());
-  ExpectCode(games[0].codes[0], "Master Code", "D0012346+0001", true);
+  ASSERT_EQ(4u, games[0].codes.size());
+  ExpectCode(games[0].codes[0], "Master Code", "D0012346 0001", true);
   // The words as this ROM type's conversion to text spells them.
-  ExpectCode(games[0].codes[1], "INFINITE HEALTH", "80012345+03E7+8001234A+0001", true);
-  ExpectCode(games[0].codes[2], "Max Money", "30045678+00FF", false);
-  EXPECT_EQ(std::vector<std::string>{"No Lines Yet"}, games[0].left_out);
+  ExpectCode(games[0].codes[1], "INFINITE HEALTH", "80012345 03E7 8001234A 0001", true);
+  ExpectCode(games[0].codes[2], "Max Money", "30045678 00FF", false);
+  ExpectCode(games[0].codes[3], "No Lines Yet", "", false);
 }
 
 TEST(ReadExportGames, StoredBytesBecomeOneLineOfUtf8) {
@@ -89,10 +102,9 @@ TEST(ReadExportGames, StoredBytesBecomeOneLineOfUtf8) {
   ASSERT_EQ(2u, games.size());
   EXPECT_EQ("Caf\xC3\xA9_1", games[0].name);
   ASSERT_EQ(1u, games[0].codes.size());
-  ExpectCode(games[0].codes[0], "Go FastHealth", "80012345+ABCD", true);
+  ExpectCode(games[0].codes[0], "Go FastHealth", "80012345 ABCD", true);
   EXPECT_EQ("Empty", games[1].name);
   EXPECT_TRUE(games[1].codes.empty());
-  EXPECT_TRUE(games[1].left_out.empty());
 }
 
 TEST(ReadExportGames, DamageIsHandedBack) {

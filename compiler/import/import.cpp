@@ -13,6 +13,7 @@
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
+#include "compiler/import/code_parts.h"
 #include "compiler/import/descriptions.h"
 
 namespace {
@@ -69,8 +70,9 @@ int Import_Cht_To_Txt(const RunSettings& run) {
       disc.title.empty() ? FoldToAscii(WithoutExtension(FileOwnName(source))) : disc.title;
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
-  ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
-  Print("Total Codes Read: ", list.codes_read, "\n");
+  // A code that an export wrote in parts is one code again.
+  ImportedList list = WriteCodeList(base, game, JoinCodeParts(entries), run.rom_type, notes);
+  Print("Total Codes Read: ", entries.size(), "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(line, "\n");
   }

@@ -1,0 +1,143 @@
+#include "compiler/export/core_codes.h"
+
+#include <algorithm>
+
+#include "codelist/code_types.h"
+#include "compiler/line/hex_pair.h"
+
+namespace {
+
+constexpr uint8_t kEmptyLineType = 0x00;
+constexpr size_t kGamesNamed = 3;
+
+uint8_t TypeOf(const CodeLine& line) { return static_cast<uint8_t>(line.address >> 24); }
+
+bool Governs(const CodeLine& line) { return FindCodeType(TypeOf(line)).governs; }
+
+std::string TypeName(uint8_t type) {
+  char digits[2];
+  MakeUpper(digits, type);
+  return std::string("Type ") + digits[0] + digits[1];
+}
+
+// What a core may not run in the line `i` of `lines`, or "" when both run it.
+std::string KindOf(const std::vector<CodeLine>& lines, size_t i) {
+  const uint8_t type = TypeOf(lines[i]);
+  const int next = i + 1 < lines.size() ? TypeOf(lines[i + 1]) : -1;
+  const int cores = CoresRunning(type, next);
+  if (cores == 2) return "";
+  if (type != 0xC2) return TypeName(type);
+  return TypeName(type) + (cores == 1 ? " Before A 30 Line" : " Before No 80 Line");
+}
+
+// The code lines "AAAAAAAA+VVVV", joined by "+".
+std::string CodeText(const CodeLine* lines, size_t count) {
+  std::string text;
+  text.reserve(count * 14);
+  for (size_t i = 0; i < count; ++i) {
+    char line[13];
+    PutCodeLineDigits(line, lines[i].address, lines[i].value, '+');
+    if (i > 0) text += '+';
+    text.append(line, sizeof line);
+  }
+  return text;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Lines(size_t n) { return std::to_string(n) + (n == 1 ? " Line" : " Lines"); }
+
+}  // namespace
+
+std::vector<size_t> CorePartSizes(const std::vector<CodeLine>& lines) {
+  std::vector<size_t> sizes;
+  size_t start = 0;
+  while (lines.size() - start > kMaxCoreLines) {
+    size_t end = start + kMaxCoreLines;
+    while (end > start && Governs(lines[end - 1])) --end;
+    if (end == start) end = start + kMaxCoreLines;  // nothing but lines that govern
+    sizes.push_back(end - start);
+    start = end;
+  }
+  sizes.push_back(lines.size() - start);
+  return sizes;
+}
+
+void CoreWarnings::Count(const std::vector<CodeLine>& lines, const std::string& game) {
+  std::vector<std::string> met;  // the kinds of this code
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string what = KindOf(lines, i);
+    if (what.empty() || std::find(met.begin(), met.end(), what) != met.end()) continue;
+    met.push_back(what);
+    auto kind =
+        std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.what == what; });
+    if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{what, 0, {}});
+    ++kind->codes;
+    std::vector<std::string>& games = kind->games;
+    if (games.size() <= kGamesNamed && std::find(games.begin(), games.end(), game) == games.end()) {
+      games.push_back(game);
+    }
+  }
+}
+
+std::vector<std::string> CoreWarnings::Lines() const {
+  std::vector<std::string> lines;
+  for (const Kind& kind : kinds_) {
+    std::string games;
+    for (size_t g = 0; g < kind.games.size(); ++g) {
+      if (g > 0) games += ", ";
+      games += g < kGamesNamed ? kind.games[g] : "...";
+    }
+    lines.push_back(std::to_string(kind.codes) + (kind.codes == 1 ? " Code Uses " : " Codes Use ") +
+                    kind.what + ", Which Emulator Cores May Not Run (" + games + ")");
+  }
+  return lines;
+}
+
+CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
+  CoreGame fitted;
+  const std::string in_game = " In " + Quoted(game.name);
+  for (const ListCode& code : game.codes) {
+    if (code.lines.empty()) {
+      fitted.notes.push_back("Code " + Quoted(code.description) + in_game +
+                             " Has No Code Lines: Not Exported");
+      continue;
+    }
+    std::string description = code.description;
+    std::replace(description.begin(), description.end(), '"', '\'');
+    const std::string named = "Code " + Quoted(description) + in_game;
+    if (description != code.description) {
+      fitted.notes.push_back(named + ": Double Quotes Written As '");
+    }
+    std::vector<CodeLine> lines;
+    lines.reserve(code.lines.size());
+    for (const CodeLine& line : code.lines) {
+      if (TypeOf(line) != kEmptyLineType) lines.push_back(line);
+    }
+    if (lines.empty()) {
+      fitted.notes.push_back(named + " Has Only Lines Of Type 00: Not Exported");
+      continue;
+    }
+    if (lines.size() < code.lines.size()) {
+      fitted.notes.push_back(named + ": " + Lines(code.lines.size() - lines.size()) +
+                             " Of Type 00 Left Out");
+    }
+    warnings.Count(lines, game.name);
+    const std::vector<size_t> sizes = CorePartSizes(lines);
+    if (sizes.size() == 1) {
+      fitted.entries.push_back({description, CodeText(lines.data(), lines.size()), code.enabled});
+      continue;
+    }
+    const std::string parts = std::to_string(sizes.size());
+    fitted.notes.push_back(named + " Has " + Lines(lines.size()) + ": Exported As " +
+                           Quoted(description + " (1/" + parts + ")") + " To " +
+                           Quoted(description + " (" + parts + "/" + parts + ")"));
+    size_t first = 0;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      fitted.entries.push_back({description + " (" + std::to_string(k + 1) + "/" + parts + ")",
+                                CodeText(lines.data() + first, sizes[k]), code.enabled});
+      first += sizes[k];
+    }
+  }
+  return fitted;
+}

@@ -1,0 +1,62 @@
+#include "compiler/import/code_parts.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// " (k/n)".
+std::string PartSuffix(size_t k, size_t n) {
+  return " (" + std::to_string(k) + "/" + std::to_string(n) + ")";
+}
+
+// The number n of parts when `description` is "X (1/n)", n at least 2
+// written without leading zeros; else 0.
+size_t PartsNamed(const std::string& description) {
+  const size_t open = description.rfind(" (1/");
+  if (open == std::string::npos || description.back() != ')') return 0;
+  const std::string digits = description.substr(open + 4, description.size() - open - 5);
+  if (digits.empty() || digits.size() > 6 || digits[0] == '0') return 0;
+  for (char c : digits) {
+    if (!IsDigit(c)) return 0;
+  }
+  const size_t n = std::stoul(digits);
+  return n >= 2 ? n : 0;
+}
+
+bool Plain(const CheatEntry& entry) {
+  return entry.options.empty() && entry.option_range.empty() && entry.unclosed.empty();
+}
+
+}  // namespace
+
+std::vector<CheatEntry> JoinCodeParts(const std::vector<CheatEntry>& entries) {
+  std::vector<CheatEntry> joined;
+  joined.reserve(entries.size());
+  for (size_t i = 0; i < entries.size();) {
+    const CheatEntry& first = entries[i];
+    const size_t n = Plain(first) ? PartsNamed(first.description) : 0;
+    const std::string base =
+        n == 0 ? ""
+               : first.description.substr(0, first.description.size() - PartSuffix(1, n).size());
+    bool whole = n > 0 && i + n <= entries.size();
+    for (size_t k = 2; whole && k <= n; ++k) {
+      const CheatEntry& part = entries[i + k - 1];
+      whole = Plain(part) && part.enabled == first.enabled &&
+              part.description == base + PartSuffix(k, n);
+    }
+    if (!whole) {
+      joined.push_back(first);
+      ++i;
+      continue;
+    }
+    CheatEntry code = first;
+    code.description = base;
+    for (size_t k = 1; k < n; ++k) code.code += "+" + entries[i + k].code;
+    joined.push_back(std::move(code));
+    i += n;
+  }
+  return joined;
+}
