@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/tallix2_run.h"
+#include "tallix2_tests/tallix2_run.h"
 #include "test_support/emulator_cores.h"
 
 namespace {
