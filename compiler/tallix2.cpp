@@ -25,10 +25,20 @@ namespace {
 // gives it beside the project's.
 constexpr char kCompilerVersion[] = "2.10";
 
+// The forms of a command line, under the usage's line on file names and
+// under the refusal of names that give none.
+constexpr char kForms[] =
+    "    LIST.txt LIST.bin          - Compiles A Text List\n"
+    "    LIST.bin LIST.txt          - Converts A Binary List To Text\n"
+    "    GAME.cht LIST.txt          - Imports An Emulator's Cheat File\n"
+    "    LIST.txt|LIST.bin GAME.cht - Exports A List Of One Game To A Cheat File\n"
+    "    LIST.txt|LIST.bin FOLDER/  - Exports A Cheat File For Each Game To FOLDER\n";
+
 int Usage() {
   Print(
       "Format: tallix2 <source file> <destination file> <rom type>\n"
-      "  Filenames: Need .txt or .bin to be recognized.\n"
+      "  Filenames: Need .txt or .bin to be recognized.\n",
+      kForms,
       "  Rom Types:  1 - GS 1.99 and Lower\n"
       "              2 - GS 2.00 and Higher\n"
       "              3 - Caetla\n"
@@ -89,13 +99,25 @@ int main(int count, char** values) {
   }
   if (arg < 4) return Usage();
 
-  const RunSettings run = ReadArguments(arg, pass);
+  RunSettings run = ReadArguments(arg, pass);
   if (!run.unknown_switch.empty()) {
     Print("Invalid Switch ", run.unknown_switch, ": Please Re-Enter With /CASE, /CHECK Or /Y\n");
     return 1;
   }
+  // A folder that is there is an export's folder, also named without its
+  // final "/" (or with a cheat file's ending): nothing else can be written
+  // to it.
+  const bool to_cht =
+      run.direction == Direction::kTxtToCht || run.direction == Direction::kBinToCht;
+  if ((run.direction == Direction::kNone || to_cht) && IsFolder(run.destination.c_str())) {
+    const Direction as_folder = ConvertType(run.source, run.destination + "/");
+    if (as_folder != Direction::kNone) {
+      run.destination += '/';
+      run.direction = as_folder;
+    }
+  }
   if (run.direction == Direction::kNone) {
-    Print("Invalid Filenames: Please Re-Enter With .bin & .txt\n");
+    Print("Invalid Filenames: Please Re-Enter With .bin & .txt\n", kForms);
     return 1;
   }
   const char* source = run.source.c_str();

@@ -9,9 +9,18 @@
 
 namespace {
 
+// The forms of a command line, which the usage and the refusal of file
+// names show under their first line.
+const std::string kForms =
+    "    LIST.txt LIST.bin          - Compiles A Text List\n"
+    "    LIST.bin LIST.txt          - Converts A Binary List To Text\n"
+    "    GAME.cht LIST.txt          - Imports An Emulator's Cheat File\n"
+    "    LIST.txt|LIST.bin GAME.cht - Exports A List Of One Game To A Cheat File\n"
+    "    LIST.txt|LIST.bin FOLDER/  - Exports A Cheat File For Each Game To FOLDER\n";
 const std::string kUsage =
     "Format: tallix2 <source file> <destination file> <rom type>\n"
-    "  Filenames: Need .txt or .bin to be recognized.\n"
+    "  Filenames: Need .txt or .bin to be recognized.\n" +
+    kForms +
     "  Rom Types:  1 - GS 1.99 and Lower\n"
     "              2 - GS 2.00 and Higher\n"
     "              3 - Caetla\n"
@@ -19,6 +28,7 @@ const std::string kUsage =
     " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
     " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
     " /Y - Overwrites An Existing Destination Without Asking.\n";
+const std::string kBadNames = "Invalid Filenames: Please Re-Enter With .bin & .txt\n" + kForms;
 // A switch that is none of /CASE, /CHECK and /Y.
 std::string BadSwitch(const std::string& sw) {
   return "Invalid Switch " + sw + ": Please Re-Enter With /CASE, /CHECK Or /Y\n";
@@ -37,9 +47,9 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"", false, "", kUsage},
     {"list.txt out.bin", false, "", kUsage},
-    {"list.txt other.txt 2", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
-    {"list.txt 2 10", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
-    {"list.txt out.bi 2", false, "", "Invalid Filenames: Please Re-Enter With .bin & .txt\n"},
+    {"list.txt other.txt 2", false, "", kBadNames},
+    {"list.txt 2 10", false, "", kBadNames},
+    {"list.txt out.bi 2", false, "", kBadNames},
     {"missing.txt out.bin 2", false, "", "Source Filename Is Not A Valid File...ABORTING!!\n"},
     {"list.txt out.bin 2", true, "n", kPrompt + "\n'y' Key Not Pressed... ABORTING!!\n"},
     {"list.txt out.bin 2", true, "\x1b", kPrompt + "\n'y' Key Not Pressed... ABORTING!!\n"},
@@ -84,7 +94,7 @@ const QueryCase kQueries[] = {
     {"--help --version", kBanner + kUsage, 1},
     {"--version 2", kBanner + kUsage, 1},
     {"-h list.txt out.bin 2",
-     std::string(kBanner) + "Invalid Filenames: Please Re-Enter With .bin & .txt\n", 1},
+     kBanner + kBadNames, 1},
 };
 
 TEST(Tallix2, AnswersHelpAndVersionAlone) {
@@ -177,7 +187,7 @@ TEST(Tallix2, TakesEachArgumentAsOneWord) {
             dir.Read("my list.bin"));
 
   run = RunTallix2(dir, std::vector<std::string>{"my list.txt", "out.bin", "2", ""});
-  EXPECT_EQ(std::string(kBanner) + "Invalid Filenames: Please Re-Enter With .bin & .txt\n", run.out);
+  EXPECT_EQ(kBanner + kBadNames, run.out);
   EXPECT_EQ(1, run.status);
   EXPECT_FALSE(dir.Exists("out.bin"));
 }

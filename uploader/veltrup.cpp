@@ -45,6 +45,7 @@ int Veltrup(int arg, char** pass, Ports& ports) {
     return Say(
         "Format: veltrup <source file> <destination address> <rom type> <io port>\n"
         "  Filenames: Need .txt or .bin to be recognized.\n"
+        "    Sends A ROM Type 2 List As Compiled By tallix2 LIST.txt LIST.bin 2\n"
         "  Rom Types:  1 - GS 1.99 and Lower\n"
         "              2 - GS 2.00 and Higher\n"
         "              3 - Caetla",

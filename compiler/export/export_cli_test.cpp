@@ -135,6 +135,39 @@ TEST(Export, FolderGetsOneFileAGameFromTextAndFromBinary) {
   }
 }
 
+// A folder that is there, named without its "/" (as the shell's completion
+// types it), or named as a cheat file, is the folder form: it was "Invalid
+// Filenames", or a cheat file written over a folder. A name that is no
+// folder is what it was.
+TEST(Export, AFolderThatIsThereNeedsNoSlash) {
+  for (const char* to : {"emu", "emu.cht"}) {
+    SCOPED_TRACE(to);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    ASSERT_EQ(0, mkdir(dir.File(to).c_str(), 0755));
+    RunResult run = RunTallix2(dir, {"list.txt", to, "2"});
+    const std::string folder = to + "/"s;
+    EXPECT_EQ(kBanner + Opening("list.txt", folder) + kNotes + "Writing " + folder +
+                  "Star Courier.cht\n" + "Writing " + folder + "Harbor_ Quest_.cht\n" + Done(2, 4),
+              run.out);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(kStarCourier, dir.Read(folder + "Star Courier.cht"));
+    EXPECT_EQ(kHarborQuest, dir.Read(folder + "Harbor_ Quest_.cht"));
+  }
+  TempDir dir;
+  dir.Write("list.txt", kList);
+  dir.Write("plain", "a file");
+  for (const char* to : {"plain", "missing"}) {
+    SCOPED_TRACE(to);
+    RunResult run = RunTallix2(dir, {"list.txt", to, "2"});
+    EXPECT_EQ(0u, run.out.find(kBanner + "Invalid Filenames: Please Re-Enter With .bin & .txt\n"s))
+        << run.out;
+    EXPECT_EQ(1, run.status);
+  }
+  EXPECT_EQ("a file", dir.Read("plain"));
+  EXPECT_FALSE(dir.Exists("missing"));
+}
+
 TEST(Export, OneGameToOneFileAsksBeforeReplacingIt) {
   const std::string one_game(kList, std::string(kList).find("\r\n\r\n") + 4);
   for (const char* RomType : {"1", "2"}) {

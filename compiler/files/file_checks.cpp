@@ -21,6 +21,11 @@ int FileExists(const char* fname) {
 
 bool DestinationExists(const char* name) { return FilePlace(name).found() == PlaceFound::kFile; }
 
+bool IsFolder(const char* name) {
+  struct stat info;
+  return stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool SameFile(const char* a, const char* b) {
   struct stat first, second;
   return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&

@@ -15,6 +15,9 @@ int FileExists(const char* fname);
 // followed, leads to no file.
 bool DestinationExists(const char* name);
 
+// True when `name` is a folder, or a symbolic link to one.
+bool IsFolder(const char* name);
+
 // True when both names are one file (the same device and inode: a hard
 // link, or a symbolic link to the other).
 bool SameFile(const char* a, const char* b);
