@@ -322,7 +322,11 @@ TEST(Export, GameNamesBecomeFileNamesToldApart) {
       "\"QUEST\"\r\n\"B\"\r\n80010000 0002\r\n.end\r\n"
       "\"Quest 2\"\r\n\"C\"\r\n80010000 0003\r\n.end\r\n"
       "\"Disc 1/2 <Left|Right>\"\r\n\"D\"\r\n80010000 0004\r\n.end\r\n"
-      "\"*\"\r\n\"E\"\r\n80010000 0005\r\n.end\r\n";
+      "\"*\"\r\n\"E\"\r\n80010000 0005\r\n.end\r\n"
+      // Names Windows keeps for devices, and trailing dots and blanks, are
+      // made names it can hold here too.
+      "\"Aux.Pak\"\r\n\"F\"\r\n80010000 0006\r\n.end\r\n"
+      "\"Quest. \"\r\n\"G\"\r\n80010000 0007\r\n.end\r\n";
   TempDir dir;
   dir.Write("list.txt", text);
   RunResult run = RunTallix2(dir, "list.txt 'my cheats/' 2");
@@ -331,10 +335,12 @@ TEST(Export, GameNamesBecomeFileNamesToldApart) {
       "Writing my cheats/QUEST 2.cht\n"
       "Writing my cheats/Quest 2 2.cht\n"
       "Writing my cheats/Disc 1_2 _Left_Right_.cht\n"
-      "Writing my cheats/_.cht\n" + Done(5, 5),
+      "Writing my cheats/_.cht\n"
+      "Writing my cheats/Aux_.Pak.cht\n"
+      "Writing my cheats/Quest 3.cht\n" + Done(7, 7),
       AfterOpening(run));
   EXPECT_EQ(0, run.status);
-  EXPECT_EQ(5u, Files(dir, "my cheats/").size());
+  EXPECT_EQ(7u, Files(dir, "my cheats/").size());
   EXPECT_NE(std::string::npos, dir.Read("my cheats/QUEST 2.cht").find("\"80010000+0002\""));
 }
 
@@ -516,8 +522,9 @@ TEST(Export, TheWayBackTrimsBlanksAndTurnsATabIntoABlank) {
     ASSERT_EQ(0, run.status) << run.out;
   }
   RunResult out = RunTallix2(dir, "list.bin emu/ 2");
-  ASSERT_EQ((std::vector<std::string>{" Star Courier .cht"}), Written(out.out, "emu/"));
-  RunResult in = RunTallix2(dir, {"emu/ Star Courier .cht", "back.txt", "2"});
+  // The file's name has no trailing blank: Windows could not hold one.
+  ASSERT_EQ((std::vector<std::string>{" Star Courier.cht"}), Written(out.out, "emu/"));
+  RunResult in = RunTallix2(dir, {"emu/ Star Courier.cht", "back.txt", "2"});
   ASSERT_EQ(0, in.status) << in.out;
   RunResult back = RunTallix2(dir, "back.txt back.bin 2 /CASE");
   ASSERT_EQ(0, back.status) << back.out;

@@ -1,5 +1,6 @@
 #include "compiler/export/file_names.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -17,12 +18,40 @@ std::string Fit(const std::string& name) {
   return fit.empty() ? "_" : fit;
 }
 
+// `name` as Windows can hold it, on every system (a folder of cheat files
+// made on Linux may be copied to Windows): without trailing dots and blanks,
+// and a device's name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in
+// any case, with any extension) followed by "_".
+std::string WindowsSafe(std::string name) {
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  if (name.empty()) return "_";
+  const size_t stem = std::min(name.find('.'), name.size());
+  std::string device = name.substr(0, stem);
+  for (char& c : device) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  const bool numbered = device.size() == 4 &&
+                        (device.compare(0, 3, "COM") == 0 || device.compare(0, 3, "LPT") == 0) &&
+                        device[3] >= '1' && device[3] <= '9';
+  if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL") {
+    name.insert(stem, "_");
+  }
+  return name;
+}
+
 // `name` cut to at most `width` bytes, never inside a UTF-8 character.
 std::string Cut(const std::string& name, size_t width) {
   if (name.size() <= width) return name;
   size_t end = width;
   while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
   return name.substr(0, end);
+}
+
+// `name` cut to at most `width` bytes, as Windows can hold it.
+std::string Fitted(const std::string& name, size_t width) {
+  const std::string safe = WindowsSafe(Cut(name, width));
+  // A device's name with a long extension, once its "_" is in.
+  return safe.size() <= width ? safe : WindowsSafe(Cut(safe, width));
 }
 
 std::string Folded(std::string name) {
@@ -40,10 +69,10 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
   std::vector<std::string> names;
   for (const std::string& game : games) {
     const std::string base = Fit(game);
-    std::string name = Cut(base, room);
+    std::string name = Fitted(base, room);
     for (unsigned number = 2; taken.count(Folded(name)) > 0; ++number) {
       const std::string suffix = " " + std::to_string(number);
-      name = Cut(base, room - suffix.size()) + suffix;
+      name = Fitted(base, room - suffix.size()) + suffix;
     }
     taken.insert(Folded(name));
     names.push_back(name + kExtension);

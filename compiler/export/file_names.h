@@ -11,7 +11,11 @@ constexpr size_t kMaxFileNameLength = 255;
 
 // The file name for each of `games` (UTF-8 names, in the list's order):
 // the name and ".cht", each of / \ : * ? " < > | and every control
-// character made "_", an empty name "_". A name that an earlier game has
+// character made "_", trailing dots and blanks left out, an empty name "_",
+// and a name that Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to
+// COM9, LPT1 to LPT9, in any case and with any extension) given a "_" after
+// the device's name, "CON_.cht", "nul_.txt.cht": on every system, as a folder
+// made here may be copied to Windows. A name that an earlier game has
 // taken already, letter case aside, gets " 2", " 3" and so on, the first
 // number that gives a name not yet taken. A name too long for a file name
 // is cut, between two characters, to leave room for the rest.
