@@ -20,6 +20,11 @@ bool DestinationExists(const char* name) {
          GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool IsFolder(const char* name) {
+  const DWORD attributes = GetFileAttributesW(WidePath(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 namespace {
 
 // The volume and the number of the file `name` on it, or false.
