@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "codelist/byte_input.h"
+
 // Receives a list's records in the order of the file. Each call comes once
 // every byte it gives has been read, so that a list cut short hands on no
 // part of a record. The bytes are valid only during the call.
@@ -55,5 +57,8 @@ struct ListDamage {
   uint64_t offset = 0;
   int other_rom_type = 0;
 };
+
+// A ROM type's reader of a binary list (ReadList_200, ReadList_199).
+using ListReader = ListDamage (*)(ByteInput& in, ListVisitor& visitor);
 
 #endif  // CODELIST_LIST_READER_H_

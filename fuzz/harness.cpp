@@ -16,6 +16,7 @@
 #include "codelist/gs199/reader.h"
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/reader.h"
+#include "codelist/list_reader.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/bin_to_txt.h"
@@ -153,9 +154,10 @@ std::string FirstErrorBlock(const std::string& console) {
 // at most len + 4 bytes, which is at most twice the len + 1 bytes it takes
 // in the text with its LF (every line of two characters or more; a chunk
 // of a longer line is 79 characters). The last line may lack its LF: 2
-// bytes more at most. Add the New Game record (19) and the end marker (14).
+// bytes more at most. Add the New Game record and the end marker.
 uint64_t CompileBound(RomType rom, uint64_t in) {
-  return rom == kRom200 ? in + 4 : 2 * in + 2 + 19 + 14;
+  return rom == kRom200 ? in + gs200::kHeaderSize
+                        : 2 * in + 2 + gs199::kNewGameSize + gs199::kEndMarkerSize;
 }
 
 // The largest text that a conversion to text may write for a binary of
@@ -207,7 +209,7 @@ uint64_t TextBound(uint64_t in) { return 10 * in + 32; }
 // lines on top, the first game's lines and its master code heading make the
 // constant.
 uint64_t ImportBound(RomType rom, uint64_t in) {
-  return 16 * in + 4096 + 8 * (rom == kRom200 ? 64512 : 16384);
+  return 16 * in + 4096 + 8 * (rom == kRom200 ? gs200::kMaxListSize : gs199::kMaxListSize);
 }
 
 // Every entry of the cheat file is written, whole, in parts or as its
@@ -278,41 +280,18 @@ void CheckBound(const char* what, uint64_t out, uint64_t in, uint64_t bound) {
 // its text then compiles to other bytes. A list that cannot be walked
 // through is left to the conversion to text, which must report it.
 bool SpellsOutCharacter(const std::vector<uint8_t>& bin) {
-  size_t x = 19;  // after the New Game record
-  auto get = [&bin, &x](int& b) {
-    if (x >= bin.size()) return false;
-    b = bin[x++];
-    return true;
-  };
-  auto pad = [&x]() {
-    if (x & 1) ++x;
-    if (x % 4 == 2) x += 2;
-  };
-  int b;
-  while (get(b) && b != 0xFF) {
-    if (b == 0x00 && !get(b)) return false;  // an old record
-    while (b != 0x00) {
-      if (!get(b)) return false;
-    }
-    int codes;
-    int master;
-    if (!get(codes) || !get(master) || codes < 0x30 || master < 0x30) return false;
-    for (int i = 0; i < master - 0x30; ++i) {
-      pad();
-      x += 8;
-    }
-    for (int i = 0; i < codes - 0x30; ++i) {
-      while (get(b) && b != 0x00) {
-        if (std::strchr("$%&*>^", b) != nullptr) return true;
+  struct Finder : SkipVisitor {
+    void Code(const uint8_t* description, size_t length, bool) override {
+      for (size_t i = 0; i < length; ++i) {
+        if (description[i] != 0 && std::strchr("$%&*>^", description[i]) != nullptr) found = true;
       }
-      int lines;
-      int on_off;
-      if (!get(lines) || !get(on_off) || lines < 0x30) return false;
-      pad();
-      x += 8 * static_cast<size_t>(lines - 0x30);
     }
-  }
-  return false;
+    bool found = false;
+  } finder;
+  ByteInput in;
+  in.OpenBytes(bin.data(), bin.size());
+  ReadList_199(in, finder);
+  return finder.found;
 }
 
 std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {

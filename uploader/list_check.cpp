@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "codelist/byte_input.h"
-#include "codelist/gs199/format.h"
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/reader.h"
+#include "codelist/list_kind.h"
 #include "codelist/list_reader.h"
 
 namespace {
@@ -41,7 +41,7 @@ ListCheck CheckList_200(const uint8_t* bytes, size_t held, uint64_t size) {
   } else {
     check.found = ListFound::kTooLarge;
   }
-  if (held >= gs199::kNewGameSize && gs199::IsNewGame(bytes, gs199::kNewGameSize)) {
+  if (LooksLikeRomType(bytes, held) == 1) {
     check.found = ListFound::kRomType1;
   } else if (LooksLikeText(bytes, held)) {
     check.found = ListFound::kText;

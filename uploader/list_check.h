@@ -26,7 +26,7 @@ struct ListCheck {
 
 // Reads the file of `size` bytes as a ROM type 2 list. `bytes` holds its
 // first `held` bytes: the whole file when size is at most the cartridge's
-// 64512 bytes, else at least its first min(size, kListSample). A whole list
+// gs200::kMaxListSize, else at least its first min(size, kListSample). A whole list
 // ends at its last game: bytes after it are damage. A file that is not a
 // whole list is told, in this order, as a ROM type 1 list, a text, a file
 // too large, or a damaged list.

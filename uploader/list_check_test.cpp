@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codelist/gs200/format.h"
 #include "test_support/list_bytes.h"
 #include "uploader/test_lists.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The bytes a list check is given of a file: all of it up to the
 // cartridge's size, else its start.
 ListCheck Check(const std::string& file) {
-  const size_t held = file.size() <= 64512 ? file.size() : std::min(file.size(), kListSample);
+  const size_t held = file.size() <= gs200::kMaxListSize ? file.size() : std::min(file.size(), kListSample);
   return CheckList_200(reinterpret_cast<const uint8_t*>(file.data()), held, file.size());
 }
 
@@ -31,7 +32,7 @@ TEST(CheckList_200, TakesAWholeListWithinTheCartridge) {
       std::string("\x00\x00\x00\x00G\x00\x00\x00", 8),  // count 0, ended by an empty name
       OneGameList(),
       EveryByteList(),
-      ListOfSize(64512),  // just fits
+      ListOfSize(gs200::kMaxListSize),  // just fits
   };
   for (const std::string& file : kCases) {
     SCOPED_TRACE(file.size());

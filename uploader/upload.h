@@ -26,8 +26,8 @@
 // be opened for reading or is a folder; it is not a regular file (a FIFO, a
 // device); it states 4 GiB or more, which the 32-bit length cannot give; it
 // cannot be read; it holds no byte; it is not a whole ROM type 2 list
-// within the cartridge's 64512 bytes (CheckList_200: the message says what
-// it holds instead).
+// within the cartridge's gs200::kMaxListSize bytes (CheckList_200: the
+// message says what it holds instead).
 // Also 1, after a message, when ports.OpenPorts refuses; or the cartridge
 // stops answering before the last data byte (a time-out: nothing more is
 // sent, no closing sequence). The message then ends in a line "Sent N Of T

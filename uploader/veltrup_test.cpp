@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "codelist/gs200/format.h"
 #include "test_support/list_bytes.h"
 #include "test_support/run_program.h"
 #include "test_support/temp_dir.h"
@@ -291,7 +292,7 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
        " Is A ROM Type 1 List!! Exiting"},
       {"big.bin", std::string(65537, '\0'),
        " Is Larger Than The Cartridge Holds (64512 Bytes)!! Exiting"},
-      {"over.bin", ListOfSize(64513),
+      {"over.bin", ListOfSize(gs200::kMaxListSize + 1),
        " Is Larger Than The Cartridge Holds (64512 Bytes)!! Exiting"},
       {"cut.bin", two_games.substr(0, 90),
        " Is Damaged At Byte 87: File Ends Inside A Code Line!! Exiting"},
@@ -370,12 +371,12 @@ TEST_F(VeltrupSim, SendsTheBytesItCheckedWhenTheFileChangesDuringTheUpload) {
 
 // The largest list the cartridge holds goes out whole.
 TEST_F(VeltrupSim, UploadsAListThatJustFits) {
-  const std::string list = ListOfSize(64512);
+  const std::string list = ListOfSize(gs200::kMaxListSize);
   ASSERT_TRUE(WriteFile(Path("full.bin"), list));
   const Result r = Sim({"full.bin", "80070000", "2", "300"});
   EXPECT_EQ(Started("full.bin", "80070000", "300") + kSent, r.out);
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ(Header(0x80070000, 64512) + list, Written(Trace()).substr(3, 10 + 64512));
+  EXPECT_EQ(Header(0x80070000, list.size()) + list, Written(Trace()).substr(3, 10 + list.size()));
 }
 
 // Equivalent spellings of the address and the ROM type, each port; every

@@ -1,6 +1,6 @@
 // codelist/gs199/format.h - the layout of a GS 1.99 binary code list, for
-// its writer and its reader. Numbers are little-endian; positions count from
-// the first byte of the file:
+// its writer and its reader. Numbers are little-endian (kByteOrder);
+// positions count from the first byte of the file:
 //   New Game   "--- New Game ---", 0x00, "00" (always the first record)
 //   game       name bytes, 0x00, code count, master count, master section
 //              (per line: padding, code line), code records
@@ -16,18 +16,21 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codelist/byte_order.h"
+
 namespace gs199 {
 
+constexpr ByteOrder kByteOrder = ByteOrder::kLittleEndian;
+
 // The first record of every file: a game with no codes and no master code.
-constexpr char kNewGameName[] = "--- New Game ---";
-constexpr int kNewGameSize = 19;  // name, string end, two count bytes
 constexpr char kNewGame[] =
     "--- New Game ---\0"
-    "00";  // the whole record
+    "00";  // the whole record: name, string end, the two counts
+constexpr int kNewGameSize = sizeof kNewGame - 1;  // 19
 
-// True when `bytes` (`length` of them) are the New Game record.
-inline bool IsNewGame(const uint8_t* bytes, size_t length) {
-  return length == kNewGameSize && std::memcmp(bytes, kNewGame, kNewGameSize) == 0;
+// True when `bytes` (`length` of them) begin with the New Game record.
+inline bool StartsWithNewGame(const uint8_t* bytes, size_t length) {
+  return length >= kNewGameSize && std::memcmp(bytes, kNewGame, kNewGameSize) == 0;
 }
 
 constexpr uint8_t kStringEnd = 0x00;  // ends a game name and a description
@@ -44,6 +47,17 @@ constexpr uint8_t kOn = 0x31;
 constexpr int kAddressSize = 4;
 constexpr int kValueSize = 2;
 constexpr int kCodeLineSize = 8;  // address, value, two zero bytes
+
+// The address and the value of the code line record at `line`.
+inline uint32_t LineAddress(const uint8_t* line) { return Get32<kByteOrder>(line); }
+inline uint16_t LineValue(const uint8_t* line) { return Get16<kByteOrder>(line + kAddressSize); }
+// Writes the code line record of `address` and `value` at `line`.
+inline void PutCodeLine(uint32_t address, uint16_t value, uint8_t* line) {
+  Put32<kByteOrder>(address, line);
+  Put16<kByteOrder>(value, line + kAddressSize);
+  line[kAddressSize + kValueSize] = 0;
+  line[kAddressSize + kValueSize + 1] = 0;
+}
 
 // A game record that would begin with this byte is the end marker.
 constexpr uint8_t kEndMarkerByte = 0xFF;

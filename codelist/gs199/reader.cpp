@@ -1,6 +1,7 @@
 #include "codelist/gs199/reader.h"
 
 #include "codelist/gs199/format.h"
+#include "codelist/list_kind.h"
 
 namespace {
 
@@ -67,10 +68,8 @@ bool Reader::ReadCodeLine(const char* missing, bool master) {
     return Damaged(got == 0 ? missing : "File Ends Inside A Code Line", start);
   }
   if (Old) return true;
-  // Stored least significant byte first.
-  const uint32_t address =
-      static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 | line[0];
-  const uint16_t value = static_cast<uint16_t>(line[5] << 8 | line[4]);
+  const uint32_t address = gs199::LineAddress(line);
+  const uint16_t value = gs199::LineValue(line);
   if (master) {
     visitor.MasterLine(address, value);
   } else {
@@ -105,9 +104,8 @@ bool Reader::ReadCode() {
     ListVisitor::Line lines[256];
     const uint8_t* line = in.Next();
     for (int j = 0; j < Mcpg; ++j, line += gs199::kCodeLineSize) {
-      lines[j].address =
-          static_cast<uint32_t>(line[3]) << 24 | line[2] << 16 | line[1] << 8 | line[0];
-      lines[j].value = static_cast<uint16_t>(line[5] << 8 | line[4]);
+      lines[j].address = gs199::LineAddress(line);
+      lines[j].value = gs199::LineValue(line);
     }
     in.Skip(static_cast<size_t>(Mcpg) * gs199::kCodeLineSize);
     visitor.CodeLines(lines, static_cast<size_t>(Mcpg));
@@ -176,9 +174,7 @@ ListDamage Reader::ReadGames() {
 ListDamage ReadList_199(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
   const uint8_t* first = in.Read(gs199::kNewGameSize, got);
-  // Where the record stands, a ROM type 2 list has its game count, whose
-  // first two bytes are 0x00 for every count up to 65535.
-  const bool other = got >= 2 && first[0] == 0 && first[1] == 0;
+  const bool other = LooksLikeRomType(first, got) == 2;
   ListDamage damage = got < gs199::kNewGameSize
                           ? ListDamage{"File Ends Inside The New Game Record", 0}
                           : Reader(in, visitor).ReadGames();

@@ -1,5 +1,5 @@
 // codelist/gs200/format.h - the layout of a GS 2.00 binary code list, for
-// its writer and its reader. Numbers are big-endian:
+// its writer and its reader. Numbers are big-endian (kByteOrder):
 //   header     game count, 4 bytes
 //   game       name bytes, 0x00, code count (1 byte), code records
 //   code       description bytes (tokens 0xF6-0xFF), 0x00, line count byte,
@@ -10,13 +10,29 @@
 
 #include <cstdint>
 
+#include "codelist/byte_order.h"
+
 namespace gs200 {
 
-constexpr int kHeaderSize = 4;
+constexpr ByteOrder kByteOrder = ByteOrder::kBigEndian;
+
+constexpr int kHeaderSize = 4;  // the game count
+inline uint32_t GameCount(const uint8_t* header) { return Get32<kByteOrder>(header); }
+inline void PutGameCount(uint32_t games, uint8_t* header) { Put32<kByteOrder>(games, header); }
+
 constexpr uint8_t kStringEnd = 0x00;  // ends a game name and a description
 constexpr int kAddressSize = 4;
 constexpr int kValueSize = 2;
 constexpr int kCodeLineSize = kAddressSize + kValueSize;
+
+// The address and the value of the code line record at `line`.
+inline uint32_t LineAddress(const uint8_t* line) { return Get32<kByteOrder>(line); }
+inline uint16_t LineValue(const uint8_t* line) { return Get16<kByteOrder>(line + kAddressSize); }
+// Writes the code line record of `address` and `value` at `line`.
+inline void PutCodeLine(uint32_t address, uint16_t value, uint8_t* line) {
+  Put32<kByteOrder>(address, line);
+  Put16<kByteOrder>(value, line + kAddressSize);
+}
 
 // The line count byte: an on code stores kOnBit plus its number of code
 // lines, an off code the number alone. A byte above kOnBit reads as an on

@@ -1,7 +1,7 @@
 #include "codelist/gs200/reader.h"
 
-#include "codelist/gs199/format.h"
 #include "codelist/gs200/format.h"
+#include "codelist/list_kind.h"
 
 namespace {
 
@@ -40,9 +40,8 @@ ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
       ListVisitor::Line lines[256];
       const uint8_t* record = in.Next();
       for (int i = 0; i < NumAdd; ++i, record += gs200::kCodeLineSize) {
-        lines[i].address =
-            static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 | record[2] << 8 | record[3];
-        lines[i].value = static_cast<uint16_t>(record[4] << 8 | record[5]);
+        lines[i].address = gs200::LineAddress(record);
+        lines[i].value = gs200::LineValue(record);
       }
       in.Skip(static_cast<size_t>(NumAdd) * gs200::kCodeLineSize);
       visitor.CodeLines(lines, static_cast<size_t>(NumAdd));
@@ -56,9 +55,7 @@ ListDamage ReadGame(ByteInput& in, ListVisitor& visitor, int& ch) {
                                : "File Ends Inside A Code Line",
                       start);
       }
-      visitor.CodeLine(
-          static_cast<uint32_t>(record[0]) << 24 | record[1] << 16 | record[2] << 8 | record[3],
-          static_cast<uint16_t>(record[4] << 8 | record[5]));
+      visitor.CodeLine(gs200::LineAddress(record), gs200::LineValue(record));
     }
     ch = in.Get();
   }
@@ -83,8 +80,7 @@ ListDamage ReadGames(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
   const uint8_t* header = in.Read(gs200::kHeaderSize, got);
   if (got < gs200::kHeaderSize) return Damage("File Ends Inside The Header", 0);
-  uint32_t NumGames = 0;
-  for (int i = 0; i < gs200::kHeaderSize; ++i) NumGames = NumGames << 8 | header[i];
+  const uint32_t NumGames = gs200::GameCount(header);
   uint32_t NumGamesLeft = NumGames;
 
   int ch = in.Get();
@@ -109,8 +105,8 @@ ListDamage ReadGames(ByteInput& in, ListVisitor& visitor) {
 
 ListDamage ReadList_200(ByteInput& in, ListVisitor& visitor) {
   size_t got = 0;
-  const uint8_t* first = in.Peek(gs199::kNewGameSize, got);
-  const bool other = gs199::IsNewGame(first, got);
+  const uint8_t* first = in.Peek(kRomTypeSignSize, got);
+  const bool other = LooksLikeRomType(first, got) == 1;
   ListDamage damage = ReadGames(in, visitor);
   if (damage.what != nullptr && other) damage.other_rom_type = 1;
   return damage;

@@ -91,19 +91,20 @@ int ReportNotWhole(const CompiledList& list, const char* source) {
 }
 
 CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format) {
-  WalkSettings settings{case_sensitive, /*check=*/false, format.before.size(), format.after.size(),
-                        format.limit};
+  const std::string before = format.writer.Before();
+  const std::string after = format.writer.After();
+  WalkSettings settings{case_sensitive, /*check=*/false, before.size(), after.size(), format.limit};
   CompiledList list;
   list.limit = format.limit;
   list.show_length = format.show_length;
   // Room for a list at the limit and the game that may pass it, at once:
   // growing the string as the list comes would copy it and touch new pages.
   list.bytes.reserve(format.limit + kLineSize * 16);
-  list.bytes = format.before;
+  list.bytes = before;
   list.result = WalkList(in, settings, format.rules, format.writer, &list.bytes);
   if (list.Whole(format.limit)) {
-    if (format.count_games != nullptr) format.count_games(list.result.games, list.bytes);
-    list.bytes += format.after;
+    format.writer.CountGames(list.result.games, list.bytes);
+    list.bytes += after;
   } else {
     list.bytes.clear();
   }
@@ -118,8 +119,8 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
   LineReader in;
   if (!in.Open(source)) return FileError("Cannot Read", source);
   if (check) {
-    WalkSettings settings{run.case_sensitive, /*check=*/true, format.before.size(),
-                          format.after.size(), format.limit};
+    WalkSettings settings{run.case_sensitive, /*check=*/true, format.writer.Before().size(),
+                          format.writer.After().size(), format.limit};
     WalkResult result = WalkList(in, settings, format.rules, format.writer, nullptr);
     return EndCheck(result, source, format.limit, run.yes);
   }

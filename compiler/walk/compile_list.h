@@ -15,14 +15,9 @@ class LineReader;
 // What a ROM type's binary list is made of, around the walk.
 struct ListFormat {
   const RomRules& rules;
-  ListWriter& writer;
-  std::string before;  // the bytes ahead of the first game
-  // Writes the number of games into the `before` bytes at the start of
-  // `list`, or null when they hold none.
-  void (*count_games)(uint64_t games, std::string& list);
-  std::string after;  // the bytes after the last game
-  uint64_t limit;     // the most bytes a cartridge loads
-  bool show_length;   // the size report gives the list's length and the limit
+  ListWriter& writer;  // its records, and the bytes around the games
+  uint64_t limit;      // the most bytes a cartridge loads
+  bool show_length;    // the size report gives the list's length and the limit
 };
 
 // A list compiled in memory.

@@ -29,9 +29,6 @@ struct Spelling {
 size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
                  const Spelling& words);
 
-// A ROM type's reader of a binary list (ReadList_200, ReadList_199).
-using ListReader = ListDamage (*)(ByteInput& in, ListVisitor& visitor);
-
 // Converts the binary run.source to the text run.destination: prints the
 // opening lines, opens both (the destination as Destination does), has
 // `read` read the binary and writes each record it hands on as text (names

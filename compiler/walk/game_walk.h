@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codelist/list_writer.h"
 #include "compiler/line/refusal.h"
-#include "compiler/walk/game_bytes.h"
 
 class LineReader;
 
@@ -33,19 +33,6 @@ struct RomRules {
   // Title case and word tokens of a description: rewrites the bytes in
   // place and returns their new length.
   size_t (*compress)(char* text, size_t length);
-};
-
-// The record layout of a ROM type. The walk calls it in the order of the
-// text; counts come at the end of what they count.
-class ListWriter {
- public:
-  virtual ~ListWriter() = default;
-  virtual void Game(GameBytes& out, const char* name, size_t length) = 0;
-  virtual void MasterLine(GameBytes& out, uint32_t address, uint16_t value) = 0;
-  virtual void Code(GameBytes& out, const char* text, size_t length, bool off) = 0;
-  virtual void CodeLine(GameBytes& out, uint32_t address, uint16_t value) = 0;
-  virtual void EndCode(GameBytes& out, uint64_t lines, bool off) = 0;
-  virtual void EndGame(GameBytes& out, uint64_t codes, uint64_t master_lines) = 0;
 };
 
 // Code lines that compile but that a cartridge may not run, as a check

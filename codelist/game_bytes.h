@@ -1,7 +1,7 @@
-// compiler/walk/game_bytes.h - the bytes of the game that a compile is
+// codelist/game_bytes.h - the bytes of the game that a compile is
 // writing, held until the game is whole and its counts are known.
-#ifndef COMPILER_WALK_GAME_BYTES_H_
-#define COMPILER_WALK_GAME_BYTES_H_
+#ifndef CODELIST_GAME_BYTES_H_
+#define CODELIST_GAME_BYTES_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -72,4 +72,4 @@ class GameBytes {
   bool keep_ = true;
 };
 
-#endif  // COMPILER_WALK_GAME_BYTES_H_
+#endif  // CODELIST_GAME_BYTES_H_
