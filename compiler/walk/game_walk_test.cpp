@@ -21,6 +21,9 @@ namespace {
 // "E<lines>|" the end of a code, "<codes>/<master lines>\n" of a game.
 class SpellingWriter : public ListWriter {
  public:
+  std::string Before() const override { return ""; }
+  std::string After() const override { return ""; }
+  void CountGames(uint64_t, std::string&) const override {}
   void Game(GameBytes& out, const char* name, size_t length) override {
     Put(out, "G" + std::string(name, length) + "|");
   }
