@@ -44,6 +44,7 @@ struct Code {
   std::vector<std::string> lines;
   bool off = false;
   bool picked = false;  // one option's code of a value the user picks
+  size_t entry = 0;     // picked: the entry of the cheat file it is an option of
 };
 
 std::string Comment(const std::string& text) {
@@ -364,11 +365,11 @@ void LeaveOut(const std::string& description, const std::string& why,
 // stay out first, from the end: once their lines alone (`picked_lines`, of
 // the options read so far) are more than `most_lines`, the most that a list
 // holds, every later one is over the limit without a look.
-void ReadOptions(const CheatEntry& entry, const PickedValues& picked,
+void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& picked,
                  const std::string& description, uint64_t most_lines, uint64_t& picked_lines,
                  ReadCodes& read) {
   // A code whose pieces are wrong whatever the value is left out once.
-  CodeLines any = ReadCodeLines(FillValue(entry.code, "0"));
+  CodeLines any = ReadCodeLines(FillValue(entry.code, "0"), entry.code);
   if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
     LeaveOut(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words),
              read.left_out);
@@ -386,7 +387,8 @@ void ReadOptions(const CheatEntry& entry, const PickedValues& picked,
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        read.kept.push_back({std::move(name), std::move(lines.lines), !entry.enabled, true});
+        read.kept.push_back(
+            {std::move(name), std::move(lines.lines), !entry.enabled, true, number});
       }
     }
   }
@@ -399,7 +401,8 @@ void ReadOptions(const CheatEntry& entry, const PickedValues& picked,
 ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines) {
   ReadCodes read;
   uint64_t picked_lines = 0;
-  for (const CheatEntry& entry : entries) {
+  for (size_t number = 0; number < entries.size(); ++number) {
+    const CheatEntry& entry = entries[number];
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
@@ -409,7 +412,7 @@ ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_line
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
-      ReadOptions(entry, picked, description, most_lines, picked_lines, read);
+      ReadOptions(entry, number, picked, description, most_lines, picked_lines, read);
       continue;
     }
     CodeLines lines = ReadCodeLines(entry.code);
@@ -511,6 +514,13 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   list.codes_read = entries.size();
   list.codes_kept = kept.size() - fitted.leaving;
   list.codes_left_out = read.left_out.size();
+  std::set<size_t> with_options;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (out[i] || !kept[i].picked) continue;
+    ++list.codes_from_options;
+    with_options.insert(kept[i].entry);
+  }
+  list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
   list.text = TopComment(source, notes, read.left_out, read.open_quotes, renamed);
   list.text += fitted.list.text;

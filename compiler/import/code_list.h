@@ -18,6 +18,8 @@ struct ImportedList {
   uint64_t codes_kept = 0;  // codes written, a split code counted once and each
                             // option of a value to pick as a code of its own
   uint64_t codes_left_out = 0;
+  uint64_t codes_from_options = 0;  // of codes_kept, those made from options
+  uint64_t codes_with_options = 0;  // the entries whose options made them
   // Each code left out, in the file's order: "Left Out "Description": why",
   // as the comment on top names it.
   std::vector<std::string> left_out;

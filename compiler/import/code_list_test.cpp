@@ -72,7 +72,7 @@ TEST(WriteCodeList, TriesEachOptionOnlyWhereTheValueMayMendTheCode) {
       "# Imported From g.cht\r\n"
       "# 2 Codes Left Out, Named Below\r\n"
       "# Left Out \"Lives (Long)\": Type 91 Not Run By The Cartridge (91012345 0001)\r\n"
-      "# Left Out \"Short\": Not 8+4 Hex Digits (80012345 00)\r\n"
+      "# Left Out \"Short\": Not 8+4 Hex Digits (80012345 0?)\r\n"
       "\"G\"\r\n"
       "\"Lives (Sub)\"\r\n"
       "11012345 0001\r\n"
@@ -82,6 +82,8 @@ TEST(WriteCodeList, TriesEachOptionOnlyWhereTheValueMayMendTheCode) {
       "\r\n",
       list.text);
   EXPECT_EQ(2u, list.codes_kept);
+  EXPECT_EQ(2u, list.codes_from_options);
+  EXPECT_EQ(1u, list.codes_with_options);
 }
 
 TEST(WriteCodeList, CommentLinesFitWhatTheCompilesRead) {

@@ -1,5 +1,6 @@
 #include "compiler/import/code_pieces.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -80,12 +81,13 @@ uint8_t TypeByte(const std::string& line) {
 }
 
 // An encrypted piece "$" and 12 digits as the cartridge's line; false with
-// `why` set when it is none the cartridge runs.
-bool ReadEncrypted(std::string_view piece, std::string& line, Reason& why) {
+// `why` set, naming the piece as `named`, when it is none the cartridge
+// runs.
+bool ReadEncrypted(std::string_view piece, std::string_view named, std::string& line, Reason& why) {
   LineBytes bytes;
   if (!DecryptCodeLine(std::string(piece.substr(1)), bytes)) {
     why = {ReasonKind::kNotEncryptedLine,
-           "Not An Encrypted Code Line (" + ShownPiece(std::string(piece)) + ")"};
+           "Not An Encrypted Code Line (" + ShownPiece(std::string(named)) + ")"};
     return false;
   }
   uint8_t type;
@@ -94,7 +96,7 @@ bool ReadEncrypted(std::string_view piece, std::string& line, Reason& why) {
     PutHex(bytes[0], device_type);
     why = {ReasonKind::kEncryptedTypeNotRun, "Encrypted Type " + std::string(device_type, 2) +
                                                  " Not Run By The Cartridge (" +
-                                                 std::string(piece) + ")"};
+                                                 std::string(named) + ")"};
     return false;
   }
   line.assign(kAddressDigits + 1 + kValueDigits, ' ');
@@ -111,7 +113,16 @@ std::string ShownPiece(const std::string& piece) {
   return piece.size() <= kMaxShown ? piece : piece.substr(0, kMaxShown - 3) + "...";
 }
 
-CodeLines ReadCodeLines(const std::string& code) {
+CodeLines ReadCodeLines(const std::string& code) { return ReadCodeLines(code, code); }
+
+CodeLines ReadCodeLines(const std::string& code, const std::string& written) {
+  // A piece of `code` as `written` has it, at the same place.
+  const bool same_places = written.size() == code.size();
+  auto as_written = [&](std::string_view piece) {
+    if (!same_places) return piece;
+    return std::string_view(written).substr(static_cast<size_t>(piece.data() - code.data()),
+                                            piece.size());
+  };
   CodeLines read;
   // A code has at most one piece for every 2 characters: the pieces of most
   // codes are held on the stack, a long code's in a vector.
@@ -136,7 +147,7 @@ CodeLines ReadCodeLines(const std::string& code) {
     std::string_view piece = pieces[i];
     std::string line;
     if (piece[0] == '$') {
-      if (!ReadEncrypted(piece, line, read.why)) break;
+      if (!ReadEncrypted(piece, as_written(piece), line, read.why)) break;
     } else if (ReadWholeLine(piece, line)) {
     } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < count &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
@@ -151,8 +162,11 @@ CodeLines ReadCodeLines(const std::string& code) {
     } else {
       // An address that found no value names the pieces it waited for.
       size_t shown = IsHexPiece(piece, kAddressDigits) ? 2 : IsHexPiece(piece, kHalfDigits) ? 3 : 1;
+      shown = std::min(shown, count - i);
+      std::string_view named[3];
+      for (size_t k = 0; k < shown; ++k) named[k] = as_written(pieces[i + k]);
       read.why = {ReasonKind::kNotCodeLine,
-                  "Not 8+4 Hex Digits (" + ShownPiece(Joined(pieces, count, i, shown)) + ")"};
+                  "Not 8+4 Hex Digits (" + ShownPiece(Joined(named, shown, 0, shown)) + ")"};
       break;
     }
     if (FindCodeType(TypeByte(line)).firmware == Firmware::kNone) {

@@ -28,6 +28,11 @@ struct CodeLines {
 // is. An empty code gives no lines and no why.
 CodeLines ReadCodeLines(const std::string& code);
 
+// The same for `code`, a copy of `written` (the code as the file writes it)
+// with its "?" runs filled (FillValue): every piece stands where it stands
+// in `written`, and a reason names it as `written` has it.
+CodeLines ReadCodeLines(const std::string& code, const std::string& written);
+
 // A piece as a reason shows it: whole up to 40 characters, a longer one
 // by its first 37 and "...".
 std::string ShownPiece(const std::string& piece);

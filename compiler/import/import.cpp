@@ -77,8 +77,17 @@ int Import_Cht_To_Txt(const RunSettings& run) {
     for (const std::string& line : list.left_out) Print(line, "\n");
   }
   if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
+  // More codes than were read come from the options of values to pick:
+  // the count says so.
+  std::string from_options;
+  if (list.codes_from_options > 0) {
+    from_options = " (" + std::to_string(list.codes_from_options) + " Made From The Options Of " +
+                   std::to_string(list.codes_with_options) +
+                   (list.codes_with_options == 1 ? " Code)" : " Codes)");
+  }
   if (check) {
-    Print("Codes To Keep: ", list.codes_kept, "\nGames To Write: ", list.games, "\nDone Checking.");
+    Print("Codes To Keep: ", list.codes_kept, from_options, "\nGames To Write: ", list.games,
+          "\nDone Checking.");
     return 0;
   }
   Destination OutFile;
@@ -86,7 +95,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   OutFile.Write(list.text);
   if (OutFile.Commit()) return 1;
 
-  Print("Total Codes Kept: ", list.codes_kept, "\nTotal Games Written: ", list.games,
+  Print("Total Codes Kept: ", list.codes_kept, from_options, "\nTotal Games Written: ", list.games,
         "\nDone Importing to Text.");
   if (list.codes_left_out > 0) {
     Print("\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",

@@ -19,10 +19,11 @@ std::string Crlf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// What a run that writes its list prints after the opening lines.
-std::string Counts(int read, int kept, int left_out) {
+// What a run that writes its list prints after the opening lines;
+// `from_options` follows the count of codes kept.
+std::string Counts(int read, int kept, int left_out, const std::string& from_options = "") {
   std::string counts = "Total Codes Read: " + std::to_string(read) +
-                       "\nTotal Codes Kept: " + std::to_string(kept) +
+                       "\nTotal Codes Kept: " + std::to_string(kept) + from_options +
                        "\nTotal Games Written: 1\nDone Importing to Text.";
   if (left_out > 0) {
     counts += "\n" + std::to_string(left_out) + (left_out == 1 ? " Code" : " Codes") +
@@ -141,13 +142,19 @@ TEST(ImportCodes, ValuesTheUserPicks) {
        "80010006 00??\r\n"
        "[Plain]\r\n"
        "80010008 0001\r\n"
-       "Option = Unused:1\r\n",
-       Counts(5, 5, 4),
-       Crlf({"# Imported From game.cht", "# Disc SLUS-00000", "# 4 Codes Left Out, Named Below",
+       "Option = Unused:1\r\n"
+       // Named as the file writes it (it was 90078CEA 24030000).
+       "[Speed]\r\n"
+       "90078CEA 2403????\r\n"
+       "Option = Fast:1\r\n",
+       // The counts say where the codes beyond those read came from.
+       Counts(6, 5, 5, " (4 Made From The Options Of 2 Codes)"),
+       Crlf({"# Imported From game.cht", "# Disc SLUS-00000", "# 5 Codes Left Out, Named Below",
              "# Left Out \"Gold (Too Big)\": Option Value Wider Than 2 Digits (Too Big:256)",
              "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
              "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
-             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)", "\"Some Game\"",
+             "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)",
+             "# Left Out \"Speed\": Not 8+4 Hex Digits (90078CEA 2403?\?\?\?)", "\"Some Game\"",
              "\"Gold (Ten)\" .off", "80010000 000A", "\"Gold (Hex)\" .off", "80010000 001F",
              "\"Gold (Max)\" .off", "80010000 00FF", "\"Lives (Three)\"", "80010004 0303",
              "\"Plain\" .off", "80010008 0001", ".end", ""})},
