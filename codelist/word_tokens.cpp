@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "codelist/characters.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -15,11 +17,10 @@ struct Classes {
   unsigned char title[2][256];
   constexpr Classes() : word_byte(), title() {
     for (int c = 0; c < 256; ++c) {
-      bool is_upper = c >= 'A' && c <= 'Z';
-      bool is_lower = c >= 'a' && c <= 'z';
-      word_byte[c] = is_upper || is_lower || (c >= '0' && c <= '9');
-      title[0][c] = static_cast<unsigned char>(is_lower ? c - 32 : c);
-      title[1][c] = static_cast<unsigned char>(is_upper ? c + 32 : c);
+      const char ch = static_cast<char>(c);
+      word_byte[c] = IsLetterOrDigit(ch);
+      title[0][c] = static_cast<unsigned char>(Upper(ch));
+      title[1][c] = static_cast<unsigned char>(Lower(ch));
     }
   }
 };
@@ -38,7 +39,7 @@ inline __m128i InRange(__m128i v, char lo, char hi) {
                        _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
 }
 
-void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
+void MarkedTitleCase(unsigned char* p, size_t length, uint64_t* starts) {
   __m128i before = _mm_setzero_si128();  // the block before, for its last byte
   for (size_t at = 0; at < length; at += 16) {
     const size_t n = length - at < 16 ? length - at : 16;
@@ -66,13 +67,10 @@ void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
   }
 }
 #else
-void TitleCase(unsigned char* p, size_t length, uint64_t* starts) {
-  unsigned after_word = 0;
+void MarkedTitleCase(unsigned char* p, size_t length, uint64_t* starts) {
+  TitleCase(reinterpret_cast<char*>(p), length);
   for (size_t i = 0; i < length; ++i) {
-    const unsigned char c = p[i];
-    p[i] = kClasses.title[after_word][c];
     starts[i / 64] |= static_cast<uint64_t>(static_cast<unsigned>(p[i] - 'A') < 26u) << (i % 64);
-    after_word = kClasses.word_byte[c];
   }
 }
 #endif
@@ -94,12 +92,7 @@ inline bool Matches(const unsigned char* p, const char* word, size_t n) {
 
 // The same as CompressWords for a text of any length, a byte at a time.
 size_t CompressLong(unsigned char* p, size_t length, const WordTable& table) {
-  unsigned after_word = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const unsigned char c = p[i];
-    p[i] = kClasses.title[after_word][c];
-    after_word = kClasses.word_byte[c];
-  }
+  TitleCase(reinterpret_cast<char*>(p), length);
   size_t to = 0, from = 0;
   while (from < length) {
     const WordToken* found = from + 1 < length ? table.Starting(p[from], p[from + 1]) : nullptr;
@@ -116,11 +109,21 @@ size_t CompressLong(unsigned char* p, size_t length, const WordTable& table) {
 
 }  // namespace
 
+void TitleCase(char* text, size_t length) {
+  unsigned char* p = reinterpret_cast<unsigned char*>(text);
+  unsigned after_word = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char c = p[i];
+    p[i] = kClasses.title[after_word][c];
+    after_word = kClasses.word_byte[c];
+  }
+}
+
 size_t CompressWords(char* text, size_t length, const WordTable& table) {
   unsigned char* p = reinterpret_cast<unsigned char*>(text);
   if (length > kMarkedBytes) return CompressLong(p, length, table);
   uint64_t starts[kMarkedBytes / 64] = {};
-  TitleCase(p, length, starts);
+  MarkedTitleCase(p, length, starts);
   // Only the capitals are looked up; the text between the words found is
   // moved down in one piece.
   size_t to = 0, from = 0;

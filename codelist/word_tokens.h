@@ -52,14 +52,17 @@ class WordTable {
   uint8_t length_[32];
 };
 
+// Title-cases the `length` bytes at `text` in place, as a compile does: a
+// letter after a letter or digit is made lower case, any other letter upper
+// case; the byte before the first counts as no letter; only the ASCII
+// letters change, and bytes from 0x80 are neither letters nor digits.
+void TitleCase(char* text, size_t length);
+
 // The bytes that CompressWords may read and write for a text of `length`
 // bytes: whole blocks of 16.
 constexpr size_t CompressRoom(size_t length) { return (length + 15) / 16 * 16; }
 
-// Rewrites the `length` bytes at `text` in place: title case (a letter
-// after a letter or digit is made lower case, any other letter upper case;
-// the byte before the first counts as no letter; only the ASCII letters
-// change, and bytes from 0x80 are neither letters nor digits), then each
+// Rewrites the `length` bytes at `text` in place: TitleCase, then each
 // word of `table` replaced by its token byte. Returns the new length, never
 // more than `length`. The buffer at `text` must hold CompressRoom(length)
 // bytes; those after the text keep their values.

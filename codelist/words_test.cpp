@@ -125,6 +125,47 @@ TEST(CompressString, AgreesWithTheWordsSearchedOneAfterTheOther) {
   }
 }
 
+// Title case letter by letter, as plainly as it can be said.
+std::string ModelTitleCase(const std::string& typed) {
+  std::string text = typed;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char before = i == 0 ? ' ' : typed[i - 1];
+    const bool after_word = (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z') ||
+                            (before >= '0' && before <= '9');
+    if (after_word && text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] + 32);
+    if (!after_word && text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 32);
+  }
+  return text;
+}
+
+// TitleCase, and the title case in blocks of 16 that the compression of a
+// short text does (seen through a table whose one word no text holds),
+// against the model: texts of every byte and of every length up to past the
+// longest text marked at once.
+TEST(TitleCase, BothFormsAgreeWithTheModel) {
+  constexpr WordToken kNoWord[] = {{0xF0, "Zz\x01"}};
+  const WordTable no_word(kNoWord);
+  uint32_t seed = 5;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  const char kSome[] = "aZ9 _\x80\xE9'\"-";
+  for (int n = 0; n < 20000; ++n) {
+    std::string typed(next() % 300, ' ');
+    for (char& c : typed) {
+      c = n % 2 == 0 ? static_cast<char>(next() % 256) : kSome[next() % (sizeof kSome - 1)];
+      if (c == '\x01') c = 'q';
+    }
+    SCOPED_TRACE(typed);
+    const std::string want = ModelTitleCase(typed);
+    std::string plain = typed;
+    TitleCase(&plain[0], plain.size());
+    ASSERT_EQ(want, plain);
+    std::vector<char> text(CompressRoom(typed.size()));
+    std::copy(typed.begin(), typed.end(), text.begin());
+    ASSERT_EQ(typed.size(), CompressWords(text.data(), typed.size(), no_word));
+    ASSERT_EQ(want, std::string(text.data(), typed.size()));
+  }
+}
+
 std::string Spelled(const char* (*word)(uint8_t), const std::string& stored) {
   std::string text;
   for (char c : stored) {

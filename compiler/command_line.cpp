@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "codelist/characters.h"
 #include "compiler/files/folder_end.h"
 
 namespace {
@@ -12,12 +13,8 @@ constexpr int kDestination = 2;
 constexpr int kRomType = 3;
 constexpr int kSwitch = 4;
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 bool Holds(const char* sw, const char* word) {
-  std::string upper(sw);
-  for (char& c : upper) c = Upper(c);
-  return upper.find(word) != std::string::npos;
+  return FindNoCase(sw, word) != std::string_view::npos;
 }
 
 // Sets what the switch `sw` asks for in `run`, or notes it as unknown.
@@ -53,11 +50,7 @@ int Score(const std::string& name) {
 }
 
 // True for a cheat file's name, one ending in "cht".
-bool IsChtName(const std::string& name) {
-  size_t length = name.size();
-  return length >= 3 && Upper(name[length - 3]) == 'C' && Upper(name[length - 2]) == 'H' &&
-         Upper(name[length - 1]) == 'T';
-}
+bool IsChtName(const std::string& name) { return EndsWithNoCase(name, "cht"); }
 
 }  // namespace
 

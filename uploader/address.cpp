@@ -2,25 +2,16 @@
 
 #include <cctype>
 
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "codelist/characters.h"
 
 int ReadAddress(const char* text, uint32_t* address) {
   while (std::isspace(static_cast<unsigned char>(*text))) ++text;
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
   uint32_t value = 0;
   int digits = 0;
-  for (; HexDigit(*text) >= 0; ++text, ++digits) {
+  for (; IsHexDigit(*text); ++text, ++digits) {
     if (digits == 8) return 1;
-    value = value * 16 + static_cast<uint32_t>(HexDigit(*text));
+    value = value * 16 + static_cast<uint32_t>(HexValue(*text));
   }
   if (digits == 0 || *text != '\0') return 1;
   *address = value;

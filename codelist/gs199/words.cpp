@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "codelist/characters.h"
+
 namespace {
 
 // Search order matters where two words would claim the same characters.
@@ -20,16 +22,6 @@ const WordToken kSpelled199[] = {
 };
 
 const WordTable kWords199(kTable199);
-
-// Whether `line` holds `small` (small letters and blanks) in any letter case.
-bool HoldsInAnyCase(std::string_view line, std::string_view small) {
-  for (size_t at = 0; at + small.size() <= line.size(); ++at) {
-    size_t k = 0;
-    while (k < small.size() && (line[at + k] | 0x20) == small[k]) ++k;
-    if (k == small.size()) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ bool Is_Master_Heading_199(std::string_view line, bool case_sensitive) {
   // Title case changes only the letters' case, and a token takes the place
   // of a word without joining what stands around it: the line holds the
   // heading after them only if it holds it in some letter case.
-  if (!HoldsInAnyCase(line, "master code")) return false;
+  if (FindNoCase(line, kMasterHeading) == std::string_view::npos) return false;
   std::string copy(line);
   copy.resize(CompressRoom(copy.size()));
   copy.resize(Compress_String_199(copy.data(), line.size()));

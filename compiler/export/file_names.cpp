@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "codelist/characters.h"
+
 namespace {
 
 const char kExtension[] = ".cht";
@@ -11,8 +13,7 @@ const char kUnfit[] = "/\\:*?\"<>|";
 std::string Fit(const std::string& name) {
   std::string fit;
   for (char c : name) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    const bool unfit = u < 0x20 || u == 0x7F || std::string(kUnfit).find(c) != std::string::npos;
+    const bool unfit = IsControl(c) || std::string(kUnfit).find(c) != std::string::npos;
     fit += unfit ? '_' : c;
   }
   return fit.empty() ? "_" : fit;
@@ -26,10 +27,7 @@ std::string WindowsSafe(std::string name) {
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
   if (name.empty()) return "_";
   const size_t stem = std::min(name.find('.'), name.size());
-  std::string device = name.substr(0, stem);
-  for (char& c : device) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
+  const std::string device = UpperCase(name.substr(0, stem));
   const bool numbered = device.size() == 4 &&
                         (device.compare(0, 3, "COM") == 0 || device.compare(0, 3, "LPT") == 0) &&
                         device[3] >= '1' && device[3] <= '9';
@@ -54,13 +52,6 @@ std::string Fitted(const std::string& name, size_t width) {
   return safe.size() <= width ? safe : WindowsSafe(Cut(safe, width));
 }
 
-std::string Folded(std::string name) {
-  for (char& c : name) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return name;
-}
-
 }  // namespace
 
 std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
@@ -70,11 +61,11 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
   for (const std::string& game : games) {
     const std::string base = Fit(game);
     std::string name = Fitted(base, room);
-    for (unsigned number = 2; taken.count(Folded(name)) > 0; ++number) {
+    for (unsigned number = 2; taken.count(LowerCase(name)) > 0; ++number) {
       const std::string suffix = " " + std::to_string(number);
       name = Fitted(base, room - suffix.size()) + suffix;
     }
-    taken.insert(Folded(name));
+    taken.insert(LowerCase(name));
     names.push_back(name + kExtension);
   }
   return names;

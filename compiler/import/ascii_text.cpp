@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "compiler/import/characters.h"
+#include "codelist/characters.h"
 
 namespace {
 
@@ -49,35 +49,6 @@ void AppendFolded(uint32_t c, std::string& out) {
   }
 }
 
-// The length of the UTF-8 sequence at bytes[i] and its code point, or 0
-// when no valid sequence starts there (overlong forms, surrogates and code
-// points beyond U+10FFFF are not valid).
-size_t Utf8Sequence(const std::string& bytes, size_t i, uint32_t& c) {
-  uint8_t b = static_cast<uint8_t>(bytes[i]);
-  size_t length;
-  uint32_t least;
-  if (b < 0x80) {
-    c = b;
-    return 1;
-  } else if (b >= 0xC2 && b <= 0xDF) {
-    length = 2, least = 0x80, c = b & 0x1F;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3, least = 0x800, c = b & 0x0F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4, least = 0x10000, c = b & 0x07;
-  } else {
-    return 0;
-  }
-  if (bytes.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    uint8_t next = static_cast<uint8_t>(bytes[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    c = c << 6 | (next & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return length;
-}
-
 // The code points that code page 1252 reads the bytes 0x80 to 0x9F as, in
 // the order of the bytes; 0 for the five bytes that it leaves unused.
 const uint32_t k1252[32] = {
@@ -117,7 +88,7 @@ void RepairMisreadUtf8(std::vector<uint32_t>& points) {
           bytes += static_cast<char>(b);
         }
         uint32_t c;
-        if (bytes.size() == length && Utf8Sequence(bytes, 0, c) == length) {
+        if (bytes.size() == length && Utf8Sequence(bytes, c) == length) {
           out.push_back(c);
           i += length;
           repaired = true;
@@ -152,7 +123,7 @@ std::string FoldToAscii(const std::string& bytes) {
   points.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
     uint32_t c;
-    size_t length = Utf8Sequence(bytes, i, c);
+    size_t length = Utf8Sequence(std::string_view(bytes).substr(i), c);
     if (length == 0) {
       // Not UTF-8: every byte is one Latin-1 character.
       points.clear();
@@ -174,9 +145,9 @@ std::string CleanText(const std::string& text) {
   size_t n = 0;  // the characters written
   for (char c : text) {
     uint8_t b = static_cast<uint8_t>(c);
-    if (IsBlank(c)) {
+    if (IsBlankOrLineEnd(c)) {
       if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
-    } else if (c != '"' && b >= 0x20 && b < 0x7F) {
+    } else if (c != '"' && !IsControl(c) && b < 0x80) {
       out[n++] = c;
     }
   }
@@ -188,7 +159,7 @@ std::string CleanText(const std::string& text) {
 std::string CutAtWord(const std::string& text, size_t width) {
   if (text.size() <= width) return text;
   size_t cut = width;
-  if (!IsBlank(text[width])) {
+  if (!IsBlankOrLineEnd(text[width])) {
     size_t blank = width == 0 ? std::string::npos : text.rfind(' ', width - 1);
     if (blank != std::string::npos && blank > 0) cut = blank;
   }

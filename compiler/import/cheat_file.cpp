@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "codelist/characters.h"
 #include "compiler/import/ascii_text.h"
-#include "compiler/import/characters.h"
 
 namespace {
 
@@ -39,24 +39,17 @@ std::vector<std::string_view> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::string_view TrimView(std::string_view text) {
-  size_t first = 0, last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 // A key = value line: the key (a run of letters, digits and "_", in the
-// line's own case: see KeyIs) and the text after the "=". False for any
+// line's own case) and the text after the "=". False for any
 // other line.
 bool SplitKey(std::string_view line, std::string_view& key, std::string_view& rest) {
   size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;
   size_t start = i;
   while (i < line.size() && (IsDigit(line[i]) || line[i] == '_' || IsLetter(line[i]))) ++i;
   if (i == start) return false;
   size_t end = i;
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;
   if (i == line.size() || line[i] != '=') return false;
   key = line.substr(start, end - start);
   rest = line.substr(i + 1);
@@ -66,15 +59,6 @@ bool SplitKey(std::string_view line, std::string_view& key, std::string_view& re
 bool IsSection(std::string_view line) {
   std::string_view trimmed = TrimView(line);
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
-}
-
-// True when `key` is `lower` (in small letters) in any case.
-bool KeyIs(std::string_view key, std::string_view lower) {
-  if (key.size() != lower.size()) return false;
-  for (size_t i = 0; i < key.size(); ++i) {
-    if (Lower(key[i]) != lower[i]) return false;
-  }
-  return true;
 }
 
 // True for a line that a quoted value never goes on over.
@@ -87,7 +71,7 @@ bool BeginsKeyOrSection(std::string_view line) {
 // field of a key "cheatK_field" in any case; false for other keys.
 bool SplitCheatKey(std::string_view key, std::string& number, std::string_view& field) {
   const std::string_view prefix = "cheat";
-  if (key.size() < prefix.size() || !KeyIs(key.substr(0, prefix.size()), prefix)) return false;
+  if (!StartsWithNoCase(key, prefix)) return false;
   size_t i = prefix.size();
   size_t digits_start = i;
   while (i < key.size() && IsDigit(key[i])) ++i;
@@ -140,8 +124,8 @@ Value ReadValue(std::string_view rest, const char* join, const std::vector<std::
 }
 
 bool SaysDisabled(const std::string& value) {
-  std::string v = LowerCase(Trim(value));
-  return v == "false" || v == "0" || v == "no" || v == "off";
+  const std::string_view v = TrimView(value);
+  return EqualsNoCase(v, "false") || v == "0" || EqualsNoCase(v, "no") || EqualsNoCase(v, "off");
 }
 
 // The entries of a key = value file, block by block.
@@ -227,7 +211,7 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
     if (line.empty() || Lower(line[0]) != 'c') continue;
     std::string_view key, rest;
     if (!SplitKey(line, key, rest)) continue;
-    if (KeyIs(key, "cheats")) {
+    if (EqualsNoCase(key, "cheats")) {
       found = true;  // the count itself is not trusted: the entries are
       blocks.Count();
       continue;
@@ -236,10 +220,10 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
     std::string_view field;
     if (!SplitCheatKey(key, number, field)) continue;
     found = true;
-    const unsigned which = KeyIs(field, "desc")     ? kDesc
-                           : KeyIs(field, "code")   ? kCode
-                           : KeyIs(field, "enable") ? kEnable
-                                                    : 0;
+    const unsigned which = EqualsNoCase(field, "desc")     ? kDesc
+                           : EqualsNoCase(field, "code")   ? kCode
+                           : EqualsNoCase(field, "enable") ? kEnable
+                                                           : 0;
     if (which == 0) continue;
     CheatEntry& entry = blocks.Take(number, which);
     Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
@@ -280,8 +264,8 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
       if (value.unclosed) {
         entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
       }
-      if (KeyIs(key, "option")) entry.options.push_back(std::move(value.text));
-      if (KeyIs(key, "optionrange")) entry.option_range = std::string(line);
+      if (EqualsNoCase(key, "option")) entry.options.push_back(std::move(value.text));
+      if (EqualsNoCase(key, "optionrange")) entry.option_range = std::string(line);
       continue;  // the other keys say nothing the cartridge keeps
     }
     if (line.find('=') != std::string_view::npos) continue;

@@ -5,13 +5,14 @@
 #include <set>
 #include <string_view>
 
+#include "codelist/characters.h"
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
+#include "codelist/word_tokens.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
-#include "compiler/import/characters.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
 #include "compiler/import/picked_values.h"
@@ -69,8 +70,7 @@ void AppendWrappedComment(const std::string& text, std::string& lines) {
     lines.append(rest.data(), cut);
     lines += kLineEnd;
     rest.remove_prefix(cut);
-    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    rest = TrimView(rest);
   }
 }
 
@@ -94,11 +94,7 @@ bool HoldsMasterCode(const std::string& name) {
 std::string UnlikeMasterCode(std::string name) {
   while (HoldsMasterCode(name)) {
     std::string title = name;  // the compile's title case, letter for letter
-    for (size_t i = 0; i < title.size(); ++i) {
-      char c = title[i];
-      bool lower = i > 0 && (IsLetter(name[i - 1]) || IsDigit(name[i - 1]));
-      title[i] = lower ? Lower(c) : Upper(c);
-    }
+    TitleCase(&title[0], title.size());
     size_t at = title.find(kMasterHeading);
     if (at == std::string::npos) break;
     name[at + std::strlen("Master")] = '-';

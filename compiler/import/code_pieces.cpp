@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "codelist/characters.h"
 #include "codelist/code_types.h"
-#include "compiler/import/characters.h"
 #include "compiler/import/encrypted_code.h"
 
 namespace {
@@ -37,10 +37,6 @@ std::string WrittenLine(const char* address, const char* value) {
   return std::string(line, sizeof line);
 }
 
-uint8_t HexValue(char c) {
-  return static_cast<uint8_t>(IsDigit(c) ? c - '0' : Upper(c) - 'A' + 10);
-}
-
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
 // 4 digits.
 bool ReadWholeLine(std::string_view piece, std::string& line) {
@@ -48,9 +44,9 @@ bool ReadWholeLine(std::string_view piece, std::string& line) {
     return false;
   }
   size_t i = kAddressDigits;
-  while (i < piece.size() && IsBlank(piece[i])) ++i;
+  while (i < piece.size() && IsBlankOrLineEnd(piece[i])) ++i;
   if (i < piece.size() && piece[i] == ':') ++i;
-  while (i < piece.size() && IsBlank(piece[i])) ++i;
+  while (i < piece.size() && IsBlankOrLineEnd(piece[i])) ++i;
   if (piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
   line = WrittenLine(piece.data(), piece.data() + i);
   return true;
@@ -67,11 +63,9 @@ std::string Joined(const std::string_view* pieces, size_t size, size_t first, si
   return joined;
 }
 
-const char kHex[] = "0123456789ABCDEF";
-
 void PutHex(uint8_t byte, char* at) {
-  at[0] = kHex[byte >> 4];
-  at[1] = kHex[byte & 0x0F];
+  at[0] = HexDigit(byte >> 4u);
+  at[1] = HexDigit(byte);
 }
 
 std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
@@ -136,10 +130,8 @@ CodeLines ReadCodeLines(const std::string& code, const std::string& written) {
   for (size_t start = 0; start <= code.size();) {
     size_t end = start;
     while (end < code.size() && code[end] != '+' && code[end] != '\r' && code[end] != '\n') ++end;
-    size_t first = start, last = end;
-    while (first < last && IsBlank(code[first])) ++first;
-    while (last > first && IsBlank(code[last - 1])) --last;
-    if (last > first) pieces[count++] = std::string_view(code.data() + first, last - first);
+    const std::string_view piece = TrimView(std::string_view(code).substr(start, end - start));
+    if (!piece.empty()) pieces[count++] = piece;
     start = end + 1;
   }
   read.lines.reserve(count);

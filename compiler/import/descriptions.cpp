@@ -6,16 +6,10 @@
 #include <deque>
 #include <string_view>
 
+#include "codelist/characters.h"
 #include "compiler/import/ascii_text.h"
-#include "compiler/import/characters.h"
 
 namespace {
-
-bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
-
-bool EndsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 
 // The text without its groups in parentheses, braces, angle brackets and
 // brackets, nested ones included; an unclosed group runs to the end.
@@ -45,30 +39,24 @@ std::string CaseLike(const std::string& matched, std::string replacement) {
 
 // True when `text` holds `word` at `at`, letters compared in any case.
 bool HoldsAt(const std::string& text, size_t at, std::string_view word) {
-  if (text.size() - at < word.size()) return false;
-  for (size_t k = 0; k < word.size(); ++k) {
-    if (Lower(text[at + k]) != Lower(word[k])) return false;
-  }
-  return true;
+  return StartsWithNoCase(std::string_view(text).substr(at), word);
 }
 
 // True when a whole word `word` (in any case) begins at `at`: no letter or
 // digit before it or after it.
 bool WordAt(const std::string& text, size_t at, std::string_view word) {
-  if (at > 0 && IsAlnum(text[at - 1])) return false;
+  if (at > 0 && IsLetterOrDigit(text[at - 1])) return false;
   if (!HoldsAt(text, at, word)) return false;
   size_t end = at + word.size();
-  return end == text.size() || !IsAlnum(text[end]);
+  return end == text.size() || !IsLetterOrDigit(text[end]);
 }
 
 // The place of the first whole word `word` in `text` from `from` on, or
-// the text's size when there is none. `word` begins with a letter: only
-// that letter, in either case, is its small letter once the byte's 0x20
-// bit is set.
+// the text's size when there is none.
 size_t FindWord(const std::string& text, size_t from, std::string_view word) {
   const char first = Lower(word[0]);
   for (size_t i = from; i < text.size(); ++i) {
-    if ((text[i] | 0x20) == first && WordAt(text, i, word)) return i;
+    if (Lower(text[i]) == first && WordAt(text, i, word)) return i;
   }
   return text.size();
 }
@@ -112,10 +100,10 @@ void ShortPlayers(std::string& text) {
   std::string out;
   size_t done = 0;
   for (size_t i = 0; i + length <= text.size(); ++i) {
-    if ((text[i] | 0x20) != 'p' || (i > 0 && IsAlnum(text[i - 1]))) continue;
+    if (Lower(text[i]) != 'p' || (i > 0 && IsLetterOrDigit(text[i - 1]))) continue;
     const char n = text[i + length - 1];
     if (n < '1' || n > '4' || !HoldsAt(text, i, player)) continue;
-    if (i + length < text.size() && IsAlnum(text[i + length])) continue;
+    if (i + length < text.size() && IsLetterOrDigit(text[i + length])) continue;
     out.append(text, done, i - done);
     out += CaseLike(text.substr(i, length), std::string("P") + n);
     done = i + length;
@@ -228,15 +216,6 @@ struct NoCaseHash {
     return static_cast<size_t>(h * kMix >> 16);
   }
 };
-struct NoCaseEqual {
-  bool operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-  }
-};
 // Names numbered in the order they are first met, without regard to case:
 // an open table of their numbers, which grows before it is half full. The
 // names are views: each stays where it is while the table is used.
@@ -274,7 +253,7 @@ class NoCaseIndex {
   size_t Slot(std::string_view name) const {
     const size_t mask = slots_.size() - 1;
     size_t slot = NoCaseHash()(name) & mask;
-    while (slots_[slot] != kEmpty && !NoCaseEqual()(names_[slots_[slot]], name)) {
+    while (slots_[slot] != kEmpty && !EqualsNoCase(names_[slots_[slot]], name)) {
       slot = (slot + 1) & mask;
     }
     return slot;
@@ -421,11 +400,10 @@ DiscName ReadDiscName(const std::string& text) {
 }
 
 bool NamesMasterCode(const std::string& description) {
-  std::string lower = LowerCase(description);
   for (const char* name : {"master code", "mastercode", "enable code"}) {
-    if (lower.find(name) != std::string::npos) return true;
+    if (FindNoCase(description, name) != std::string_view::npos) return true;
   }
-  return lower.compare(0, 3, "(m)") == 0 || EndsWith(lower, "(must be on)");
+  return StartsWithNoCase(description, "(m)") || EndsWithNoCase(description, "(must be on)");
 }
 
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,

@@ -1,13 +1,8 @@
 #include "compiler/import/encrypted_code.h"
 
-#include "compiler/import/characters.h"
+#include "codelist/characters.h"
 
 namespace {
-
-uint8_t HexValue(char c) {
-  if (IsDigit(c)) return static_cast<uint8_t>(c - '0');
-  return static_cast<uint8_t>(Lower(c) - 'a' + 10);
-}
 
 // Every step is on bytes: the sums wrap at 256.
 void Scheme4(LineBytes& c) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "compiler/import/characters.h"
+#include "codelist/characters.h"
 #include "compiler/import/code_pieces.h"
 
 namespace {
@@ -32,11 +32,10 @@ bool HexDigits(const std::string& value, std::string& digits) {
       digits = std::string(v.size(), 'F');  // wider than any run of "?"
       return true;
     }
-    static const char kHex[] = "0123456789ABCDEF";
     uint64_t n = std::stoull(v);
     digits.clear();
     do {
-      digits.insert(digits.begin(), kHex[n % 16]);
+      digits.insert(digits.begin(), HexDigit(static_cast<unsigned>(n % 16)));
       n /= 16;
     } while (n > 0);
   }

@@ -6,16 +6,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "codelist/characters.h"
+
 // The two digits of every byte value: kHexPairs.pair[ch] holds the digit of
-// the high four bits of ch, then that of the low four bits ("0"-"9", "A"-"F").
+// the high four bits of ch, then that of the low four bits (HexDigit).
 struct HexPairs {
   constexpr HexPairs() : pair() {
-    for (int ch = 0; ch < 256; ++ch) {
-      pair[ch][0] = Digit(ch / 16);
-      pair[ch][1] = Digit(ch % 16);
+    for (unsigned ch = 0; ch < 256; ++ch) {
+      pair[ch][0] = HexDigit(ch / 16);
+      pair[ch][1] = HexDigit(ch % 16);
     }
   }
-  static constexpr char Digit(int t) { return static_cast<char>(t < 10 ? '0' + t : 'A' + t - 10); }
 
   char pair[256][2];
 };

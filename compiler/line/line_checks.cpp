@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "codelist/characters.h"
 #include "compiler/line/off_marker.h"
 
 namespace {
@@ -14,16 +15,11 @@ constexpr size_t kMaxQuotedLength = 30;
 constexpr int kCodeLineDigits = 12;
 constexpr size_t kMarkerLength = 4;  // ".off"
 
-// The value of each hexadecimal digit, -1 for every other byte.
+// HexValue of every byte, looked up.
 struct HexDigits {
   int8_t value[256];
   constexpr HexDigits() : value() {
-    for (int c = 0; c < 256; ++c) value[c] = -1;
-    for (int d = 0; d < 10; ++d) value['0' + d] = static_cast<int8_t>(d);
-    for (int d = 0; d < 6; ++d) {
-      value['A' + d] = static_cast<int8_t>(10 + d);
-      value['a' + d] = static_cast<int8_t>(10 + d);
-    }
+    for (int c = 0; c < 256; ++c) value[c] = static_cast<int8_t>(HexValue(static_cast<char>(c)));
   }
 };
 constexpr HexDigits kHex;

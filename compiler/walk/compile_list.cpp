@@ -1,5 +1,6 @@
 #include "compiler/walk/compile_list.h"
 
+#include "codelist/characters.h"
 #include "codelist/code_types.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
@@ -28,10 +29,9 @@ int EndCompile(const CompiledList& list, const char* source, Destination& out,
 // Prints a line of a check's warnings: "14 Code Lines Of Type D0 Need
 // Firmware 2.2 Or Later (Lines 12, 40, 41, ...)".
 void PrintWarning(const CodeWarning& w) {
-  static const char kDigits[] = "0123456789ABCDEF";
   const bool one = w.count == 1;
-  Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", kDigits[w.type >> 4],
-        kDigits[w.type & 0xF]);
+  Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", HexDigit(w.type >> 4u),
+        HexDigit(w.type));
   switch (w.kind) {
     case CodeWarningKind::kNeedsFirmware:
       Print(one ? " Needs Firmware " : " Need Firmware ", FindCodeType(w.type).version,
