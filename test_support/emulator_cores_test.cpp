@@ -23,7 +23,7 @@ std::string Shown(const CoreCode& code) {
 std::string Writes(int count) {
   std::string value;
   for (int i = 0; i < count; ++i) {
-    char line[16];
+    char line[24];
     std::snprintf(line, sizeof line, "%s8001%04X+0001", i == 0 ? "" : "+", 2 * i);
     value += line;
   }
