@@ -1,5 +1,7 @@
 #include "codelist/code_types.h"
 
+#include <cstring>
+
 namespace {
 
 struct Entry {
@@ -56,6 +58,13 @@ constexpr Table kTable;  // made by the compiler: nothing to set up at a start
 }  // namespace
 
 const CodeType& FindCodeType(uint8_t type) { return kTable.types[type]; }
+
+RomType1Runs RunsOnRomType1(uint8_t type) {
+  const CodeType& t = FindCodeType(type);
+  if (t.firmware == Firmware::kAll) return RomType1Runs::kYes;
+  if (t.other != nullptr && std::strcmp(t.other, "all") == 0) return RomType1Runs::kDisputed;
+  return RomType1Runs::kNo;
+}
 
 int CoresRunning(uint8_t type, int next) {
   if (type != 0xC2) return FindCodeType(type).cores;

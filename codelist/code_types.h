@@ -36,6 +36,12 @@ constexpr uint32_t kRamLast = 0x1FFFFF;
 // that no firmware runs gives a type of Firmware::kNone.
 const CodeType& FindCodeType(uint8_t type);
 
+// Whether firmware 1.99 and lower (ROM type 1) runs a code type: for sure
+// (every firmware runs it), perhaps (the documents disagree: one says every
+// firmware, another a later one), or not.
+enum class RomType1Runs { kYes, kDisputed, kNo };
+RomType1Runs RunsOnRomType1(uint8_t type);
+
 // How many of the two emulator cores run a line of `type` followed by a
 // line of `next` (-1 when it is its code's last line): a type's `cores`,
 // but for C2, which both run before an 80 line, one before a 30 line and

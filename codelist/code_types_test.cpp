@@ -75,3 +75,30 @@ TEST(CoresRunning, GivesHowManyCoresRunALineAndWhichTypesGovernTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// Of the types that firmware 2.2 and later run, ROM type 1 runs only those
+// of every firmware for sure; for those that another document gives to
+// every firmware, the documents disagree.
+TEST(RunsOnRomType1, OnlyTheTypesOfEveryFirmwareForSure) {
+  const struct {
+    uint8_t type;
+    RomType1Runs runs;
+  } kCases[] = {
+      {0x80, RomType1Runs::kYes},      {0x30, RomType1Runs::kYes},
+      {0x00, RomType1Runs::kYes},      {0xD0, RomType1Runs::kDisputed},
+      {0xC1, RomType1Runs::kDisputed}, {0xC2, RomType1Runs::kDisputed},
+      {0xD1, RomType1Runs::kNo},       {0xE0, RomType1Runs::kNo},
+      {0x10, RomType1Runs::kNo},       {0x21, RomType1Runs::kNo},
+      {0x50, RomType1Runs::kNo},       {0xD4, RomType1Runs::kNo},
+      {0xD6, RomType1Runs::kNo},       {0xC0, RomType1Runs::kNo},
+      {0x81, RomType1Runs::kNo},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    EXPECT_EQ(c.runs, RunsOnRomType1(c.type));
+  }
+}
+
+}  // namespace

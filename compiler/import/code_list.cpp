@@ -4,8 +4,10 @@
 #include <cstring>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "codelist/characters.h"
+#include "codelist/code_types.h"
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
 #include "codelist/gs200/format.h"
@@ -44,8 +46,10 @@ struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
   bool off = false;
-  bool picked = false;  // one option's code of a value the user picks
-  size_t entry = 0;     // picked: the entry of the cheat file it is an option of
+  bool picked = false;       // one option's code of a value the user picks
+  size_t entry = 0;          // picked: the entry of the cheat file it is an option of
+  std::string cleaned = {};  // the description before the ROM type spelled it,
+                             // when it did: what a comment gives in full
 };
 
 std::string Comment(const std::string& text) {
@@ -154,8 +158,9 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::string renamed;
   size_t first = 0;
   if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
-    if (ChangedBeyondCase(codes[0].description, kMasterHeading)) {
-      renamed += RenameComment(kMasterHeading, codes[0].description, kMaxCommentLength);
+    const std::string& was = codes[0].cleaned.empty() ? codes[0].description : codes[0].cleaned;
+    if (ChangedBeyondCase(was, kMasterHeading)) {
+      renamed += RenameComment(kMasterHeading, was, kMaxCommentLength);
     }
     codes[0].description = kMasterHeading;
     first = 1;
@@ -171,8 +176,10 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::vector<std::string> fitted = FitDescriptions(full, widths);
   std::set<std::string_view> named;  // of full, which outlives it
   for (size_t i = 0; i < fitted.size(); ++i) {
-    if (ChangedBeyondCase(full[i], fitted[i]) && named.insert(full[i]).second) {
-      renamed += RenameComment(fitted[i], full[i], kMaxCommentLength);
+    const std::string& cleaned = codes[first + i].cleaned;
+    const std::string& was = cleaned.empty() ? full[i] : cleaned;
+    if (ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
+      renamed += RenameComment(fitted[i], was, kMaxCommentLength);
     }
     codes[first + i].description = std::move(fitted[i]);
   }
@@ -356,6 +363,29 @@ void LeaveOut(const std::string& description, const std::string& why,
   left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
 }
 
+// The code lines `read` (ReadCodeLines), for ROM type 1 only of types that
+// its firmware runs, or perhaps runs.
+CodeLines ForRomType(CodeLines read, int RomType) {
+  if (RomType == 1 && read.why.empty()) {
+    read.why = RomType1Reason(read.lines);
+    if (!read.why.empty()) read.lines.clear();
+  }
+  return read;
+}
+
+// Keeps a code of `lines` described as `description`, for ROM type 1 with
+// the characters that its conversion to text spells as words spelled first.
+void Keep(std::string description, std::vector<std::string> lines, bool off, bool picked,
+          size_t entry, int RomType, ReadCodes& read) {
+  std::string cleaned;
+  if (RomType == 1) {
+    std::string spelled = SpellForRomType1(description);
+    if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
+  }
+  read.kept.push_back(
+      {std::move(description), std::move(lines), off, picked, entry, std::move(cleaned)});
+}
+
 // The codes of the options of `entry`, a code whose value the user picks,
 // described as `description` and its option's label. The options' codes
 // stay out first, from the end: once their lines alone (`picked_lines`, of
@@ -363,9 +393,9 @@ void LeaveOut(const std::string& description, const std::string& why,
 // holds, every later one is over the limit without a look.
 void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& picked,
                  const std::string& description, uint64_t most_lines, uint64_t& picked_lines,
-                 ReadCodes& read) {
+                 int RomType, ReadCodes& read) {
   // A code whose pieces are wrong whatever the value is left out once.
-  CodeLines any = ReadCodeLines(FillValue(entry.code, "0"), entry.code);
+  CodeLines any = ForRomType(ReadCodeLines(FillValue(entry.code, "0"), entry.code), RomType);
   if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
     LeaveOut(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words),
              read.left_out);
@@ -378,13 +408,12 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
     } else if (picked_lines > most_lines) {
       read.beyond.push_back(name);
     } else {
-      CodeLines lines = ReadCodeLines(FillValue(entry.code, option.digits));
+      CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), RomType);
       if (!lines.why.empty()) {
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        read.kept.push_back(
-            {std::move(name), std::move(lines.lines), !entry.enabled, true, number});
+        Keep(std::move(name), std::move(lines.lines), !entry.enabled, true, number, RomType, read);
       }
     }
   }
@@ -393,8 +422,8 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
 // The codes of `entries`: an entry without a description is "Code K", an
 // entry whose value the user picks is one code for each option
 // (ReadOptions), and one with no code or with a piece that is no part of a
-// code line the cartridge runs is left out.
-ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines) {
+// code line the cartridge runs (for ROM type 1: its firmware) is left out.
+ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines, int RomType) {
   ReadCodes read;
   uint64_t picked_lines = 0;
   for (size_t number = 0; number < entries.size(); ++number) {
@@ -408,16 +437,17 @@ ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_line
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
-      ReadOptions(entry, number, picked, description, most_lines, picked_lines, read);
+      ReadOptions(entry, number, picked, description, most_lines, picked_lines, RomType, read);
       continue;
     }
-    CodeLines lines = ReadCodeLines(entry.code);
+    CodeLines lines = ForRomType(ReadCodeLines(entry.code), RomType);
     if (!lines.why.empty()) {
       LeaveOut(description, CleanText(lines.why.words), read.left_out);
     } else if (lines.lines.empty()) {
       LeaveOut(description, "No Code", read.left_out);
     } else {
-      read.kept.push_back({std::move(description), std::move(lines.lines), !entry.enabled});
+      Keep(std::move(description), std::move(lines.lines), !entry.enabled, false, number, RomType,
+           read);
     }
   }
   return read;
@@ -468,15 +498,46 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
 // out and why, the values read to their line end and the descriptions
 // changed.
 std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const std::string& open_quotes,
-                       const std::string& renamed) {
+                       const std::vector<std::string>& left_out, const std::string& disputed,
+                       const std::string& open_quotes, const std::string& renamed) {
   std::string text = Comment("Imported From " + CleanText(source));
   for (const std::string& note : notes) text += Comment(note);
   text += Comment(left_out.empty() ? "Nothing Left Out"
                                    : Plural(left_out.size(), "Code") + " Left Out, Named Below");
   for (const std::string& line : left_out) AppendWrappedComment(line, text);
+  text += disputed;
   text += open_quotes;
   text += renamed;
+  return text;
+}
+
+// For ROM type 1, a comment line for each type of the written lines that
+// its firmware may not run (RunsOnRomType1): "12 Code Lines Of Type D0 May
+// Not Run On ROM Type 1 (The Documents Disagree)", in the order of the
+// types' bytes.
+std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std::vector<bool>& out,
+                          int RomType) {
+  if (RomType != 1) return "";
+  uint64_t count[256] = {};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (out[i]) continue;
+    for (const Code& part : parts[i]) {
+      for (const std::string& line : part.lines) {
+        ++count[std::stoi(line.substr(0, 2), nullptr, 16)];
+      }
+    }
+  }
+  std::string text;
+  for (int type = 0; type < 256; ++type) {
+    if (count[type] == 0 || RunsOnRomType1(static_cast<uint8_t>(type)) != RomType1Runs::kDisputed) {
+      continue;
+    }
+    static const char kDigits[] = "0123456789ABCDEF";
+    AppendWrappedComment(Plural(count[type], "Code Line") + " Of Type " + kDigits[type >> 4] +
+                             kDigits[type & 0xF] +
+                             " May Not Run On ROM Type 1 (The Documents Disagree)",
+                         text);
+  }
   return text;
 }
 
@@ -488,7 +549,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   Limits limits = LimitsOf(RomType);
   const uint64_t most_lines =
       limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
-  ReadCodes read = ReadEntries(entries, most_lines);
+  ReadCodes read = ReadEntries(entries, most_lines, RomType);
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
 
@@ -518,7 +579,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
-  list.text = TopComment(source, notes, read.left_out, read.open_quotes, renamed);
+  list.text = TopComment(source, notes, read.left_out, DisputedTypes(parts, out, RomType),
+                         read.open_quotes, renamed);
   list.text += fitted.list.text;
   list.left_out = std::move(read.left_out);
   return list;

@@ -103,6 +103,16 @@ bool ReadEncrypted(std::string_view piece, std::string_view named, std::string& 
 
 }  // namespace
 
+Reason RomType1Reason(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (RunsOnRomType1(TypeByte(line)) == RomType1Runs::kNo) {
+      return {ReasonKind::kTypeNotOnRomType1,
+              "Type " + TypeOf(line) + " Not Run By ROM Type 1 (" + line + ")"};
+    }
+  }
+  return {};
+}
+
 std::string ShownPiece(const std::string& piece) {
   return piece.size() <= kMaxShown ? piece : piece.substr(0, kMaxShown - 3) + "...";
 }

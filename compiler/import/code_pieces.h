@@ -33,6 +33,12 @@ CodeLines ReadCodeLines(const std::string& code);
 // in `written`, and a reason names it as `written` has it.
 CodeLines ReadCodeLines(const std::string& code, const std::string& written);
 
+// Why a ROM type 1 list cannot keep a code of `lines` (as ReadCodeLines
+// writes them): its first line of a type that firmware 1.99 does not run
+// for sure nor perhaps (RunsOnRomType1), "Type 10 Not Run By ROM Type 1
+// (10012345 0001)". No reason when there is none.
+Reason RomType1Reason(const std::vector<std::string>& lines);
+
 // A piece as a reason shows it: whole up to 40 characters, a longer one
 // by its first 37 and "...".
 std::string ShownPiece(const std::string& piece);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "codelist/characters.h"
+#include "codelist/gs199/words.h"
 #include "compiler/import/ascii_text.h"
 
 namespace {
@@ -399,11 +400,35 @@ DiscName ReadDiscName(const std::string& text) {
   return disc;
 }
 
+std::string SpellForRomType1(const std::string& description) {
+  static const struct {
+    char c;
+    const char* word;
+  } kWords[] = {{'%', "Pct"}, {'&', "And"}, {'$', "Cash"}, {'*', "x"}, {'>', "To"}, {'^', "Up"}};
+  std::string spelled;
+  spelled.reserve(description.size());
+  for (size_t i = 0; i < description.size(); ++i) {
+    const char c = description[i];
+    const char* word = nullptr;
+    if (Word_199(static_cast<uint8_t>(c)) != nullptr) {
+      for (const auto& w : kWords) word = w.c == c ? w.word : word;
+    }
+    if (word == nullptr) {
+      spelled += c;
+      continue;
+    }
+    if (!spelled.empty() && !IsBlank(spelled.back())) spelled += ' ';
+    spelled += word;
+    if (i + 1 < description.size() && !IsBlank(description[i + 1])) spelled += ' ';
+  }
+  return spelled;
+}
+
 bool NamesMasterCode(const std::string& description) {
-  for (const char* name : {"master code", "mastercode", "enable code"}) {
+  for (const char* name : {"master code", "mastercode", "enable code", "must be on"}) {
     if (FindNoCase(description, name) != std::string_view::npos) return true;
   }
-  return StartsWithNoCase(description, "(m)") || EndsWithNoCase(description, "(must be on)");
+  return StartsWithNoCase(description, "(m)") || EndsWithNoCase(description, "(m)");
 }
 
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,

@@ -22,9 +22,16 @@ struct DiscName {
 // empty when that line is no such line.
 DiscName ReadDiscName(const std::string& text);
 
+// The description (cleaned) with each character that ROM type 1's
+// conversion to text writes back as a word of its own table (Word_199:
+// $ % & * > ^) spelled as a word instead, with a blank on either side
+// where none stands: "%" "Pct", "&" "And", "$" "Cash", "*" "x", ">" "To",
+// "^" "Up" ("100% Health" -> "100 Pct Health").
+std::string SpellForRomType1(const std::string& description);
+
 // True when `description` (cleaned) names a master code, in any case:
-// "Master Code", "Mastercode" or "Enable Code" anywhere in it, or it
-// begins with "(M)" or ends with "(Must Be On)". It holds for every
+// "Master Code", "Mastercode", "Enable Code" or "Must Be On" anywhere in
+// it, or it begins or ends with "(M)". It holds for every
 // description that the GS 1.99 compile takes for a master code heading.
 bool NamesMasterCode(const std::string& description);
 

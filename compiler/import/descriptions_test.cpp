@@ -1,5 +1,7 @@
 #include "compiler/import/descriptions.h"
 
+#include "codelist/gs199/words.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,12 +113,37 @@ TEST(NamesMasterCode, FindsTheNamesCollectorsGiveAMasterCode) {
       {"enable code", true},           {"(M) Infinite Health", true},
       {"(m)Moon Jump", true},          {"Infinite Health (MUST BE ON)", true},
       {"Master Sword", false},         {"Enable Cheats", false},
-      {"(Max) Money", false},          {"(Must Be On) Infinite Health", false},
-      {"Infinite Health (M)", false},  {"", false},
+      {"(Max) Money", false},          {"(Must Be On) Infinite Health", true},
+      {"Infinite Health (M)", true},   {"Must Be On Code (M)", true},
+      {"Enable Item Code (Must Be On!)", true}, {"Mustbe On", false},
+      {"Ammo (Max)", false},           {"", false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.description);
     EXPECT_EQ(c.master, NamesMasterCode(c.description));
+  }
+}
+
+// What ROM type 1's conversion to text would write back as words.
+TEST(SpellForRomType1, SpellsTheCharactersThatComeBackAsWords) {
+  const struct {
+    const char* description;
+    const char* spelled;
+  } kCases[] = {
+      {"100% Health", "100 Pct Health"},  {"L1 & Up", "L1 And Up"},
+      {"$999999", "Cash 999999"},         {"Damage*2", "Damage x 2"},
+      {"Lvl 1>99", "Lvl 1 To 99"},        {"Press ^ Twice", "Press Up Twice"},
+      {"Max %", "Max Pct"},               {"&&", "And And"},
+      {"No Words Here (P1-P2)", "No Words Here (P1-P2)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(c.spelled, SpellForRomType1(c.description));
+  }
+  // No character that the conversion spells as a word is left.
+  for (int c = 0x20; c < 0x7F; ++c) {
+    const std::string spelled = SpellForRomType1(std::string(1, static_cast<char>(c)));
+    for (char s : spelled) EXPECT_EQ(nullptr, Word_199(static_cast<uint8_t>(s))) << spelled;
   }
 }
 

@@ -73,6 +73,26 @@ const std::string kKeyValueText =
     ".end\r\n"
     "\r\n";
 
+// The same for ROM type 1: its D0 line named, its "&" spelled as a word.
+const std::string kKeyValueText1 =
+    "# Imported From Demo Quest - The Long Journey (USA) [!].cht\r\n"
+    "# 1 Code Left Out, Named Below\r\n"
+    "# Left Out \"Search For Lives\": No Code\r\n"
+    "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n"
+    "# \"Max energie And Money In Every\" Was \"Max energie & Money In Every Single\r\n"
+    "#   Stage\"\r\n"
+    "\"Demo Quest - The Long Journey\"\r\n"
+    "\"Infinite Health\" .off\r\n"
+    "80012345 FFFF\r\n"
+    "80012347 0001\r\n"
+    "\"Max energie And Money In Every\"\r\n"
+    "80020000 0063\r\n"
+    "\"Code 2\"\r\n"
+    "D0012345 FFFF\r\n"
+    "80012345 FFFF\r\n"
+    ".end\r\n"
+    "\r\n";
+
 // A bracketed file, CR LF line ends, Latin-1.
 const std::string kBracketedFile =
     "[*Vies Infinies \xE0 Volont\xE9]\r\n"
@@ -101,11 +121,14 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
     const char* cht;
     const std::string& file;
     const std::string& text;
+    const std::string& text_1;  // for ROM type 1
     std::string counts;
   } kCases[] = {
       {"Demo Quest - The Long Journey (USA) [!].cht", kKeyValueFile, kKeyValueText,
+       kKeyValueText1,
        "Total Codes Read: 4\n" + Done(3, 1) + "\n1 Code Left Out, Named In The Comments"},
-      {"pinball.CHT", kBracketedFile, kBracketedText, "Total Codes Read: 2\n" + Done(2, 1)},
+      {"pinball.CHT", kBracketedFile, kBracketedText, kBracketedText,
+       "Total Codes Read: 2\n" + Done(2, 1)},
   };
   for (const auto& c : kCases) {
     for (int RomType : {1, 2}) {
@@ -116,7 +139,7 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
                                           std::to_string(RomType));
       EXPECT_EQ(kBanner + Opening(c.cht, "out.txt") + c.counts, run.out);
       EXPECT_EQ(0, run.status);
-      EXPECT_EQ(c.text, dir.Read("out.txt"));
+      EXPECT_EQ(RomType == 1 ? c.text_1 : c.text, dir.Read("out.txt"));
       ExpectCompiles(dir, "out.txt", RomType);
     }
   }
@@ -267,6 +290,7 @@ TEST(Import, RomType1TakesAFirstMasterCodeAsTheMasterCode) {
   RunResult run = RunTallix2(dir, "m.cht m.txt 1");
   EXPECT_EQ(0, run.status);
   EXPECT_EQ("# Imported From m.cht\r\n# Nothing Left Out\r\n"
+            "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n"
             "# \"Master Code\" Was \"MASTER CODE (Must Be On)\"\r\n\"m\"\r\n\"Master Code\"\r\n"
             "D0012345 0001\r\n\"Infinite Lives\" .off\r\n80012345 0009\r\n.end\r\n\r\n",
             dir.Read("m.txt"));

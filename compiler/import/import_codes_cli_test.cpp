@@ -4,6 +4,7 @@
 // compiled for its ROM type.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,20 +38,22 @@ struct ImportCase {
   std::string file;  // game.cht
   std::string out;   // printed after the opening lines
   std::string text;  // game.txt
+  std::string text_1 = {};         // game.txt for ROM type 1, where it differs
+  std::vector<int> roms = {1, 2};  // the ROM types to import for
 };
 
 // Imports each case's file as game.cht for each ROM type, expects its
 // console and its list, and compiles the list for the ROM type.
 void ExpectImports(const std::vector<ImportCase>& cases) {
   for (const ImportCase& c : cases) {
-    for (int RomType : {1, 2}) {
+    for (int RomType : c.roms) {
       SCOPED_TRACE(std::string(c.what) + ", ROM type " + std::to_string(RomType));
       TempDir dir;
       dir.Write("game.cht", c.file);
       RunResult run = RunTallix2(dir, "game.cht game.txt " + std::to_string(RomType));
       EXPECT_EQ(kBanner + Opening("game.cht", "game.txt") + c.out, run.out);
       EXPECT_EQ(0, run.status);
-      EXPECT_EQ(c.text, dir.Read("game.txt"));
+      EXPECT_EQ(RomType == 1 && !c.text_1.empty() ? c.text_1 : c.text, dir.Read("game.txt"));
       RunResult compile = RunTallix2(dir, "game.txt game.bin " + std::to_string(RomType));
       EXPECT_EQ(0, compile.status) << compile.out;
       EXPECT_NE(std::string::npos, compile.out.find("Done Converting to Bin.")) << compile.out;
@@ -72,7 +75,12 @@ TEST(ImportCodes, AddressesInTwoHalves) {
        Crlf({"# Imported From game.cht", "# 1 Code Left Out, Named Below",
              "# Left Out \"Short Half\": Not 8+4 Hex Digits (8007+6E3C+1A5)", "\"game\"",
              "\"Moon Jump\"", "D006BE6C 0000", "80076E3C 1A5E", "\"Halves On Lines\"",
-             "80076E3C 1A5E", "30076E40 0063", ".end", ""})},
+             "80076E3C 1A5E", "30076E40 0063", ".end", ""}),
+       Crlf({"# Imported From game.cht", "# 1 Code Left Out, Named Below",
+             "# Left Out \"Short Half\": Not 8+4 Hex Digits (8007+6E3C+1A5)",
+             "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)",
+             "\"game\"", "\"Moon Jump\"", "D006BE6C 0000", "80076E3C 1A5E",
+             "\"Halves On Lines\"", "80076E3C 1A5E", "30076E40 0063", ".end", ""})},
   });
 }
 
@@ -88,6 +96,13 @@ TEST(ImportCodes, EncryptedLinesOfEachScheme) {
        Counts(5, 5, 0),
        Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"",
              "\"Scheme 4\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 5\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 6\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Scheme 7\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
+             "\"Mixed\"", "80012345 0001", "800C3A12 03E7", ".end", ""}),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out",
+             "# 4 Code Lines Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)",
+             "\"game\"", "\"Scheme 4\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
              "\"Scheme 5\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
              "\"Scheme 6\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
              "\"Scheme 7\"", "800C3A12 03E7", "30101F45 0063", "D0098E52 0100",
@@ -205,7 +220,9 @@ TEST(ImportCodes, TypesTheCartridgeDoesNotRun) {
              "# Left Out \"Cond\": Type C3 Not Run By The Cartridge (C3012345 0001)",
              "# Left Out \"Emulator\": Not 8+4 Hex Digits (90012345 00000001)", "\"game\"",
              "\"Runs\"", "D0012345 0001", "10012345 0001", "50000A02 0001", "30012345 0001",
-             "00000000 0000", ".end", ""})},
+             "00000000 0000", ".end", ""}),
+       {},
+       {2}},  // ROM type 1 runs fewer types: see RomType1LeavesOutTheTypesItsFirmwareDoesNotRun
   });
 }
 
@@ -338,6 +355,80 @@ TEST(ImportCodes, OptionsAreTheFirstToStayOutOverTheLimit) {
     EXPECT_NE(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept - 1) + ")\""));
     EXPECT_EQ(std::string::npos, text.find("\"Pick (Value " + std::to_string(kept) + ")\" .off"));
     EXPECT_EQ(0, RunTallix2(dir, "pick.txt pick.bin " + rom).status);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ROM type 1 keeps only the codes that its firmware runs: the types of
+// every firmware, and those the documents give it too (D0, C1, C2), which a
+// comment counts; an option's code is looked at by the value it gets.
+TEST(ImportCodes, RomType1LeavesOutTheTypesItsFirmwareDoesNotRun) {
+  const std::string file =
+      "[*Must Be On Code (M)]\nD0012000 0001\n80012002 0001\n"
+      "[Runs Everywhere]\nD0012345 0001\n10012345 0001\n50000A02 0001\n30012345 0001\n"
+      "[Walk]\n80012345 0001\n30012347 0002\n00000000 0000\n"
+      "[Copy Items]\nC2050000 0010\n80060000 0000\n"
+      "[Wait]\nC1000000 4000\n"
+      "[If Less]\nD2012345 0001\n80012345 0001\n"
+      "[Byte If]\nE0012345 0001\n80012345 0001\n"
+      "[Buttons]\nD4000000 0100\n80012345 0001\n"
+      "[All On]\nC0012345 0001\n"
+      "[Mode]\n??012345 0001\nOption = Write:0x80\nOption = Add:0x10\n";
+  ExpectImports({
+      {"ROM type 1's firmware", file, Counts(10, 5, 6),
+       Crlf({"# Imported From game.cht", "# 6 Codes Left Out, Named Below",
+             "# Left Out \"Runs Everywhere\": Type 10 Not Run By ROM Type 1 (10012345 0001)",
+             "# Left Out \"If Less\": Type D2 Not Run By ROM Type 1 (D2012345 0001)",
+             "# Left Out \"Byte If\": Type E0 Not Run By ROM Type 1 (E0012345 0001)",
+             "# Left Out \"Buttons\": Type D4 Not Run By ROM Type 1 (D4000000 0100)",
+             "# Left Out \"All On\": Type C0 Not Run By ROM Type 1 (C0012345 0001)",
+             "# Left Out \"Mode (Add)\": Type 10 Not Run By ROM Type 1 (10012345 0001)",
+             "# 1 Code Line Of Type C1 May Not Run On ROM Type 1 (The Documents Disagree)",
+             "# 1 Code Line Of Type C2 May Not Run On ROM Type 1 (The Documents Disagree)",
+             "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)",
+             "# \"Master Code\" Was \"Must Be On Code (M)\"", "\"game\"", "\"Master Code\"",
+             "D0012000 0001", "80012002 0001", "\"Walk\" .off", "80012345 0001",
+             "30012347 0002", "00000000 0000", "\"Copy Items\" .off", "C2050000 0010",
+             "80060000 0000", "\"Wait\" .off", "C1000000 4000", "\"Mode (Write)\" .off",
+             "80012345 0001", ".end", ""}),
+       {},
+       {1}},
+  });
+}
+
+// ROM type 1's conversion to text writes $ % & * > ^ back as words of its
+// own: the import spells them first, and the comment gives the file's text.
+TEST(ImportCodes, RomType1SpellsTheCharactersItsConversionWritesAsWords) {
+  const std::string file =
+      "cheats = 3\n"
+      "cheat0_desc = \"100% Health\"\ncheat0_code = \"80012345 0064\"\ncheat0_enable = true\n"
+      "cheat1_desc = \"L1 & Up\"\ncheat1_code = \"80012346 0001\"\ncheat1_enable = true\n"
+      "cheat2_desc = \"$999999 *2\"\ncheat2_code = \"80012348 0002\"\ncheat2_enable = true\n";
+  ExpectImports({
+      {"ROM type 1's words", file, Counts(3, 3, 0),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"100% Health\"",
+             "80012345 0064", "\"L1 & Up\"", "80012346 0001", "\"$999999 *2\"", "80012348 0002",
+             ".end", ""}),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out",
+             "# \"100 Pct Health\" Was \"100% Health\"", "# \"L1 And Up\" Was \"L1 & Up\"",
+             "# \"Cash 999999 x 2\" Was \"$999999 *2\"", "\"game\"", "\"100 Pct Health\"",
+             "80012345 0064", "\"L1 And Up\"", "80012346 0001", "\"Cash 999999 x 2\"",
+             "80012348 0002", ".end", ""})},
+  });
+  // The list compiled and converted back to text gives the words of the
+  // import (in the letter case of the conversion's tokens), no others.
+  TempDir dir;
+  dir.Write("game.cht", file);
+  ASSERT_EQ(0, RunTallix2(dir, "game.cht game.txt 1").status);
+  ASSERT_EQ(0, RunTallix2(dir, "game.txt game.bin 1").status);
+  ASSERT_EQ(0, RunTallix2(dir, "game.bin back.txt 1").status);
+  std::string back = dir.Read("back.txt");
+  for (char& c : back) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* spelled : {"\"100 pct health\"", "\"l1 and up\"", "\"cash 999999 x 2\""}) {
+    EXPECT_NE(std::string::npos, back.find(spelled)) << back;
   }
 }
 

@@ -144,8 +144,13 @@ std::string MasterFile(const std::string& first) {
   return "[*" + first + "]\nD0012345 0001\n[*Infinite Lives]\n80012345 0009\n";
 }
 
-std::string MasterText(const std::string& comment, const std::string& heading) {
-  return "# Imported From m.cht\r\n# Nothing Left Out\r\n" + comment + "\"m\"\r\n\"" + heading +
+// The comment of a ROM type 1 list on its D0 line.
+const char kD0Comment[] =
+    "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n";
+
+std::string MasterText(const std::string& comment, const std::string& heading, int RomType = 1) {
+  return "# Imported From m.cht\r\n# Nothing Left Out\r\n" +
+         std::string(RomType == 1 ? kD0Comment : "") + comment + "\"m\"\r\n\"" + heading +
          "\"\r\nD0012345 0001\r\n\"Infinite Lives\"\r\n80012345 0009\r\n.end\r\n\r\n";
 }
 
@@ -168,8 +173,16 @@ TEST(ImportNames, RomType1TakesAFirstCodeNamedForAMasterCodeAsItsMasterCode) {
        "1"},
       {"master code", 1, MasterText("", "Master Code"), "1"},  // the heading, in its case
       {"Master Sword", 1, MasterText("", "Master Sword"), "2"},
+      {"Must Be On Code (M)", 1,
+       MasterText("# \"Master Code\" Was \"Must Be On Code (M)\"\r\n", "Master Code"), "1"},
+      {"Enable Item Code (Must Be On!)", 1,
+       MasterText("# \"Master Code\" Was \"Enable Item Code (Must Be On!)\"\r\n", "Master Code"),
+       "1"},
+      {"Infinite Ammo (M)", 1,
+       MasterText("# \"Master Code\" Was \"Infinite Ammo (M)\"\r\n", "Master Code"), "1"},
       // ROM type 2 has no master code: the code keeps its name.
-      {"ENABLE CODE", 2, MasterText("", "ENABLE CODE"), "2"},
+      {"ENABLE CODE", 2, MasterText("", "ENABLE CODE", 2), "2"},
+      {"Must Be On Code (M)", 2, MasterText("", "Must Be On Code (M)", 2), "2"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.RomType));
@@ -185,8 +198,9 @@ TEST(ImportNames, RomType1TakesOnlyTheFirstCodeForTheMasterCode) {
   TempDir dir;
   ImportAndCompile(dir, {"m.cht",
                          "[Infinite Lives]\n80012345 0009\n[*Enable Code]\nD0012345 0001\n", 1,
-                         "# Imported From m.cht\r\n# Nothing Left Out\r\n\"m\"\r\n"
-                         "\"Infinite Lives\" .off\r\n80012345 0009\r\n"
+                         "# Imported From m.cht\r\n# Nothing Left Out\r\n" +
+                             std::string(kD0Comment) + "\"m\"\r\n"
+                             "\"Infinite Lives\" .off\r\n80012345 0009\r\n"
                          "\"Enable Code\"\r\nD0012345 0001\r\n.end\r\n\r\n"});
 }
 
