@@ -378,7 +378,7 @@ TEST(ImportCodes, RomType1LeavesOutTheTypesItsFirmwareDoesNotRun) {
       "[All On]\nC0012345 0001\n"
       "[Mode]\n??012345 0001\nOption = Write:0x80\nOption = Add:0x10\n";
   ExpectImports({
-      {"ROM type 1's firmware", file, Counts(10, 5, 6),
+      {"ROM type 1's firmware", file, Counts(10, 5, 6, " (1 Made From The Options Of 1 Code)"),
        Crlf({"# Imported From game.cht", "# 6 Codes Left Out, Named Below",
              "# Left Out \"Runs Everywhere\": Type 10 Not Run By ROM Type 1 (10012345 0001)",
              "# Left Out \"If Less\": Type D2 Not Run By ROM Type 1 (D2012345 0001)",
