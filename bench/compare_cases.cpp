@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "bench/list_model.h"
+#include "codelist/gs199/format.h"
+#include "codelist/gs200/format.h"
 
 namespace {
 
@@ -1071,7 +1073,7 @@ int AddBinaries(CaseWriter& w) {
 
 int AddSizeLimits(CaseWriter& w) {
   for (int t : {1, 2}) {
-    const size_t limit = t == 2 ? 64512 : 16384;
+    const size_t limit = t == 2 ? gs200::kMaxListSize : gs199::kMaxListSize;
     Rng rng(900 + static_cast<uint64_t>(t));
     for (size_t size : {limit, limit + 1}) {
       std::vector<Game> games = GamesOfSize(rng, t, size);

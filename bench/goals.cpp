@@ -9,9 +9,9 @@
 // child, the memory its peak resident size (getrusage of the child). A pair
 // runs both programs one after the other, the order turning each pair; the
 // ratio is the median of the pairs' ratios.
-//   (a) compile of the list that just fits each cartridge (64512 bytes ROM
-//       type 2, 16382 bytes ROM type 1) vs an empty C++ program linked the
-//       same way (static): goal at most 1.6
+//   (a) compile of the list that just fits each cartridge (its format's
+//       limit, for ROM type 1 two bytes under it) vs an empty C++ program
+//       linked the same way (static): goal at most 1.6
 //   (b) compile of a 20 MB list of each shape (many games, many codes, many
 //       code lines), both ROM types, vs xxd -r -p on 20 MB of hex text: goal
 //       at most 0.3
@@ -43,6 +43,8 @@
 #include <vector>
 
 #include "bench/list_model.h"
+#include "codelist/gs199/format.h"
+#include "codelist/gs200/format.h"
 
 namespace {
 
@@ -513,7 +515,7 @@ bool ListsThatFit(Measure& m, const std::string& how, int pairs) {
     int type;
     uint64_t size;
   };
-  for (const Fit& f : {Fit{2, 64512}, Fit{1, 16382}}) {
+  for (const Fit& f : {Fit{2, gs200::kMaxListSize}, Fit{1, gs199::kMaxListSize - 2}}) {
     const std::string txt = "fits" + std::to_string(f.type) + ".txt";
     const std::string bin = "fits" + std::to_string(f.type) + ".bin";
     WriteFile(txt, [&] { return ListThatFits(f.type, f.size); });

@@ -2,22 +2,15 @@
 // the command line, checks the two files and runs one of the converters.
 #include <cstring>
 
-#include "codelist/gs199/format.h"
-#include "codelist/gs199/reader.h"
-#include "codelist/gs200/format.h"
-#include "codelist/gs200/reader.h"
 #include "codelist/program_start.h"
 #include "compiler/command_line.h"
 #include "compiler/console/key.h"
 #include "compiler/console/print.h"
 #include "compiler/export/export.h"
 #include "compiler/files/file_checks.h"
-#include "compiler/gs199/bin_to_txt.h"
-#include "compiler/gs199/txt_to_bin.h"
-#include "compiler/gs200/bin_to_txt.h"
-#include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/import.h"
-#include "compiler/walk/check_binary.h"
+#include "compiler/rom_types/rom_type_run.h"
+#include "compiler/rom_types/rom_types.h"
 
 namespace {
 
@@ -38,10 +31,7 @@ int Usage() {
   Print(
       "Format: tallix2 <source file> <destination file> <rom type>\n"
       "  Filenames: Need .txt or .bin to be recognized.\n",
-      kForms,
-      "  Rom Types:  1 - GS 1.99 and Lower\n"
-      "              2 - GS 2.00 and Higher\n"
-      "              3 - Caetla\n"
+      kForms, RomTypeUsage(),
       "Switches:\n"
       " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
       " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
@@ -49,32 +39,22 @@ int Usage() {
   return 1;
 }
 
-// What tallix2 does with each ROM type's lists.
-struct RomType {
-  int (*to_bin)(const RunSettings&);
-  int (*to_text)(const RunSettings&);
-  ListReader read;  // for a check of a binary
-  uint64_t limit;
-};
-const RomType kGs199{Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt, ReadList_199, gs199::kMaxListSize};
-const RomType kGs200{Conv_20_Txt_to_Bin, Conv_20_Bin_to_Txt, ReadList_200, gs200::kMaxListSize};
-
 // Runs the converter of run.rom_type in run.direction. Returns 0 when the
 // destination holds the whole conversion, else 1.
 int Dispatch(const RunSettings& run) {
-  if (run.rom_type == 3) {
+  const RomTypeInfo* rom = FindRomType(run.rom_type);
+  if (rom == nullptr) {
+    Print("Invalid Type: Please Re-Enter with ", RomTypeNumbers());
+    return 1;
+  }
+  if (!rom->Converted()) {
     Print("Sorry This Type is Not Implemented yet!!");
     return 1;
   }
-  if (run.rom_type != 1 && run.rom_type != 2) {
-    Print("Invalid Type: Please Re-Enter with 1,2 or 3");
-    return 1;
-  }
-  const RomType& rom = run.rom_type == 1 ? kGs199 : kGs200;
   if (IsExport(run.direction)) return Export_To_Cht(run);
   if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
-  if (run.direction != Direction::kBinToTxt) return rom.to_bin(run);
-  return run.check_only ? CheckBinary(run, rom.read, rom.limit) : rom.to_text(run);
+  if (run.direction != Direction::kBinToTxt) return CompileToBinary(run, *rom);
+  return run.check_only ? CheckBinary(run, *rom) : ConvertToText(run, *rom);
 }
 
 }  // namespace

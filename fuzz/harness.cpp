@@ -15,7 +15,6 @@
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/reader.h"
 #include "codelist/gs200/format.h"
-#include "codelist/gs200/reader.h"
 #include "codelist/list_reader.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
@@ -25,7 +24,8 @@
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/import.h"
 #include "compiler/import/picked_values.h"
-#include "compiler/walk/check_binary.h"
+#include "compiler/rom_types/rom_type_run.h"
+#include "compiler/rom_types/rom_types.h"
 
 namespace fuzz {
 namespace {
@@ -209,7 +209,7 @@ uint64_t TextBound(uint64_t in) { return 10 * in + 32; }
 // lines on top, the first game's lines and its master code heading make the
 // constant.
 uint64_t ImportBound(RomType rom, uint64_t in) {
-  return 16 * in + 4096 + 8 * (rom == kRom200 ? gs200::kMaxListSize : gs199::kMaxListSize);
+  return 16 * in + 4096 + 8 * FindRomType(rom)->limit;
 }
 
 // Every entry of the cheat file is written, whole, in parts or as its
@@ -367,12 +367,8 @@ void FuzzCompile(RomType rom, int case_sens, const uint8_t* data, size_t size) {
 }
 
 // The checks of a binary, as tallix2 runs them for /CHECK.
-int Check_20_Bin(const RunSettings& run) {
-  return CheckBinary(run, ReadList_200, gs200::kMaxListSize);
-}
-int Check_19_Bin(const RunSettings& run) {
-  return CheckBinary(run, ReadList_199, gs199::kMaxListSize);
-}
+int Check_20_Bin(const RunSettings& run) { return CheckBinary(run, *FindRomType(kRom200)); }
+int Check_19_Bin(const RunSettings& run) { return CheckBinary(run, *FindRomType(kRom199)); }
 
 // The line of a console that names the damage of a binary, or "".
 std::string DamageLine(const std::string& console) {
@@ -402,7 +398,7 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   if (DamageLine(checked_console) != DamageLine(console)) {
     Fail("a check of a binary and the conversion to text name other damage");
   }
-  const uint64_t limit = rom == kRom200 ? gs200::kMaxListSize : gs199::kMaxListSize;
+  const uint64_t limit = FindRomType(rom)->limit;
   if (size <= limit && checked != result) {
     Fail("a check of a binary and the conversion to text disagree on the outcome");
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "codelist/gs199/format.h"
+#include "codelist/gs200/format.h"
 #include "tallix2_tests/tallix2_run.h"
 #include "test_support/list_bytes.h"
 
@@ -228,7 +230,8 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
         EXPECT_EQ(0, check.status);
         RunResult compile = RunTallix2(dir, std::string("codes.txt codes.bin ") + rom + sw);
         ASSERT_EQ(0, compile.status) << compile.out;
-        std::string limit = rom[0] == '2' ? "64512" : "16384";
+        std::string limit =
+            std::to_string(rom[0] == '2' ? gs200::kMaxListSize : gs199::kMaxListSize);
         EXPECT_EQ(kBanner + kChecking + std::to_string(dir.Read("codes.bin").size()) + " Of " +
                       limit + " Bytes Used\n",
                   check.out);

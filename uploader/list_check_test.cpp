@@ -58,7 +58,7 @@ TEST(CheckList_200, TellsWhatAFileIsInstead) {
       {"ROM type 1", kRomType1List, ListFound::kRomType1, 0},
       {"ROM type 1, only its first record", kNewGame,
        ListFound::kRomType1, 0},
-      {"one byte over", ListOfSize(64513), ListFound::kTooLarge, 0},
+      {"one byte over", ListOfSize(gs200::kMaxListSize + 1), ListFound::kTooLarge, 0},
       {"65537 bytes of zeros", std::string(65537, '\0'), ListFound::kTooLarge, 0},
       {"header cut", std::string("\x00\x00\x01", 3), ListFound::kDamaged, 0},
       {"cut in a code line", cut, ListFound::kDamaged, cut.size() - 5},

@@ -5,10 +5,6 @@
 #include <vector>
 
 #include "codelist/byte_input.h"
-#include "codelist/gs199/reader.h"
-#include "codelist/gs199/words.h"
-#include "codelist/gs200/reader.h"
-#include "codelist/gs200/words.h"
 #include "compiler/console/key.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
@@ -18,23 +14,12 @@
 #include "compiler/export/file_names.h"
 #include "compiler/files/destination.h"
 #include "compiler/files/file_checks.h"
-#include "compiler/gs199/txt_to_bin.h"
-#include "compiler/gs200/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
+#include "compiler/rom_types/rom_type_run.h"
+#include "compiler/rom_types/rom_types.h"
 #include "compiler/walk/conversion_to_text.h"
 
 namespace {
-
-// What the export takes from each ROM type.
-struct RomExport {
-  CompiledList (*compile)(LineReader& in, bool case_sensitive);
-  int (*compile_to_file)(const RunSettings& run);  // its check, with run.check_only
-  ListReader read;
-  const char* (*word_of)(uint8_t);  // the word tokens, for a Spelling
-};
-
-const RomExport kRom199 = {Compile_19_Text, Conv_19_Txt_to_Bin, ReadList_199, Word_199};
-const RomExport kRom200 = {Compile_20_Text, Conv_20_Txt_to_Bin, ReadList_200, Word_200};
 
 int Refuse(const char* source, const std::string& why) {
   Print("Error: ", source, " ", why, "!!\n");
@@ -43,7 +28,7 @@ int Refuse(const char* source, const std::string& why) {
 
 // The games of the binary list in `in`, read from `source`. Returns 0, or
 // reports a read error or the damage and returns 1.
-int ReadGames(ByteInput& in, const char* source, const RomExport& rom,
+int ReadGames(ByteInput& in, const char* source, const RomTypeInfo& rom,
               std::vector<ExportGame>& games) {
   const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.word_of), games);
   if (in.Failed()) return FileError("Cannot Read", source);
@@ -53,7 +38,7 @@ int ReadGames(ByteInput& in, const char* source, const RomExport& rom,
 
 // The games of run.source: a text list compiled, or a binary list read.
 // Returns 0, or reports why it cannot be exported and returns 1.
-int LoadGames(const RunSettings& run, bool from_text, const RomExport& rom,
+int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom,
               std::vector<ExportGame>& games) {
   const char* source = run.source.c_str();
   ByteInput in;
@@ -63,7 +48,7 @@ int LoadGames(const RunSettings& run, bool from_text, const RomExport& rom,
   }
   LineReader text;
   if (!text.Open(source)) return FileError("Cannot Read", source);
-  const CompiledList list = rom.compile(text, run.case_sensitive);
+  const CompiledList list = CompileText(text, run.case_sensitive, rom);
   if (!list.Whole(list.limit)) return ReportNotWhole(list, source);
   in.OpenBytes(reinterpret_cast<const uint8_t*>(list.bytes.data()), list.bytes.size());
   return ReadGames(in, source, rom, games);
@@ -130,9 +115,9 @@ int Export_To_Cht(const RunSettings& run) {
       run.direction == Direction::kTxtToCht || run.direction == Direction::kTxtToFolder;
   const bool to_folder =
       run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
-  const RomExport& rom = run.rom_type == 1 ? kRom199 : kRom200;
+  const RomTypeInfo& rom = *FindRomType(run.rom_type);
   // A text list is checked as its compile checks it.
-  if (from_text && run.check_only) return rom.compile_to_file(run);
+  if (from_text && run.check_only) return CompileToBinary(run, rom);
 
   const char* source = run.source.c_str();
   const std::string& destination = run.destination;

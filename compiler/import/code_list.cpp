@@ -8,18 +8,16 @@
 
 #include "codelist/characters.h"
 #include "codelist/code_types.h"
-#include "codelist/gs199/format.h"
 #include "codelist/gs199/words.h"
-#include "codelist/gs200/format.h"
 #include "codelist/word_tokens.h"
-#include "compiler/gs199/txt_to_bin.h"
-#include "compiler/gs200/txt_to_bin.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
 #include "compiler/import/picked_values.h"
 #include "compiler/import/size_search.h"
 #include "compiler/line/line_reader.h"
+#include "compiler/rom_types/rom_type_run.h"
+#include "compiler/rom_types/rom_types.h"
 
 namespace {
 
@@ -35,11 +33,10 @@ struct Limits {
   uint64_t bytes;    // the compiled list
 };
 
-Limits LimitsOf(int RomType) {
-  if (RomType == 1) {
-    return {gs199::kMaxCount, gs199::kMaxCount, gs199::kMaxCount, true, gs199::kMaxListSize};
-  }
-  return {gs200::kMaxOnLines, gs200::kMaxOffLines, gs200::kMaxCodes, false, gs200::kMaxListSize};
+Limits LimitsOf(const RomTypeInfo& rom) {
+  const RomRules& rules = rom.rules;
+  return {rules.max_on_lines, rules.max_off_lines, rules.max_codes,
+          rules.master_heading != nullptr, rom.limit};
 }
 
 struct Code {
@@ -277,7 +274,7 @@ void WriteGames(const Games& games, const Limits& limits, std::string& text) {
 }
 
 // One try at a list: the games of the codes kept, their text, and the
-// bytes they take compiled for RomType with descriptions as typed (the most
+// bytes they take compiled for the ROM type with descriptions as typed (the most
 // they take: with word tokens they take fewer, so the list fits with /CASE
 // too).
 struct Measured {
@@ -291,10 +288,11 @@ struct Measured {
 // is written from (a code line of 15 characters to 6 bytes, or to 8 and at
 // most 3 of padding; a name or description to its bytes, word tokens only
 // fewer, and at most 3 more, where its line has 4 more, and each game's
-// ".end" line 8), but for ROM type 1's first and last records (New Game and
-// the end marker).
-uint64_t MostBeyondText(int RomType) {
-  return RomType == 1 ? gs199::kNewGameSize + gs199::kEndMarkerSize : 0;
+// ".end" line 8), but for the bytes before the first game and after the
+// last (ROM type 1's New Game record and end marker, ROM type 2's header).
+uint64_t MostBeyondText(const RomTypeInfo& rom) {
+  const std::unique_ptr<ListWriter> writer = rom.new_writer();
+  return writer->Before().size() + writer->After().size();
 }
 
 // With `exact` false, a list whose text is short enough that its compile
@@ -302,7 +300,7 @@ uint64_t MostBeyondText(int RomType) {
 // could take (MostBeyondText).
 Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
                  const std::vector<bool>& out, const std::string& game, const Limits& limits,
-                 int RomType, bool exact = true) {
+                 const RomTypeInfo& rom, bool exact = true) {
   Measured measured;
   measured.games = MakeGames(codes, parts, out, game, limits);
   if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
@@ -316,15 +314,14 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   }
   measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
-  const uint64_t most = measured.text.size() + MostBeyondText(RomType);
+  const uint64_t most = measured.text.size() + MostBeyondText(rom);
   if (!exact && most <= limits.bytes) {
     measured.size = most;
     return measured;
   }
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
-  measured.size =
-      (RomType == 1 ? Compile_19_Text(in, true) : Compile_20_Text(in, true)).result.size;
+  measured.size = CompileText(in, /*case_sensitive=*/true, rom).result.size;
   return measured;
 }
 
@@ -466,11 +463,11 @@ struct Fitted {
 // the codes of `kept` split (SplitCode), which the games point into.
 Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<Code>>& parts,
                   const std::vector<size_t>& order, const std::string& game, const Limits& limits,
-                  int RomType) {
+                  const RomTypeInfo& rom) {
   // Most lists fit without a compile; only one that may not is measured
   // exactly, and searched when it does not fit.
   Fitted fitted{0, Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits,
-                           RomType, /*exact=*/false)};
+                           rom, /*exact=*/false)};
   if (fitted.list.size <= limits.bytes) return fitted;
   std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
   for (size_t k = 0; k < kept.size(); ++k) {
@@ -479,7 +476,7 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
   }
   size_t measured = kept.size();  // the try that fitted.list holds
   fitted.leaving = FewestLeftOut(text_out, limits.bytes, fitted.list.size, [&](size_t k) {
-    Measured tried = Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, RomType);
+    Measured tried = Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, rom);
     const uint64_t size = tried.size;
     if (size <= limits.bytes) {
       fitted.list = std::move(tried);
@@ -489,7 +486,7 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
   });
   if (measured != fitted.leaving) {
     fitted.list =
-        Measure(kept, parts, LeftOut(kept.size(), order, fitted.leaving), game, limits, RomType);
+        Measure(kept, parts, LeftOut(kept.size(), order, fitted.leaving), game, limits, rom);
   }
   return fitted;
 }
@@ -546,9 +543,9 @@ std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            const std::vector<CheatEntry>& entries, int RomType,
                            const std::vector<std::string>& notes) {
-  Limits limits = LimitsOf(RomType);
-  const uint64_t most_lines =
-      limits.bytes / (RomType == 1 ? gs199::kCodeLineSize : gs200::kCodeLineSize);
+  const RomTypeInfo& rom = *FindRomType(RomType);
+  Limits limits = LimitsOf(rom);
+  const uint64_t most_lines = limits.bytes / rom.code_line_size;
   ReadCodes read = ReadEntries(entries, most_lines, RomType);
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
@@ -559,7 +556,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   std::vector<std::vector<Code>> parts;
   parts.reserve(kept.size());
   for (Code& code : kept) parts.push_back(SplitCode(code, limits));
-  const Fitted fitted = FitToLimit(kept, parts, order, game, limits, RomType);
+  const Fitted fitted = FitToLimit(kept, parts, order, game, limits, rom);
   const std::vector<bool> out = LeftOut(kept.size(), order, fitted.leaving);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   for (size_t i = 0; i < kept.size(); ++i) {

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "codelist/gs199/format.h"
+#include "codelist/gs200/format.h"
 #include "tallix2_tests/tallix2_run.h"
 
 namespace {
@@ -256,8 +258,8 @@ TEST(Import, LeavesOutTheLastCodesThatWouldPassTheSizeLimit) {
   const struct {
     int RomType;
     int codes;
-    size_t limit;
-  } kCases[] = {{1, 300, 16384}, {2, 1200, 64512}};
+    uint64_t limit;
+  } kCases[] = {{1, 300, gs199::kMaxListSize}, {2, 1200, gs200::kMaxListSize}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.RomType);
     TempDir dir;

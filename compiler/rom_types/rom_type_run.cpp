@@ -1,0 +1,26 @@
+#include "compiler/rom_types/rom_type_run.h"
+
+#include "compiler/walk/check_binary.h"
+#include "compiler/walk/conversion_to_text.h"
+
+CompiledList CompileText(LineReader& in, bool case_sensitive, const RomTypeInfo& rom) {
+  const std::unique_ptr<ListWriter> writer = rom.new_writer();
+  return CompileInMemory(in, case_sensitive,
+                         ListFormat{rom.rules, *writer, rom.limit, rom.show_length});
+}
+
+int CompileToBinary(const RunSettings& run, const RomTypeInfo& rom) {
+  const std::unique_ptr<ListWriter> writer = rom.new_writer();
+  const int status = CompileList(run, ListFormat{rom.rules, *writer, rom.limit, rom.show_length});
+  if (status != 0 || run.check_only) return status;
+  rom.how_to_upload(run);
+  return 0;
+}
+
+int ConvertToText(const RunSettings& run, const RomTypeInfo& rom) {
+  return ConvertToText(run, rom.read, Spelling(rom.word_of));
+}
+
+int CheckBinary(const RunSettings& run, const RomTypeInfo& rom) {
+  return CheckBinary(run, rom.read, rom.limit);
+}
