@@ -16,6 +16,7 @@
 #include "codelist/gs200/reader.h"
 #include "codelist/gs200/words.h"
 #include "compiler/export/cheat_file_writer.h"
+#include "compiler/export/core_codes.h"
 #include "compiler/export/export_games.h"
 #include "compiler/export/file_names.h"
 #include "compiler/import/ascii_text.h"
@@ -49,13 +50,19 @@ void CheckNames(const std::vector<std::string>& names) {
   }
 }
 
+// The cheat file of `game`, fitted for the cores as the export fits it,
+// reads back as the entries it was written from.
 void CheckReadsBack(const ExportGame& game) {
-  const std::string file = WriteCheatFile(game.codes);
+  CoreWarnings warnings;
+  const CoreGame fitted = FitForCores(game, warnings);
+  if (fitted.entries.empty()) return;  // no file is written
+  const std::string file = WriteCheatFile(fitted.entries);
   std::vector<CheatEntry> entries;
   if (ReadCheatFile(FoldToAscii(file), entries) != kKeyValue) Fail("not a cheat file: " + file);
-  if (entries.size() != game.codes.size()) Fail("entries lost or gained: " + file);
+  if (entries.size() != fitted.entries.size()) Fail("entries lost or gained: " + file);
   for (size_t k = 0; k < entries.size(); ++k) {
-    if (entries[k].code != game.codes[k].code || entries[k].enabled != game.codes[k].enabled) {
+    const ExportCode& written = fitted.entries[k];
+    if (entries[k].code != written.code || entries[k].enabled != written.enabled) {
       Fail("entry " + std::to_string(k) + " reads back otherwise: " + file);
     }
   }
