@@ -436,4 +436,39 @@ TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
   }
 }
 
+// ROM type 1's conversion to text writes $ % & * > ^ back as words: a
+// line for each character, after the code lines' warnings, with /CASE too.
+// ROM type 2 writes them as they are.
+TEST(Tallix2Check, WarnsOfCharactersThatRomType1WritesBackAsWords) {
+  const std::string text =
+      "\"Star Courier\"\n"
+      "\"100% Health\"\n80012344 0001\n"         // 2
+      "\"L1 & Up, 50%\"\n80012344 0002\n"        // 4
+      "\"$ > ^ * And Plain\"\n80012344 0003\n"   // 6
+      "\"Plain\"\n10012344 0004\n.end\n";        // 8
+  // By character, as the other warnings are by type.
+  const std::string words =
+      "1 Description Holds $, Which The Conversion To Text Writes As A Word (Line 6)\n"
+      "2 Descriptions Hold %, Which The Conversion To Text Writes As A Word (Lines 2, 4)\n"
+      "1 Description Holds &, Which The Conversion To Text Writes As A Word (Line 4)\n"
+      "1 Description Holds *, Which The Conversion To Text Writes As A Word (Line 6)\n"
+      "1 Description Holds >, Which The Conversion To Text Writes As A Word (Line 6)\n"
+      "1 Description Holds ^, Which The Conversion To Text Writes As A Word (Line 6)\n";
+  for (const char* flags : {"", " /CASE"}) {
+    SCOPED_TRACE(flags);
+    TempDir dir;
+    dir.Write("codes.txt", text);
+    RunResult run = RunTallix2(dir, std::string("codes.txt codes.bin 1 /CHECK") + flags);
+    // The report without its size line.
+    const std::string head = kBanner + kChecking;
+    ASSERT_EQ(0u, run.out.find(head)) << run.out;
+    const std::string report = run.out.substr(0, run.out.rfind('\n', run.out.size() - 2) + 1);
+    EXPECT_EQ(head + "1 Code Line Of Type 10 Needs Firmware 2.2 Or Later (Line 9)\n" + words,
+              report);
+    EXPECT_EQ(0, run.status);
+    run = RunTallix2(dir, std::string("codes.txt codes.bin 2 /CHECK") + flags);
+    EXPECT_EQ(std::string::npos, run.out.find("Word")) << run.out;
+  }
+}
+
 }  // namespace

@@ -30,8 +30,15 @@ int EndCompile(const CompiledList& list, const char* source, Destination& out,
 // Firmware 2.2 Or Later (Lines 12, 40, 41, ...)".
 void PrintWarning(const CodeWarning& w) {
   const bool one = w.count == 1;
-  Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", HexDigit(w.type >> 4u),
-        HexDigit(w.type));
+  if (w.kind == CodeWarningKind::kWrittenAsWord) {
+    // "2 Descriptions Hold %, Which The Conversion To Text Writes As A Word
+    // (Lines 4, 9)"
+    Print(w.count, one ? " Description Holds " : " Descriptions Hold ", static_cast<char>(w.type),
+          ", Which The Conversion To Text Writes As A Word");
+  } else {
+    Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", HexDigit(w.type >> 4u),
+          HexDigit(w.type));
+  }
   switch (w.kind) {
     case CodeWarningKind::kNeedsFirmware:
       Print(one ? " Needs Firmware " : " Need Firmware ", FindCodeType(w.type).version,
@@ -42,6 +49,7 @@ void PrintWarning(const CodeWarning& w) {
     case CodeWarningKind::kOutsideRam:
       Print(one ? " Has" : " Have", " An Address Outside The Console's RAM");
       break;
+    case CodeWarningKind::kWrittenAsWord: break;
   }
   Print(one ? " (Line " : " (Lines ");
   for (size_t i = 0; i < w.lines.size(); ++i) Print(i == 0 ? "" : ", ", w.lines[i]);

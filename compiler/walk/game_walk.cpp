@@ -235,6 +235,20 @@ class GameWalk {
     if ((address & 0xFFFFFF) > kRamLast) Tally(CodeWarningKind::kOutsideRam, type);
   }
 
+  // Notes what a check warns of in a description as typed, at line_: each
+  // character, once, that the conversion to text would write back as a
+  // word (RomRules::written_as).
+  void NoteWrittenAsWords(std::string_view description) {
+    if (!settings_.check || rules_.written_as == nullptr) return;
+    bool seen[256] = {};
+    for (char c : description) {
+      const uint8_t b = static_cast<uint8_t>(c);
+      if (b >= rules_.first_token || seen[b] || rules_.written_as(b) == nullptr) continue;
+      seen[b] = true;
+      Tally(CodeWarningKind::kWrittenAsWord, b);
+    }
+  }
+
   void Tally(CodeWarningKind kind, uint8_t type) {
     CodeWarning& w = tallies_[static_cast<size_t>(kind) * 256 + type];
     if (w.lines.size() < CodeWarning::kLinesShown) w.lines.push_back(line_);
@@ -336,6 +350,7 @@ class GameWalk {
       const QuotedLine checked = CheckForQuotes(data, rules_.first_token);
       if (checked.error != kNoError) Refuse(line_, kOwnText, checked.error);
       code_off_ = checked.off;
+      NoteWrittenAsWords(std::string_view(text, length));
       if (!settings_.case_sensitive && length > 0) {
         // Title case and tokens change no quote: only the description is
         // compressed, in a copy. The reader lets the whole buffer's width be
@@ -420,7 +435,7 @@ class GameWalk {
   std::vector<Found> found_;              // in the order of the text
   uint64_t unlisted_ = 0;                 // refused lines that found_ has no room for
   std::vector<uint64_t> unlisted_lines_;  // those of them that a count may refuse again
-  static constexpr size_t kWarningKinds = 4;
+  static constexpr size_t kWarningKinds = 5;
   std::vector<CodeWarning> tallies_;  // in a check: one a kind and type byte
 
   State state_ = kBetween;

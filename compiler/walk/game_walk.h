@@ -33,16 +33,23 @@ struct RomRules {
   // Title case and word tokens of a description: rewrites the bytes in
   // place and returns their new length.
   size_t (*compress)(char* text, size_t length);
+  // The word that the conversion to text writes for byte c of a stored
+  // description (a token, and for ROM type 1 some characters too), or null
+  // for a byte written as it is; a null function writes every byte so.
+  const char* (*written_as)(uint8_t c) = nullptr;
 };
 
-// Code lines that compile but that a cartridge may not run, as a check
-// finds them: one kind and one type byte, the lines' count and the first
-// few of their numbers.
+// Code lines that compile but that a cartridge may not run, and
+// descriptions that would not come back as typed, as a check finds them:
+// one kind and one type byte, the lines' count and the first few of their
+// numbers.
 enum class CodeWarningKind {
   kNeedsFirmware,  // a type that only later firmware runs
   kNoFirmware,     // a type that no firmware runs
   kOddAddress,     // a 16-bit type at an odd address
   kOutsideRam,     // an address outside the console's RAM
+  kWrittenAsWord,  // a description's character (in `type`) that the
+                   // conversion to text writes back as a word
 };
 
 struct CodeWarning {
