@@ -79,10 +79,12 @@ total=$(ls "$work/cases" | wc -l)
 # alternatives of "Only in" need a delimiter other than |, which \| would
 # match literally.)
 diff -r -q --no-dereference "$work/ref" "$work/new" >"$work/diff" 2>&1
-sed -e "\|^File $work/ref/[^ ]* is a fifo while file [^ ]* is a fifo\$|d" \
-    -e "s|^File $work/ref/\([^ ]*\) is an\? \(.*\) while file [^ ]* is an\? \(.*\)\$|\1 (\2 with ref, \3 with new)|" \
-    -e "s|^Symbolic links $work/ref/\([^ ]*\) and .* differ\$|\1 (link)|" \
-    -e "s|^Files $work/ref/\([^ ]*\) and .* differ\$|\1|" \
+# Names may hold blanks: each is matched up to where the new side's path
+# begins.
+sed -e "\|^File $work/ref/.* is a fifo while file $work/new/.* is a fifo\$|d" \
+    -e "s|^File $work/ref/\(.*\) is an\? \(.*\) while file $work/new/.* is an\? \(.*\)\$|\1 (\2 with ref, \3 with new)|" \
+    -e "s|^Symbolic links $work/ref/\(.*\) and $work/new/.* differ\$|\1 (link)|" \
+    -e "s|^Files $work/ref/\(.*\) and $work/new/.* differ\$|\1|" \
     -e "s#^Only in $work/\(ref\|new\)/\([^:]*\): \(.*\)\$#\2/\3 (only with \1)#" \
     -e "s#^Only in $work/\(ref\|new\): \(.*\)\$#\2 (only with \1)#" \
     "$work/diff" | sort >"$work/differs" || exit 2
