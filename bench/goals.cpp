@@ -3,7 +3,7 @@
 //   build/bench_goals [tallix2] [pairs] [parts]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
 // number of paired runs of the large cases, the small ones run 20 times more;
-// parts (default "abcde") names the parts below that run.
+// parts (default "abcdefg") names the parts below that run.
 // Every program is started directly with fork/exec, standard input from
 // /dev/null, standard output to a file; the time is the wall time of the
 // child, the memory its peak resident size (getrusage of the child). A pair
@@ -21,6 +21,10 @@
 //       1 MB: goal at most 1.25
 //   (e) import of cheat files shaped like the collections' (400 codes, each
 //       layout and form) vs the empty program: goal at most 2
+//   (f) import of a description without a blank, 4 MB long, vs one of 1 MB:
+//       the time grows with the length, goal at most 5
+//   (g) peak memory of an import of 24 MB of small sections, less that of an
+//       import of one section, over the file's size: goal at most 8
 // Prints each figure with "met" or "MISSED" and exits 1 when any is missed.
 // Needs xxd and g++ on the path. Not a test: the numbers depend on the
 // machine; run it on a quiet one.
@@ -595,6 +599,57 @@ bool Imports(Measure& m, const std::string& how, int pairs) {
   return true;
 }
 
+bool LongDescription(Measure& m, int pairs) {
+  // (f) a description without a blank, 1 MB and 4 MB long
+  std::printf("(f) import of a description without a blank: 4 MB long vs 1 MB long\n");
+  for (int type : {2, 1}) {
+    for (uint64_t mb : {1, 4}) {
+      WriteFile("long" + std::to_string(mb) + ".cht",
+                [&] { return "[" + std::string(mb * kMB, 'A') + "]\n80010000 0001\n"; });
+    }
+    Pairs p = RunPairs(pairs * 4, Tallix2(m.tallix2, "long4.cht", "long4.txt", type), "long4.txt",
+                       Tallix2(m.tallix2, "long1.cht", "long1.txt", type), "long1.txt", kImported,
+                       kImported);
+    char what[64];
+    std::snprintf(what, sizeof what, "ROM type %d, 4 MB: tallix2", type);
+    PrintRatio(m, what, p, "1 MB", 5.0);
+  }
+  return true;
+}
+
+// A bracketed cheat file of at least `bytes` bytes of sections of one short
+// code line, LF line ends: the most sections a file of its size can hold.
+std::string SmallSections(uint64_t bytes) {
+  std::string file;
+  file.reserve(bytes + 64);
+  for (int c = 0; file.size() < bytes; ++c) {
+    file += "[Code " + std::to_string(c) + "]\n" + CheatLine(c) + "\n";
+  }
+  return file;
+}
+
+void ImportMemory(Measure& m) {
+  // (g) peak memory of an import of 24 MB of small sections
+  std::printf("(g) peak memory of an import of 24 MB of small sections (largest of 3 runs)\n");
+  for (int type : {2, 1}) {
+    WriteFile("one.cht", [&] { return SmallSections(1); });
+    const long empty =
+        Repeat(3, Tallix2(m.tallix2, "one.cht", "one.txt", type), "one.txt", kImported).max_rss_kb;
+    const double mb = WriteFile("small.cht", [&] { return SmallSections(24 * kMB); });
+    const long peak =
+        Repeat(3, Tallix2(m.tallix2, "small.cht", "small.txt", type), "small.txt", kImported)
+            .max_rss_kb;
+    const double r = static_cast<double>(peak - empty) / (mb * 1024);
+    std::printf(
+        "  ROM type %d: one section %7ld kB   %.1f MB %7ld kB  (peak - one) / size %5.2f  "
+        "goal <= 8  %s\n",
+        type, empty, mb, peak, r, r <= 8 ? "met" : "MISSED");
+    m.Goal(r, 8);
+  }
+  std::remove("small.cht");
+  std::remove("small.txt");
+}
+
 void PeakMemory(Measure& m) {
   // (d) peak memory, 1 MB and 50 MB
   // A child's peak counts the forked copy of this program before the exec,
@@ -636,7 +691,7 @@ int main(int argc, char** argv) {
   Measure m;
   m.tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::string parts = argc > 3 ? argv[3] : "abcde";
+  const std::string parts = argc > 3 ? argv[3] : "abcdefg";
   auto part = [&parts](char p) { return parts.find(p) != std::string::npos; };
   if (char* full = realpath(m.tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
     m.tallix2 = full;
@@ -667,7 +722,8 @@ int main(int argc, char** argv) {
              (!part('b') || Compiles(m, xxd, pairs)) &&
              (!part('c') || ConversionsToText(m, cat, pairs));
   if (ran && part('d')) PeakMemory(m);
-  ran = ran && (!part('e') || Imports(m, how, pairs));
+  ran = ran && (!part('e') || Imports(m, how, pairs)) && (!part('f') || LongDescription(m, pairs));
+  if (ran && part('g')) ImportMemory(m);
 
   if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
     std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());

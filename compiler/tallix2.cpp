@@ -4,6 +4,7 @@
 
 #include "codelist/program_start.h"
 #include "compiler/command_line.h"
+#include "compiler/console/interrupt.h"
 #include "compiler/console/key.h"
 #include "compiler/console/print.h"
 #include "compiler/export/export.h"
@@ -63,6 +64,7 @@ int main(int count, char** values) {
   ProgramArguments arguments(count, values);
   const int arg = arguments.count();
   char** const pass = arguments.values();
+  LetRefusedWritesFail();
   // --version, --help and -h count only as the one argument.
   const char* only = arg == 2 ? pass[1] : "";
   if (std::strcmp(only, "--version") == 0) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,8 +132,15 @@ TEST(Tallix2Files, ADamagedBinaryGivesItsTextToANewFileAndKeepsAnOldOne) {
 
 // The question comes for every destination that is there, also one that
 // its user may not read. Run as root, the program runs as an unprivileged
-// user (nobody, 65534), in a folder under /tmp that such a user can reach.
+// user (nobody, 65534), in a folder under /tmp that such a user can reach,
+// from a copy in a folder of its own there: the build's own folder may be
+// closed to other users (a checkout in a home folder of mode 0700).
 TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
+  TempDir programs("/tmp");
+  ASSERT_EQ(0, chmod(programs.path().c_str(), 0755));
+  const std::string tallix2 = programs.File("tallix2");
+  ASSERT_TRUE(WriteFile(tallix2, ReadFile(TALLIX2_BIN)));
+  ASSERT_EQ(0, chmod(tallix2.c_str(), 0755));
   for (const Rom& rom : kRoms) {
     for (mode_t mode : {0200, 0000}) {
       for (const char* answer : {"n", "y"}) {
@@ -149,7 +157,7 @@ TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
         options.folder = dir.path();
         options.input = answer;
         options.as_user = true;
-        RunResult run = RunProgram(TALLIX2_BIN, {"codes.txt", "codes.bin", rom.type}, options);
+        RunResult run = RunProgram(tallix2, {"codes.txt", "codes.bin", rom.type}, options);
         EXPECT_EQ("", run.err);
         if (answer[0] == 'n') {
           EXPECT_EQ(kBanner + "Second Filename Exists Already, Overwrite? (y/n) "
@@ -571,6 +579,111 @@ TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
       EXPECT_EQ("old bytes", dir.Read("codes.bin"));
     }
   }
+}
+
+// Started with a hang-up ignored, as under nohup, the program goes on when
+// the terminal goes, also while a temporary file waits to be put in place.
+TEST(Tallix2Files, AnIgnoredHangUpStaysIgnored) {
+  for (const Rom& rom : kRoms) {
+    SCOPED_TRACE(rom.type);
+    TempDir dir;
+    dir.Write("codes.bin", "old bytes");
+    FedPipe source(dir, "pipe.txt");
+    RunOptions options;
+    options.folder = dir.path();
+    options.input = "y";
+    options.ignored = {SIGHUP};
+    options.deadline = std::chrono::seconds(10);
+    StartedProgram tallix2(TALLIX2_BIN, {"pipe.txt", "codes.bin", rom.type}, options);
+    EXPECT_TRUE(source.Write(rom.text.substr(0, 3)));
+    for (int i = 0; i < 500 && Leftovers(dir, {"codes.bin", "pipe.txt"}).empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
+    tallix2.Signal(SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(source.Write(rom.text.substr(3)));
+    source.Close();
+    EXPECT_EQ(0, Finish(tallix2));
+    EXPECT_EQ(rom.bin, dir.Read("codes.bin"));
+    EXPECT_EQ("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
+  }
+}
+
+// A write past the limit of a file's size (ulimit -f) is a failed write:
+// reported, status 1, the old destination kept and no temporary file left.
+TEST(Tallix2Files, AWritePastTheFileSizeLimitFails) {
+  for (const Rom& rom : kRoms) {
+    for (bool compile : {true, false}) {
+      const char* from = compile ? "codes.txt" : "codes.bin";
+      const char* to = compile ? "old.bin" : "old.txt";
+      SCOPED_TRACE(std::string(rom.type) + " " + from);
+      TempDir dir;
+      dir.Write("codes.txt", rom.text);
+      dir.Write("codes.bin", rom.bin);
+      dir.Write(to, "old bytes");
+      RunOptions options;
+      options.folder = dir.path();
+      options.input = "y";
+      options.limits = {{RLIMIT_FSIZE, 10}};
+      RunResult run = RunProgram(TALLIX2_BIN, {from, to, rom.type}, options);
+      EXPECT_EQ("", run.err);
+      EXPECT_EQ(kBanner + kPrompt + Opening(from, to) + "Error: Cannot Write To " + to + "!!\n",
+                run.out);
+      EXPECT_EQ(1, run.status);
+      EXPECT_EQ("old bytes", dir.Read(to));
+      EXPECT_EQ("", Leftovers(dir, {"codes.txt", "codes.bin", to}));
+    }
+  }
+}
+
+// A destination pipe whose reader leaves before the list is written is a
+// destination that cannot take it: reported, status 1.
+TEST(Tallix2Files, ADestinationPipeWhoseReaderLeftCannotBeWritten) {
+  for (const Rom& rom : kRoms) {
+    SCOPED_TRACE(rom.type);
+    TempDir dir;
+    ASSERT_EQ(0, mkfifo(dir.File("pipe.txt").c_str(), 0600));
+    int reader = open(dir.File("pipe.txt").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    FedPipe source(dir, "codes.bin");
+    StartedProgram tallix2 = Start(dir, "codes.bin", "pipe.txt", rom.type);
+    // The read meets the end of the pipe until the program has opened it.
+    char byte;
+    for (int i = 0; i < 500 && read(reader, &byte, 1) == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    close(reader);
+    EXPECT_TRUE(source.Write(rom.bin));
+    source.Close();
+    const RunResult run = tallix2.Finish();
+    EXPECT_EQ(kBanner + kPrompt + Opening("codes.bin", "pipe.txt") +
+                  "Error: Cannot Write To pipe.txt!!\n",
+              run.out);
+    EXPECT_EQ(1, run.status);
+  }
+}
+
+// An export goes on to its last file when its console has gone (piped into
+// a program that has ended): the status tells that every file was written.
+TEST(Tallix2Files, AConsoleThatHasGoneDoesNotStopAnExport) {
+  TempDir dir;
+  std::string list;
+  for (int g = 0; g < 300; ++g) {
+    list += "\"Game " + std::to_string(g) + "\"\r\n\"Go\"\r\n80012345 0001\r\n.end\r\n";
+  }
+  dir.Write("list.txt", list);
+  RunOptions options;
+  options.folder = dir.path();
+  options.output_gone = true;
+  RunResult run = RunProgram(TALLIX2_BIN, {"list.txt", "out/", "2"}, options);
+  EXPECT_EQ("", run.err);
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ(300u, static_cast<size_t>(std::distance(
+                      std::filesystem::directory_iterator(dir.File("out")), {})));
+  EXPECT_EQ("cheats = 1\n\ncheat0_desc = \"Go\"\ncheat0_code = \"80012345+0001\"\n"
+            "cheat0_enable = true\n",
+            dir.Read("out/Game 299.cht"));
 }
 
 // A binary that holds more than one whole list, or is cut inside the ROM

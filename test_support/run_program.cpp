@@ -27,7 +27,7 @@ constexpr std::chrono::seconds kAfterKill(5);
 // What the child reports through the exec pipe when it cannot start the
 // program: the step that failed and its errno. Nothing comes when the exec
 // succeeds, as the pipe closes with it.
-enum Step : int { kInput, kOutput, kFolder, kUser, kExec };
+enum Step : int { kLimits, kInput, kOutput, kFolder, kUser, kExec };
 struct ChildFailure {
   int step;
   int error;
@@ -35,6 +35,7 @@ struct ChildFailure {
 
 const char* StepText(int step) {
   switch (step) {
+    case kLimits: return "set the limits of";
     case kInput: return "set up standard input for";
     case kOutput: return "set up standard output and error for";
     case kFolder: return "enter the folder of";
@@ -109,11 +110,20 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 // In the forked child: only async-signal-safe calls. The dup2'd descriptors
 // lose FD_CLOEXEC; every other one closes at the exec.
-[[noreturn]] void BecomeProgram(int input, int out, int err, int report, const char* folder,
+[[noreturn]] void BecomeProgram(int input, int out, int err, int report, const RunOptions& options,
                                 bool drop_root, char* const argv[], char* const envp[]) {
   ChildFailure failure{kExec, 0};
   setpgid(0, 0);
-  if (dup2(input, 0) < 0) {
+  const char* folder = options.folder.c_str();
+  bool limited = true;
+  for (const auto& [resource, limit] : options.limits) {
+    const rlimit both = {limit, limit};
+    limited = limited && setrlimit(resource, &both) == 0;
+  }
+  for (int sig : options.ignored) signal(sig, SIG_IGN);
+  if (!limited) {
+    failure.step = kLimits;
+  } else if (dup2(input, 0) < 0) {
     failure.step = kInput;
   } else if (dup2(out, 1) < 0 || dup2(err, 2) < 0) {
     failure.step = kOutput;
@@ -178,10 +188,10 @@ StartedProgram::StartedProgram(const std::string& program, const std::vector<std
     close_all();
     return;
   }
+  if (options.output_gone) CloseIf(out[0]);
   const pid_t pid = fork();
   if (pid == 0) {
-    BecomeProgram(input, out[1], err[1], report[1], options.folder.c_str(), drop_root, argv.data(),
-                  envp.data());
+    BecomeProgram(input, out[1], err[1], report[1], options, drop_root, argv.data(), envp.data());
   }
   if (pid < 0) {
     ADD_FAILURE() << "cannot fork to run " << program << ": " << std::strerror(errno);
@@ -246,7 +256,7 @@ RunResult StartedProgram::Finish() {
   };
   pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
-  int open_outputs = 2;
+  int open_outputs = out_ >= 0 ? 2 : 1;
   while (open_outputs > 0) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();

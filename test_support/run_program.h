@@ -4,6 +4,7 @@
 #ifndef TEST_SUPPORT_RUN_PROGRAM_H_
 #define TEST_SUPPORT_RUN_PROGRAM_H_
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -28,6 +29,14 @@ struct RunOptions {
   std::string stop_text;        // when not empty: the program is killed once
   int stop_count = 1;           // its standard output holds stop_text this often
   std::chrono::milliseconds deadline{60000};  // then its process group is killed
+  // Limits (resource, value) set with setrlimit before the start, as ulimit
+  // sets them.
+  std::vector<std::pair<int, rlim_t>> limits;
+  // Signals that the program starts with ignored, as nohup starts it.
+  std::vector<int> ignored;
+  // Standard output a pipe whose reader has closed before the start, as a
+  // console piped into a program that has ended: out stays empty.
+  bool output_gone = false;
 };
 
 // What a run gave.

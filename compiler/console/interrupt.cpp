@@ -38,7 +38,10 @@ void Update() {
   if (wanted) {
     struct sigaction undo = {};
     undo.sa_handler = UndoAndRaise;
-    for (size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &undo, &g_previous[i]);
+    for (size_t i = 0; i < kSignalCount; ++i) {
+      sigaction(kSignals[i], nullptr, &g_previous[i]);
+      if (g_previous[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &undo, nullptr);
+    }
   } else {
     for (size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   }
@@ -71,4 +74,9 @@ void GuardFile(int folder, const char* name) {
 void UnguardFile() {
   g_file_armed = 0;
   Update();
+}
+
+void LetRefusedWritesFail() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }

@@ -14,8 +14,16 @@ void UnguardTerminal();
 // While guarded, such a signal removes the file `name` (at most NAME_MAX
 // bytes are kept) in the open folder `folder` before the program ends. On
 // Windows Control+C, Control+Break and the console's closing do so; `name`
-// is then the whole path and `folder` is not used.
+// is then the whole path and `folder` is not used. A signal that was
+// ignored when the program started (a hang-up under nohup) stays ignored
+// while guarded: the program goes on.
 void GuardFile(int folder, const char* name);
 void UnguardFile();
+
+// From now on a write that the system refuses fails as a write, which its
+// writer reports, in place of the signal that would end the program without
+// a word: to a pipe or console whose reader has gone, or past the limit of
+// a file's size (ulimit -f). On Windows such a write fails already.
+void LetRefusedWritesFail();
 
 #endif  // COMPILER_CONSOLE_INTERRUPT_H_

@@ -32,3 +32,5 @@ void GuardFile(int, const char* name) {
 }
 
 void UnguardFile() { g_file_armed = 0; }
+
+void LetRefusedWritesFail() {}

@@ -1,5 +1,6 @@
 #include "compiler/export/export.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,31 @@ bool MayReplace(const std::vector<std::string>& paths, bool yes) {
   return true;
 }
 
+// Refuses, before anything is written, files of an export that would
+// destroy what they are written from or each other: a file that is the
+// source `source` (a link to it, say), or two files that are one (a link
+// whose target is another file of the export, there or not yet). Returns 0
+// when each file is a file of its own.
+int RefuseSharedFiles(const char* source, const std::vector<std::string>& paths) {
+  FileIdentity source_identity;
+  const bool source_known = FileIdentityOf(source, source_identity);
+  std::map<FileIdentity, size_t> seen;  // each file, by the first path that leads to it
+  for (size_t i = 0; i < paths.size(); ++i) {
+    FileIdentity identity;
+    if (!DestinationIdentity(paths[i].c_str(), identity)) continue;  // Open reports it
+    if (source_known && identity == source_identity) {
+      Print("Source And ", paths[i], " Are The Same File...ABORTING!!\n");
+      return 1;
+    }
+    const auto [first, added] = seen.emplace(identity, i);
+    if (!added) {
+      Print(paths[first->second], " And ", paths[i], " Are The Same File...ABORTING!!\n");
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // Writes one cheat file whole. Returns 0, or reports it and returns 1.
 int WriteOne(const std::string& path, const CoreFile& game) {
   Print("Writing ", path, "\n");
@@ -151,7 +177,7 @@ int Export_To_Cht(const RunSettings& run) {
   }
 
   if (to_folder) {
-    if (!MayReplace(paths, run.yes)) return 1;
+    if (RefuseSharedFiles(source, paths) || !MayReplace(paths, run.yes)) return 1;
     if (!CreateFolders(destination)) return FileError("Cannot Create Folder", destination.c_str());
   }
   for (size_t i = 0; i < kept.size(); ++i) {

@@ -2,9 +2,13 @@
 // user runs them: what the console shows, the exit status and every file
 // in the folder, and the way back in through the import.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -372,6 +376,82 @@ TEST(Export, AFileThatCannotBeWrittenStopsTheExportThere) {
     EXPECT_EQ(1, run.status);
     EXPECT_EQ(kStarCourier, dir.Read("out/Star Courier.cht"));
   }
+}
+
+// Every file of an export has the checks of a single destination: one that
+// is the source, or two that are one file, are refused before anything is
+// written, and no question comes.
+TEST(Export, FilesThatAreTheSourceOrEachOtherAreRefused) {
+  struct Case {
+    const char* name;
+    const char* from;
+    std::vector<std::pair<const char*, const char*>> links;  // (link in out/, its target)
+    const char* old_file;  // written in out/ before the run, unless null
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a file linked to the text", "list.txt", {{"Star Courier.cht", "../list.txt"}}, nullptr,
+       "Source And out/Star Courier.cht Are The Same File...ABORTING!!\n"},
+      {"a file linked to the binary", "list.bin", {{"Harbor_ Quest_.cht", "../list.bin"}},
+       nullptr, "Source And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
+      {"a dangling link to another file", "list.txt",
+       {{"Harbor_ Quest_.cht", "Star Courier.cht"}}, nullptr,
+       "out/Star Courier.cht And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
+      {"a link to another file that is there", "list.bin",
+       {{"Star Courier.cht", "sub/../Harbor_ Quest_.cht"}}, "Harbor_ Quest_.cht",
+       "out/Star Courier.cht And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("list.txt", kList);
+    CompileList(dir, "2");
+    mkdir(dir.File("out").c_str(), 0755);
+    mkdir(dir.File("out/sub").c_str(), 0755);
+    for (const auto& link : c.links) {
+      ASSERT_EQ(0, symlink(link.second, dir.File("out/"s + link.first).c_str()));
+    }
+    if (c.old_file != nullptr) dir.Write("out/"s + c.old_file, "old bytes");
+    const auto before = Files(dir);
+    RunResult run = RunTallix2(dir, {c.from, "out/", "2"}, "y");
+    EXPECT_EQ(kNotes + std::string(c.message), AfterOpening(run));
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ(before, Files(dir));
+  }
+}
+
+// An existing folder whose path is longer than PATH_MAX takes an export, as
+// it takes a compile: it is reached one folder at a time.
+TEST(Export, AFolderBeyondPathMaxTakesTheExport) {
+  TempDir dir;
+  dir.Write("list.txt", kList);
+  const std::string step(250, 'f');
+  std::string folder;
+  int deep = open(dir.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  while (folder.size() <= PATH_MAX) {
+    ASSERT_EQ(0, mkdirat(deep, step.c_str(), 0755));
+    const int inner = openat(deep, step.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    close(deep);
+    deep = inner;
+    ASSERT_GE(deep, 0);
+    folder += step + "/";
+  }
+  RunResult run = RunTallix2(dir, {"list.txt", folder, "2"});
+  EXPECT_EQ(std::string(kNotes) + "Writing " + folder + "Star Courier.cht\nWriting " + folder +
+                "Harbor_ Quest_.cht\n" + Done(2, 4),
+            AfterOpening(run));
+  EXPECT_EQ(0, run.status);
+  std::string bytes(sizeof kHarborQuest, '?');
+  const int file = openat(deep, "Harbor_ Quest_.cht", O_RDONLY | O_CLOEXEC);
+  EXPECT_GE(file, 0);
+  bytes.resize(static_cast<size_t>(std::max<ssize_t>(0, read(file, &bytes[0], bytes.size()))));
+  close(file);
+  close(deep);
+  EXPECT_EQ(kHarborQuest, bytes);
+  // The folders are too deep for the test folder's own removal.
+  RunOptions here;
+  here.folder = dir.path();
+  EXPECT_EQ(0, RunProgram("/bin/rm", {"-rf", step}, here).status);
 }
 
 TEST(Export, CheckWritesNothing) {

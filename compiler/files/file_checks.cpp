@@ -32,14 +32,57 @@ bool SameFile(const char* a, const char* b) {
          first.st_ino == second.st_ino;
 }
 
-bool CreateFolders(const std::string& path) {
-  // Each name up to a slash, and the whole path, from the top down.
-  for (size_t end = 1; end <= path.size(); ++end) {
-    if (end < path.size() && path[end] != '/') continue;
-    const std::string folder = path.substr(0, end);
-    if (mkdir(folder.c_str(), 0777) == 0) continue;
-    struct stat info;
-    if (errno != EEXIST || stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+bool FileIdentity::operator<(const FileIdentity& other) const {
+  if (device != other.device) return device < other.device;
+  if (inode != other.inode) return inode < other.inode;
+  return name < other.name;
+}
+
+bool FileIdentity::operator==(const FileIdentity& other) const {
+  return device == other.device && inode == other.inode && name == other.name;
+}
+
+bool DestinationIdentity(const char* name, FileIdentity& identity) {
+  FilePlace place(name);
+  struct stat info;
+  if (place.found() == PlaceFound::kFile) {
+    info = place.info();
+    identity.name.clear();
+  } else if (place.found() == PlaceFound::kNew && fstat(place.folder(), &info) == 0) {
+    identity.name = place.name();
+  } else {
+    return false;
   }
+  identity.device = info.st_dev;
+  identity.inode = info.st_ino;
+  return true;
+}
+
+bool FileIdentityOf(const char* name, FileIdentity& identity) {
+  struct stat info;
+  if (stat(name, &info) != 0) return false;
+  identity = {info.st_dev, info.st_ino, ""};
+  return true;
+}
+
+bool CreateFolders(const std::string& path) {
+  // Each name of the path made, or found, in the folder above it.
+  int folder = open(!path.empty() && path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  size_t from = 0;
+  while (folder >= 0 && from < path.size()) {
+    size_t slash = path.find('/', from);
+    if (slash == std::string::npos) slash = path.size();
+    const std::string step = path.substr(from, slash - from);
+    from = slash + 1;
+    if (step.empty() || step == ".") continue;
+    int inner = -1;
+    if (mkdirat(folder, step.c_str(), 0777) == 0 || errno == EEXIST) {
+      inner = openat(folder, step.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    close(folder);
+    folder = inner;
+  }
+  if (folder < 0) return false;
+  close(folder);
   return true;
 }

@@ -3,6 +3,8 @@
 #ifndef COMPILER_FILES_FILE_CHECKS_H_
 #define COMPILER_FILES_FILE_CHECKS_H_
 
+#include <sys/types.h>
+
 #include <string>
 
 // 1 when the named file can be opened for reading, else 0. A named pipe
@@ -22,9 +24,31 @@ bool IsFolder(const char* name);
 // link, or a symbolic link to the other).
 bool SameFile(const char* a, const char* b);
 
+// The one file that a name stands for, to tell whether two names are one
+// file: an existing file by its device and inode; a destination that does
+// not exist yet by its folder's device and inode and the name it would take
+// there (a dangling link's target, say).
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;  // empty for an existing file
+  bool operator<(const FileIdentity& other) const;
+  bool operator==(const FileIdentity& other) const;
+};
+
+// The identity of the file that writing the destination `name` replaces or
+// creates, its links followed as the write follows them. False when it
+// leads nowhere (links that cannot be followed, a folder that cannot be
+// reached).
+bool DestinationIdentity(const char* name, FileIdentity& identity);
+
+// The identity of the existing file `name`; false when it cannot be found.
+bool FileIdentityOf(const char* name, FileIdentity& identity);
+
 // Makes the folder `path` and each missing folder above it, as mkdir -p
 // does; a folder that is there already is fine. Returns false when one
-// cannot be made or a name on the way is no folder.
+// cannot be made or a name on the way is no folder. The folders are made
+// one inside the other, so that the path may be longer than PATH_MAX.
 bool CreateFolders(const std::string& path);
 
 #endif  // COMPILER_FILES_FILE_CHECKS_H_

@@ -492,8 +492,11 @@ std::string RenameComment(const std::string& written, const std::string& full, s
     size_t room = width - std::strlen(prefix);
     size_t end = text.size();
     if (end - start > room) {
-      size_t blank = text.rfind(' ', start + room);
-      end = blank != std::string::npos && blank > start ? blank : start + room;
+      // The last blank of this line's room, looked for within it only: a
+      // text without blanks is cut in as many steps as it has characters.
+      end = start + room;
+      while (end > start && text[end] != ' ') --end;
+      if (end == start) end = start + room;
     }
     lines += prefix;
     lines.append(text, start, end - start);
