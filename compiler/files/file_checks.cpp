@@ -32,16 +32,6 @@ bool SameFile(const char* a, const char* b) {
          first.st_ino == second.st_ino;
 }
 
-bool FileIdentity::operator<(const FileIdentity& other) const {
-  if (device != other.device) return device < other.device;
-  if (inode != other.inode) return inode < other.inode;
-  return name < other.name;
-}
-
-bool FileIdentity::operator==(const FileIdentity& other) const {
-  return device == other.device && inode == other.inode && name == other.name;
-}
-
 bool DestinationIdentity(const char* name, FileIdentity& identity) {
   FilePlace place(name);
   struct stat info;

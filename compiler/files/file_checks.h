@@ -3,8 +3,7 @@
 #ifndef COMPILER_FILES_FILE_CHECKS_H_
 #define COMPILER_FILES_FILE_CHECKS_H_
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <string>
 
 // 1 when the named file can be opened for reading, else 0. A named pipe
@@ -25,15 +24,20 @@ bool IsFolder(const char* name);
 bool SameFile(const char* a, const char* b);
 
 // The one file that a name stands for, to tell whether two names are one
-// file: an existing file by its device and inode; a destination that does
-// not exist yet by its folder's device and inode and the name it would take
-// there (a dangling link's target, say).
+// file: an existing file by its device and inode (on Windows its volume and
+// file number); a destination that does not exist yet by its folder's and
+// the name it would take there (a dangling link's target, say).
 struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
   std::string name;  // empty for an existing file
-  bool operator<(const FileIdentity& other) const;
-  bool operator==(const FileIdentity& other) const;
+  bool operator<(const FileIdentity& other) const {
+    if (device != other.device) return device < other.device;
+    return inode != other.inode ? inode < other.inode : name < other.name;
+  }
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && name == other.name;
+  }
 };
 
 // The identity of the file that writing the destination `name` replaces or

@@ -28,7 +28,7 @@ bool IsFolder(const char* name) {
 namespace {
 
 // The volume and the number of the file `name` on it, or false.
-bool FileIdentity(const char* name, BY_HANDLE_FILE_INFORMATION& info) {
+bool FileInformation(const char* name, BY_HANDLE_FILE_INFORMATION& info) {
   HANDLE file = CreateFileW(WidePath(name).c_str(), FILE_READ_ATTRIBUTES,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -44,10 +44,28 @@ bool SameFile(const char* a, const char* b) {
   // One file by two names: another letter case, its short 8.3 name, a
   // hard link.
   BY_HANDLE_FILE_INFORMATION first, second;
-  return FileIdentity(a, first) && FileIdentity(b, second) &&
+  return FileInformation(a, first) && FileInformation(b, second) &&
          first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
          first.nFileIndexHigh == second.nFileIndexHigh &&
          first.nFileIndexLow == second.nFileIndexLow;
+}
+
+bool FileIdentityOf(const char* name, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!FileInformation(name, info)) return false;
+  identity = {info.dwVolumeSerialNumber,
+              static_cast<uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow, ""};
+  return true;
+}
+
+bool DestinationIdentity(const char* name, FileIdentity& identity) {
+  // The file at the end of the name's links, else its whole path in small
+  // letters, as Windows compares names.
+  if (FileIdentityOf(name, identity)) return true;
+  std::wstring path = WidePath(name);
+  CharLowerBuffW(&path[0], static_cast<DWORD>(path.size()));
+  identity = {0, 0, Utf8(path)};
+  return true;
 }
 
 bool CreateFolders(const std::string& path) {
