@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codelist/byte_input.h"
+#include "compiler/binary/spelling.h"
 #include "compiler/console/key.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
@@ -18,7 +19,6 @@
 #include "compiler/line/line_reader.h"
 #include "compiler/rom_types/rom_type_run.h"
 #include "compiler/rom_types/rom_types.h"
-#include "compiler/walk/conversion_to_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "codelist/byte_input.h"
 #include "codelist/list_reader.h"
-#include "compiler/walk/conversion_to_text.h"
+#include "compiler/binary/spelling.h"
 
 using CodeLine = ListVisitor::Line;
 

@@ -1,7 +1,7 @@
 #include "compiler/rom_types/rom_type_run.h"
 
-#include "compiler/walk/check_binary.h"
-#include "compiler/walk/conversion_to_text.h"
+#include "compiler/binary/check_binary.h"
+#include "compiler/binary/conversion_to_text.h"
 
 CompiledList CompileText(LineReader& in, bool case_sensitive, const RomTypeInfo& rom) {
   const std::unique_ptr<ListWriter> writer = rom.new_writer();

@@ -6,7 +6,7 @@
 
 #include "compiler/rom_types/rom_types.h"
 #include "compiler/run_settings.h"
-#include "compiler/walk/compile_list.h"
+#include "compiler/compile/compile_list.h"
 
 class LineReader;
 

@@ -14,7 +14,7 @@
 #include "codelist/list_reader.h"
 #include "codelist/list_writer.h"
 #include "compiler/run_settings.h"
-#include "compiler/walk/game_walk.h"
+#include "compiler/compile/game_walk.h"
 
 struct RomTypeInfo {
   int number;        // as the command line gives it

@@ -1,4 +1,4 @@
-#include "compiler/walk/game_walk.h"
+#include "compiler/compile/game_walk.h"
 
 #include <algorithm>
 #include <cstring>

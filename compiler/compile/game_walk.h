@@ -1,11 +1,11 @@
-// compiler/walk/game_walk.h - the walk through a text code list that both
+// compiler/compile/game_walk.h - the walk through a text code list that both
 // compiles share: the games between their game lines and end lines, the
 // descriptions and code lines of their codes, the checks of every line, and
 // the counts that each record holds. The list is read once, front to back;
 // a game's record is held in memory until its end line gives its counts,
 // and is then written.
-#ifndef COMPILER_WALK_GAME_WALK_H_
-#define COMPILER_WALK_GAME_WALK_H_
+#ifndef COMPILER_COMPILE_GAME_WALK_H_
+#define COMPILER_COMPILE_GAME_WALK_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -94,4 +94,4 @@ struct WalkSettings {
 WalkResult WalkList(LineReader& in, const WalkSettings& settings, const RomRules& rules,
                     ListWriter& writer, std::string* out);
 
-#endif  // COMPILER_WALK_GAME_WALK_H_
+#endif  // COMPILER_COMPILE_GAME_WALK_H_

@@ -1,14 +1,14 @@
-// compiler/walk/compile_list.h - the frame of a compile that both ROM types
+// compiler/compile/compile_list.h - the frame of a compile that both ROM types
 // share: the source and the destination opened, the walk through the list,
 // the bytes around its games, and the report at the end.
-#ifndef COMPILER_WALK_COMPILE_LIST_H_
-#define COMPILER_WALK_COMPILE_LIST_H_
+#ifndef COMPILER_COMPILE_COMPILE_LIST_H_
+#define COMPILER_COMPILE_COMPILE_LIST_H_
 
 #include <cstdint>
 #include <string>
 
+#include "compiler/compile/game_walk.h"
 #include "compiler/run_settings.h"
-#include "compiler/walk/game_walk.h"
 
 class LineReader;
 
@@ -50,4 +50,4 @@ int ReportNotWhole(const CompiledList& list, const char* source);
 // destination then keeps its old bytes.
 int CompileList(const RunSettings& run, const ListFormat& format);
 
-#endif  // COMPILER_WALK_COMPILE_LIST_H_
+#endif  // COMPILER_COMPILE_COMPILE_LIST_H_

@@ -1,4 +1,4 @@
-#include "compiler/walk/conversion_to_text.h"
+#include "compiler/binary/spelling.h"
 
 #include <gtest/gtest.h>
 

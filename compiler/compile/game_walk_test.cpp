@@ -2,7 +2,7 @@
 // writer of its own: the writer spells each call it gets as text, so a case
 // shows which records the walk wrote, in which order, with which counts,
 // and which lines it refused.
-#include "compiler/walk/game_walk.h"
+#include "compiler/compile/game_walk.h"
 
 #include <gtest/gtest.h>
 

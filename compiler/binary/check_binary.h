@@ -1,12 +1,12 @@
-// compiler/walk/check_binary.h - the check of a binary code list: read
+// compiler/binary/check_binary.h - the check of a binary code list: read
 // through whole by its ROM type's reader, nothing written.
-#ifndef COMPILER_WALK_CHECK_BINARY_H_
-#define COMPILER_WALK_CHECK_BINARY_H_
+#ifndef COMPILER_BINARY_CHECK_BINARY_H_
+#define COMPILER_BINARY_CHECK_BINARY_H_
 
 #include <cstdint>
 
+#include "codelist/list_reader.h"
 #include "compiler/run_settings.h"
-#include "compiler/walk/conversion_to_text.h"
 
 // Checks the binary run.source with `read` (ReadList_200, ReadList_199):
 // prints the opening lines, a read error ("Cannot Read") or the damage that
@@ -15,4 +15,4 @@
 // Writes nothing. Returns 0 when the list was read whole and fits, else 1.
 int CheckBinary(const RunSettings& run, ListReader read, uint64_t limit);
 
-#endif  // COMPILER_WALK_CHECK_BINARY_H_
+#endif  // COMPILER_BINARY_CHECK_BINARY_H_

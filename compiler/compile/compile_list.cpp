@@ -1,4 +1,4 @@
-#include "compiler/walk/compile_list.h"
+#include "compiler/compile/compile_list.h"
 
 #include "codelist/characters.h"
 #include "codelist/code_types.h"

@@ -1,4 +1,4 @@
-#include "compiler/walk/check_binary.h"
+#include "compiler/binary/check_binary.h"
 
 #include "codelist/byte_input.h"
 #include "codelist/list_reader.h"
