@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -466,19 +468,41 @@ TEST(Tallix2Files, ADestinationPipeThatNobodyReadsIsRefusedAtOnce) {
   }
 }
 
-// Opens the writing end of the named pipe `path` a moment late, once
-// tallix2 waits for a writer: after 300 ms, and on a slow machine as soon
-// as the program has the pipe open for reading, for 5 seconds more; -1 when
-// nobody opened it for reading.
-int LateWriter(const std::string& path) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  int fd = -1;
-  for (int i = 0; i < 500 && fd < 0; ++i) {
-    fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Waits until the started program waits in its open of a named pipe for
+// the pipe's writer, ten seconds at most; false when it never did. The
+// kernel names the wait (wchan); where it hides the name, the system call
+// that the program is in says it.
+bool WaitsForAWriter(const StartedProgram& program) {
+  const std::string proc = "/proc/" + std::to_string(program.pid());
+  for (int i = 0; i < 10000; ++i) {
+    const std::string wchan = ReadFile(proc + "/wchan");
+    if (wchan == "wait_for_partner") return true;
+    if (wchan == "0" || wchan == kMissing) {
+      const std::string call = ReadFile(proc + "/syscall");
+      if (call.rfind(std::to_string(SYS_openat) + " ", 0) == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  return false;
+}
+
+// Opens the writing end of the named pipe `path` late, once `tallix2`
+// waits for a writer; -1 when it never did.
+int LateWriter(const StartedProgram& tallix2, const std::string& path) {
+  if (!WaitsForAWriter(tallix2)) return -1;
+  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+// Waits until the reader of the pipe that `writer` writes has read all of
+// it, ten seconds at most.
+void WaitUntilRead(int writer) {
+  int unread = 1;
+  for (int i = 0; i < 10000 && ioctl(writer, FIONREAD, &unread) == 0 && unread > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(0, unread) << "tallix2 did not read the first piece";
 }
 
 // A source pipe is read as cat reads one: the open waits for the program
@@ -503,11 +527,11 @@ TEST(Tallix2Files, ASourcePipeWaitsForItsWriterAndIsReadWhole) {
       ASSERT_EQ(0, mkfifo(dir.File(c.from).c_str(), 0600));
       dir.Write(c.to, "old bytes");
       StartedProgram tallix2 = Start(dir, c.from, c.to, rom.type);
-      const int writer = LateWriter(dir.File(c.from));
+      const int writer = LateWriter(tallix2, dir.File(c.from));
       EXPECT_GE(writer, 0) << "tallix2 did not wait for the pipe's writer";
       const size_t half = c.source.size() / 2;
       EXPECT_EQ(static_cast<ssize_t>(half), write(writer, c.source.data(), half));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (writer >= 0) WaitUntilRead(writer);
       EXPECT_EQ(static_cast<ssize_t>(c.source.size() - half),
                 write(writer, c.source.data() + half, c.source.size() - half));
       if (writer >= 0) close(writer);
@@ -528,7 +552,7 @@ TEST(Tallix2Files, ControlCEndsTheWaitForASourcePipesWriter) {
       const char* to = from[5] == 't' ? "codes.bin" : "codes.txt";
       dir.Write(to, "old bytes");
       StartedProgram tallix2 = Start(dir, from, to, rom.type);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_TRUE(WaitsForAWriter(tallix2));
       tallix2.Signal(SIGINT);
       EXPECT_EQ(128 + SIGINT, Finish(tallix2));
       EXPECT_EQ("old bytes", dir.Read(to));
@@ -600,8 +624,10 @@ TEST(Tallix2Files, AnIgnoredHangUpStaysIgnored) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_NE("", Leftovers(dir, {"codes.bin", "pipe.txt"}));
+    // No wait is needed: an ignored signal is dropped when it is sent, a
+    // fatal one ends the program then, and a handler runs as soon as the
+    // program wakes, before it reads the rest.
     tallix2.Signal(SIGHUP);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(source.Write(rom.text.substr(3)));
     source.Close();
     EXPECT_EQ(0, Finish(tallix2));

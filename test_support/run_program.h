@@ -69,6 +69,10 @@ class StartedProgram {
   // not been finished.
   void Signal(int signal) const;
 
+  // The program's process id while it runs, for a look at it in /proc;
+  // -1 when it was not started or has been finished.
+  pid_t pid() const { return pid_; }
+
   // Reads standard output and standard error until the program has closed
   // both and ended, then gives the result; once only. The deadline counts
   // from this call: at it the program's process group is killed and the
