@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support/temp_dir.h"
+
 namespace {
 
 // The reads that cross the refill of a file's buffer.
@@ -15,14 +17,13 @@ constexpr size_t kBuffer = ByteInput::kBufferSize;
 
 class ByteInputTest : public testing::Test {
  protected:
-  void SetUp() override {
-    path_ = testing::TempDir() + "byte_input_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name();
-  }
-  void TearDown() override { std::remove(path_.c_str()); }
+  // A folder of the test's own: ctest runs tests side by side, and other
+  // builds run the same tests at the same time.
+  void SetUp() override { path_ = dir_.File("bytes"); }
 
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
 
+  TempDir dir_;
   std::string path_;
 };
 

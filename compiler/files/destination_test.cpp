@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support/temp_dir.h"
+
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -30,7 +32,8 @@ std::string Pattern(size_t from, size_t count) {
 // across a flush, blocks that go to the file past it, bytes written into
 // its room. The file gets them all, in order.
 TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
-  const std::string path = testing::TempDir() + "destination_writes.txt";
+  TempDir dir;  // of its own: other builds run this test at the same time
+  const std::string path = dir.File("writes.txt");
   enum Kind { kWrite, kRoom };
   struct Step {
     Kind kind;
@@ -65,7 +68,6 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
     }
     EXPECT_TRUE(expect == ReadAll(path)) << "the file differs from the bytes written";
   }
-  std::remove(path.c_str());
 }
 
 }  // namespace

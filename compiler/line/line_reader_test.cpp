@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "codelist/byte_input.h"
+#include "test_support/temp_dir.h"
 
 namespace {
 
 class LineReaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    path_ = testing::TempDir() + "line_reader_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  }
-  void TearDown() override { std::remove(path_.c_str()); }
+  // A folder of the test's own: ctest runs tests side by side, and other
+  // builds run the same tests at the same time.
+  void SetUp() override { path_ = dir_.File("list.txt"); }
 
   // Reads the whole of `bytes`, one entry per line read, from a file; the
   // same bytes read from memory must give the same lines.
@@ -39,6 +38,7 @@ class LineReaderTest : public testing::Test {
     return lines;
   }
 
+  TempDir dir_;
   std::string path_;
 };
 
