@@ -157,7 +157,7 @@ TEST_F(ByteInputTest, PeekedBytesAreReadAgain) {
 
 TEST_F(ByteInputTest, AFolderCannotBeReadAndSaysSo) {
   ByteInput in;
-  ASSERT_TRUE(in.Open(testing::TempDir().c_str()));
+  ASSERT_TRUE(in.Open(dir_.path().c_str()));
   EXPECT_EQ(ByteInput::kEnd, in.Get());
   EXPECT_TRUE(in.Failed());
 }

@@ -147,7 +147,7 @@ TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
 
 TEST_F(LineReaderTest, AFolderCannotBeReadAndSaysSo) {
   LineReader reader;
-  ASSERT_TRUE(reader.Open(testing::TempDir().c_str()));
+  ASSERT_TRUE(reader.Open(dir_.path().c_str()));
   EXPECT_EQ("", reader.ReadLine());
   EXPECT_TRUE(reader.Ended());
   EXPECT_TRUE(reader.Failed());
