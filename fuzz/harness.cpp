@@ -218,8 +218,9 @@ uint64_t ImportBound(RomType rom, uint64_t in) {
 // out for the size), and there are at least as many "Left Out" lines as
 // entries that cannot be kept whole, as the console says. Read here from the
 // file as the import reads it.
-void CheckNothingSilentlyLost(const uint8_t* data, size_t size, const std::string& text,
-                              const std::string& console, const std::string& rom_name) {
+void CheckNothingSilentlyLost(RomType rom, const uint8_t* data, size_t size,
+                              const std::string& text, const std::string& console,
+                              const std::string& rom_name) {
   std::vector<CheatEntry> entries;
   ReadCheatFile(CheatText(std::string(reinterpret_cast<const char*>(data), size)), entries);
   if (console.find("Total Codes Read: " + std::to_string(entries.size()) + "\n") ==
@@ -243,6 +244,8 @@ void CheckNothingSilentlyLost(const uint8_t* data, size_t size, const std::strin
       continue;
     }
     CodeLines read = ReadCodeLines(entry.code);
+    // ROM type 1 keeps only the types that its firmware runs.
+    if (rom == kRom199 && read.why.empty()) read.why = RomType1Reason(read.lines);
     if (!read.why.empty() || read.lines.empty()) {
       ++faulty;
       continue;
@@ -418,7 +421,8 @@ void FuzzImport(const uint8_t* data, size_t size) {
     }
     if (!written) Fail("an import" + rom_name + " succeeded without writing its destination");
     CheckBound("the import", text.size(), size, ImportBound(rom, size));
-    CheckNothingSilentlyLost(data, size, std::string(text.begin(), text.end()), console, rom_name);
+    CheckNothingSilentlyLost(rom, data, size, std::string(text.begin(), text.end()), console,
+                             rom_name);
     // The list compiles as it stands, whether the descriptions are taken as
     // typed or not.
     for (int case_sens : {0, 1}) {
