@@ -1,7 +1,9 @@
 #include "compiler/import/import.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,19 +28,40 @@ std::string WithoutExtension(const std::string& name) {
   return name.substr(0, cut);
 }
 
+// The most bytes that an import reads: far above any cheat file (the
+// largest of the collections is 1.4 MB), so that a file of no end, or one
+// of gigabytes, is refused before it fills the memory.
+constexpr size_t kMostBytes = 64u << 20;
+
+// Why the whole of a file could not be read.
+enum class Read { kWhole, kCannotRead, kDevice, kTooLarge };
+
 // Reads the whole file `name` into bytes, as the compiles read their
-// source: a named pipe is read from its writer's open to its end.
-// Returns 0, or 1 when it cannot be opened or read.
-int ReadWholeFile(const char* name, std::string& bytes) {
+// source: a named pipe is read from its writer's open to its end. A device
+// (/dev/zero, say) is not read at all, and no more than kMostBytes are.
+Read ReadWholeFile(const char* name, std::string& bytes) {
   int fd = OpenSource(name);
-  if (fd < 0) return 1;
+  if (fd < 0) return Read::kCannotRead;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(fd);
+    return Read::kCannotRead;
+  }
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+    close(fd);
+    return Read::kDevice;
+  }
+  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.reserve(std::min(static_cast<size_t>(info.st_size), kMostBytes) + 1);
+  }
   unsigned char block[1 << 16];
-  ssize_t n;
-  while ((n = ReadSource(fd, block, sizeof block)) > 0) {
+  ssize_t n = 0;
+  while (bytes.size() <= kMostBytes && (n = ReadSource(fd, block, sizeof block)) > 0) {
     bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
   }
   close(fd);
-  return n < 0 ? 1 : 0;
+  if (bytes.size() > kMostBytes) return Read::kTooLarge;
+  return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
 int Refuse(const char* source, const char* why) {
@@ -54,13 +77,20 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   PrintOpening(check ? "Checking" : "Converting", source,
                check ? nullptr : run.destination.c_str());
   std::string bytes;
-  if (ReadWholeFile(source, bytes)) return FileError("Cannot Read", source);
+  switch (ReadWholeFile(source, bytes)) {
+    case Read::kWhole: break;
+    case Read::kCannotRead: return FileError("Cannot Read", source);
+    case Read::kDevice: return Refuse(source, "Is A Device, Not A Cheat File");
+    case Read::kTooLarge: return Refuse(source, "Is Over 64 MB: Larger Than Any Cheat File");
+  }
 
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
-  // is none of them.
+  // is none of them. The file's bytes go once read as text.
   std::vector<CheatEntry> entries;
+  const bool nul = bytes.find('\0') != std::string::npos;
   const std::string text = CheatText(bytes);
-  if (bytes.find('\0') != std::string::npos || ReadCheatFile(text, entries) == kNoLayout) {
+  std::string().swap(bytes);
+  if (nul || ReadCheatFile(text, entries) == kNoLayout) {
     return Refuse(source, "Is Not A Cheat File");
   }
   std::string base = FoldToAscii(FileOwnName(source));
@@ -71,8 +101,10 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   // A code that an export wrote in parts is one code again.
-  ImportedList list = WriteCodeList(base, game, JoinCodeParts(entries), run.rom_type, notes);
-  Print("Total Codes Read: ", entries.size(), "\n");
+  const size_t codes_read = entries.size();
+  entries = JoinCodeParts(entries);
+  ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
+  Print("Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(line, "\n");
   }

@@ -1,12 +1,18 @@
 // Runs of the built tallix2 that import a cheat file, as a user runs them,
 // each import then compiled by the same program for its ROM type.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "codelist/gs199/format.h"
 #include "codelist/gs200/format.h"
@@ -342,6 +348,62 @@ TEST(Import, RefusesAFileThatGivesNoListAndWritesNothing) {
 // /CHECK reads the cheat file through and says what the list would hold,
 // with no question and nothing written (it once asked, then wrote the
 // list); a file that gives no list is refused as without it.
+// A source that never ends, or that no cheat file could be as large as,
+// is refused before it fills the memory: run here under a memory limit of
+// 256 MB, which the reading of any of these would pass.
+TEST(Import, RefusesASourceWithoutEndOrTooLargeUnderAMemoryLimit) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a link to /dev/zero", "Error: game.cht Is A Device, Not A Cheat File!!\n"},
+      {"a 5 GB file", "Error: game.cht Is Over 64 MB: Larger Than Any Cheat File!!\n"},
+      {"a pipe fed without end", "Error: game.cht Is Over 64 MB: Larger Than Any Cheat File!!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::thread feeder;
+    std::atomic<bool> stop{false};
+    const std::string cht = dir.File("game.cht");
+    if (c.name[2] == 'l') {
+      ASSERT_EQ(0, symlink("/dev/zero", cht.c_str()));
+    } else if (c.name[2] == '5') {
+      ASSERT_TRUE(dir.Write("game.cht", "[Moon Jump]\n80012345 0001\n"));
+      ASSERT_EQ(0, truncate(cht.c_str(), off_t{5} << 30));
+    } else {
+      ASSERT_EQ(0, mkfifo(cht.c_str(), 0600));
+      feeder = std::thread([&] {
+        const int fd = open(cht.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string block = std::string(65536, ' ') + "\n[Moon Jump]\n80012345 0001\n";
+        // The write fails (EPIPE, SIGPIPE ignored) once the program has closed it.
+        while (fd >= 0 && !stop && write(fd, block.data(), block.size()) > 0) {
+        }
+        if (fd >= 0) close(fd);
+      });
+    }
+    RunOptions options;
+    options.folder = dir.path();
+    options.limits = {{RLIMIT_AS, rlim_t{256} << 20}};
+    options.deadline = std::chrono::seconds(20);
+    void (*before)(int) = signal(SIGPIPE, SIG_IGN);
+    RunResult run = RunProgram(TALLIX2_BIN, {"game.cht", "game.txt", "2"}, options);
+    stop = true;
+    if (feeder.joinable()) {
+      // A writer still waiting for its open is let go by a reader.
+      const int reader = open(cht.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      feeder.join();
+      if (reader >= 0) close(reader);
+    }
+    signal(SIGPIPE, before);
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(kBanner + Opening("game.cht", "game.txt") + c.message, run.out);
+    EXPECT_EQ(1, run.status);
+    EXPECT_FALSE(dir.Exists("game.txt"));
+  }
+}
+
 TEST(Import, ChecksTheFileAndWritesNothing) {
   const struct {
     const char* name;
