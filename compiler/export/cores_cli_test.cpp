@@ -263,6 +263,24 @@ TEST(ExportForCores, PartsTellTheirPlaceAndTheImportJoinsOnlyWholeRuns) {
     }
     EXPECT_EQ(std::vector<std::string>(c.codes.begin(), c.codes.end()), got) << text;
   }
+
+  // Joined, a code too long for one code of the ROM type is split as any
+  // long code is: 160 lines, of which an on code of ROM type 2 holds 127.
+  std::string file = "cheats = 5\n";
+  for (int k = 0; k < 5; ++k) {
+    const std::string key = "\ncheat" + std::to_string(k);
+    std::string code;
+    for (int i = 0; i < 32; ++i)
+      code += (i ? "+" : "") + std::to_string(80010000 + 2 * (32 * k + i)) + "+0001";
+    file += key + "_desc = \"Big (" + std::to_string(k + 1) + "/5)\"" + key + "_code = \"" + code +
+            "\"" + key + "_enable = true";
+  }
+  dir.Write("parts.cht", file + "\n");
+  ASSERT_EQ(0, RunTallix2(dir, "parts.cht parts.txt 2 /Y").status);
+  const std::string text = dir.Read("parts.txt");
+  EXPECT_NE(std::string::npos, text.find("\r\n\"Big 1/2\"\r\n80010000 0001\r\n")) << text;
+  EXPECT_NE(std::string::npos, text.find("\r\n\"Big 2/2\"\r\n80010254 0001\r\n")) << text;
+  EXPECT_EQ(std::string::npos, text.find("(1/5)")) << text;
 }
 
 }  // namespace
