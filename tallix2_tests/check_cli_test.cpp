@@ -255,6 +255,7 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
 // what a script feeds the commands after it stays theirs (it once lost a
 // byte).
 TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
+  SKIP_UNDER_WINE("a POSIX shell script that runs the program");
   TempDir dir;
   std::string text = "\"Star Courier\"\n\"Max Money\"\n";
   for (int i = 0; i < 60; ++i) text += "8001234 FFFF\n";

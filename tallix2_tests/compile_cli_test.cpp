@@ -479,10 +479,13 @@ TEST(Tallix2Compile, HoldsTheBinaryToTheSizeACartridgeLoads) {
     EXPECT_EQ("old list", dir.Read("old.bin"));
 
     // A device has no length of its own: the list is held to the limit all
-    // the same.
-    ASSERT_EQ(0, symlink("/dev/null", dir.File("null.bin").c_str()));
-    run = RunTallix2(dir, "over.txt null.bin " + rom, "y");
-    EXPECT_EQ(kBanner + kPrompt + Opening("over.txt", "null.bin") + c.report, run.out);
+    // the same. On Windows the device is NUL, with any extension.
+    const std::string device = ProgramsUnderWine() ? "NUL.bin" : "null.bin";
+    if (!ProgramsUnderWine()) {
+      ASSERT_EQ(0, symlink("/dev/null", dir.File(device).c_str()));
+    }
+    run = RunTallix2(dir, "over.txt " + device + " " + rom, "y");
+    EXPECT_EQ(kBanner + kPrompt + Opening("over.txt", device) + c.report, run.out);
     EXPECT_EQ(1, run.status);
   }
 }
@@ -547,6 +550,8 @@ TEST(Tallix2Compile, ReportsFilesThatCannotBeReadOrWritten) {
     ASSERT_EQ(0, symlink("/dev/full", dir.File("full.txt").c_str()));
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(1, rom) + " " + c.from + " " + c.to);
+      // Windows has no full device, and Wine does not write through links.
+      if (ProgramsUnderWine() && std::string(c.to).compare(0, 4, "full") == 0) continue;
       RunResult run = RunTallix2(dir, std::string(c.from) + " " + c.to + " " + rom, "y");
       EXPECT_EQ(kBanner + (c.exists ? kPrompt : "") + Opening(c.from, c.to) + c.error, run.out);
       EXPECT_EQ(1, run.status);

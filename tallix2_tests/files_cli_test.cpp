@@ -138,6 +138,7 @@ TEST(Tallix2Files, ADamagedBinaryGivesItsTextToANewFileAndKeepsAnOldOne) {
 // from a copy in a folder of its own there: the build's own folder may be
 // closed to other users (a checkout in a home folder of mode 0700).
 TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
+  SKIP_UNDER_WINE("a run as another user");
   TempDir programs("/tmp");
   ASSERT_EQ(0, chmod(programs.path().c_str(), 0755));
   const std::string tallix2 = programs.File("tallix2");
@@ -183,6 +184,7 @@ TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
 }
 
 TEST(Tallix2Files, KeepsTheModeOfAnOldDestinationAndGivesANewOneTheUsualMode) {
+  SKIP_UNDER_WINE("a file's mode and owner");
   mode_t mask = umask(022);
   umask(mask);  // the test's own umask, which the program inherits
   for (const Rom& rom : kRoms) {
@@ -203,6 +205,7 @@ TEST(Tallix2Files, KeepsTheModeOfAnOldDestinationAndGivesANewOneTheUsualMode) {
 }
 
 TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
+  SKIP_UNDER_WINE("symbolic links");
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
     struct Case {
@@ -239,6 +242,7 @@ TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
 }
 
 TEST(Tallix2Files, RefusesALinkThatCannotBeFollowed) {
+  SKIP_UNDER_WINE("symbolic links");
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
     struct Case {
@@ -271,6 +275,7 @@ TEST(Tallix2Files, RefusesALinkThatCannotBeFollowed) {
 // A link deep in folders whose whole path is longer than PATH_MAX, although
 // the name typed is shorter: it is followed from its own folder.
 TEST(Tallix2Files, ALinkBeyondPathMaxStaysALink) {
+  SKIP_UNDER_WINE("symbolic links");
   const std::string folder(250, 'f');
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
@@ -455,6 +460,7 @@ int Finish(StartedProgram& tallix2) {
 }
 
 TEST(Tallix2Files, ADestinationPipeThatNobodyReadsIsRefusedAtOnce) {
+  SKIP_UNDER_WINE("named pipes");
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
     TempDir dir;
@@ -509,6 +515,7 @@ void WaitUntilRead(int writer) {
 // that writes it, however late it comes, and the whole stream is read,
 // whatever pieces it comes in.
 TEST(Tallix2Files, ASourcePipeWaitsForItsWriterAndIsReadWhole) {
+  SKIP_UNDER_WINE("named pipes");
   for (const Rom& rom : kRoms) {
     struct Case {
       const char* from;
@@ -544,6 +551,7 @@ TEST(Tallix2Files, ASourcePipeWaitsForItsWriterAndIsReadWhole) {
 // Control+C while the open waits for a writer ends the program, and the
 // destination keeps its bytes.
 TEST(Tallix2Files, ControlCEndsTheWaitForASourcePipesWriter) {
+  SKIP_UNDER_WINE("signals and named pipes");
   for (const Rom& rom : kRoms) {
     for (const char* from : {"pipe.txt", "pipe.bin"}) {
       SCOPED_TRACE(std::string(rom.type) + " " + from);
@@ -583,6 +591,7 @@ TEST(Tallix2Files, AListRefusedIntoAPipeSendsNothingThroughIt) {
 // Control+C in the middle of a compile: the source is a pipe that has given
 // only half of the list, so the program is still reading when it is hit.
 TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
+  SKIP_UNDER_WINE("signals");
   for (const Rom& rom : kRoms) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
       SCOPED_TRACE(std::string(rom.type) + " " + std::to_string(sig));

@@ -140,6 +140,7 @@ TEST(Tallix2, SlashYOverwritesWithoutAsking) {
 // A script that converts in a loop over its standard input: with /Y the
 // runs leave the loop's input to the loop.
 TEST(Tallix2, SlashYLeavesTheInputOfAReadLoopAlone) {
+  SKIP_UNDER_WINE("a POSIX shell script that runs the program");
   TempDir dir;
   dir.Write("list.txt", kList);
   for (const char* name : {"a.bin", "b.bin", "c.bin"}) dir.Write(name, kOldBin);

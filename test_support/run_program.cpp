@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -160,11 +161,34 @@ size_t Count(const std::string& text, const std::string& what) {
 
 }  // namespace
 
+bool ProgramsUnderWine() {
+  const char* folder = std::getenv("PSX_TEST_WINDOWS");
+  return folder != nullptr && *folder != '\0';
+}
+
+namespace {
+
+// The program to run, as the first arguments of execve: `program` itself,
+// or with PSX_TEST_WINDOWS set, for tallix2, veltrup and veltrup-sim, Wine
+// and the .exe of that name in the folder PSX_TEST_WINDOWS names.
+std::vector<std::string> WindowsProgram(const std::string& program) {
+  const char* folder = std::getenv("PSX_TEST_WINDOWS");
+  const std::string name = program.substr(program.rfind('/') + 1);
+  if (!ProgramsUnderWine() || (name != "tallix2" && name != "veltrup" && name != "veltrup-sim")) {
+    return {program};
+  }
+  const char* wine = std::getenv("PSX_TEST_WINE");
+  return {wine != nullptr && *wine != '\0' ? wine : "/usr/bin/wine",
+          std::string(folder) + "/" + name + ".exe"};
+}
+
+}  // namespace
+
 StartedProgram::StartedProgram(const std::string& program, const std::vector<std::string>& args,
                                const RunOptions& options)
     : options_(options) {
   // Everything the child needs, made before the fork.
-  std::vector<std::string> arg_text = {program};
+  std::vector<std::string> arg_text = WindowsProgram(program);
   arg_text.insert(arg_text.end(), args.begin(), args.end());
   std::vector<char*> argv = Pointers(arg_text);
   std::vector<std::string> env_text = Environment(options.env_drop_prefix, options.env);

@@ -92,4 +92,15 @@ class StartedProgram {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const RunOptions& options = RunOptions{});
 
+// True when the programs run are the Windows ones, under Wine: with
+// PSX_TEST_WINDOWS set to the folder of their .exe files, every program is
+// run as `wine FOLDER/NAME.exe` with the same arguments (PSX_TEST_WINE may
+// name another wine).
+bool ProgramsUnderWine();
+
+// Leaves out, under Wine only, a test of what Wine cannot show (a signal, a
+// symbolic link, a terminal, a file's permissions): `why` says what.
+#define SKIP_UNDER_WINE(why) \
+  if (ProgramsUnderWine()) GTEST_SKIP() << "cannot hold under Wine: " << (why)
+
 #endif  // TEST_SUPPORT_RUN_PROGRAM_H_

@@ -443,6 +443,7 @@ std::string Screen(const std::string& out) {
 // the start of the data, and blanks them before the completion message: the
 // screen ends as off a terminal, and the card gets the same bytes.
 TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
+  SKIP_UNDER_WINE("a terminal");
   const std::string list = ListOfSize(4096);
   ASSERT_TRUE(WriteFile(Path("codes.bin"), list));
   Options options;
@@ -585,6 +586,7 @@ TEST_F(VeltrupSim, SaysHowLargeACountMayBe) {
 // the program runs as an unprivileged user (nobody, 65534), from a copy in a
 // folder under /tmp that such a user can reach.
 TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
+  SKIP_UNDER_WINE("a run as another user");
   dir_.emplace("/tmp");
   ASSERT_EQ(0, chmod(dir_->path().c_str(), 0777));
   ASSERT_TRUE(WriteFile(Path("veltrup-sim"), ReadFile(VELTRUP_SIM_BIN)));

@@ -8,10 +8,14 @@
 #include "compiler/files/file_checks.h"
 
 int FileExists(const char* fname) {
+  // A folder counts, as on Linux, where it opens: reading it then fails.
   const int fd = OpenSource(fname);
-  if (fd < 0) return 0;
-  _close(fd);
-  return 1;
+  if (fd >= 0) {
+    _close(fd);
+    return 1;
+  }
+  const DWORD attributes = GetFileAttributesW(WidePath(fname).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool DestinationExists(const char* name) {

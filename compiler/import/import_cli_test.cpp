@@ -438,6 +438,7 @@ TEST(Import, ChecksTheFileAndWritesNothing) {
 }
 
 TEST(Import, ReplacesTheDestinationKeepingItsModeAndLink) {
+  SKIP_UNDER_WINE("a file's mode and symbolic links");
   TempDir dir;
   dir.Write("pinball.CHT", kBracketedFile);
   dir.Write("kept.txt", "old list");

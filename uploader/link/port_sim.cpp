@@ -123,7 +123,7 @@ uint8_t SimCard::ReadPort(uint16_t port) {
 
 int SimCard::TraceTo(const std::string& path) {
   if (trace_file_ != nullptr) std::fclose(trace_file_);
-  trace_file_ = std::fopen(path.c_str(), "w");
+  trace_file_ = std::fopen(path.c_str(), "wb");
   if (trace_file_ == nullptr) return 1;
   std::setvbuf(trace_file_, nullptr, _IOLBF, 0);
   return 0;
