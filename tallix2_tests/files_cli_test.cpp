@@ -648,6 +648,7 @@ TEST(Tallix2Files, AnIgnoredHangUpStaysIgnored) {
 // A write past the limit of a file's size (ulimit -f) is a failed write:
 // reported, status 1, the old destination kept and no temporary file left.
 TEST(Tallix2Files, AWritePastTheFileSizeLimitFails) {
+  SKIP_UNDER_WINE("a file size limit and its signal");
   for (const Rom& rom : kRoms) {
     for (bool compile : {true, false}) {
       const char* from = compile ? "codes.txt" : "codes.bin";
@@ -675,6 +676,7 @@ TEST(Tallix2Files, AWritePastTheFileSizeLimitFails) {
 // A destination pipe whose reader leaves before the list is written is a
 // destination that cannot take it: reported, status 1.
 TEST(Tallix2Files, ADestinationPipeWhoseReaderLeftCannotBeWritten) {
+  SKIP_UNDER_WINE("named pipes");
   for (const Rom& rom : kRoms) {
     SCOPED_TRACE(rom.type);
     TempDir dir;

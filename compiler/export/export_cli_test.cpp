@@ -382,6 +382,7 @@ TEST(Export, AFileThatCannotBeWrittenStopsTheExportThere) {
 // is the source, or two that are one file, are refused before anything is
 // written, and no question comes.
 TEST(Export, FilesThatAreTheSourceOrEachOtherAreRefused) {
+  SKIP_UNDER_WINE("symbolic links");
   struct Case {
     const char* name;
     const char* from;
@@ -423,6 +424,7 @@ TEST(Export, FilesThatAreTheSourceOrEachOtherAreRefused) {
 // An existing folder whose path is longer than PATH_MAX takes an export, as
 // it takes a compile: it is reached one folder at a time.
 TEST(Export, AFolderBeyondPathMaxTakesTheExport) {
+  SKIP_UNDER_WINE("a path beyond PATH_MAX, which Wine's own calls on Linux are held to");
   TempDir dir;
   dir.Write("list.txt", kList);
   const std::string step(250, 'f');
