@@ -23,6 +23,7 @@ volatile sig_atomic_t g_file_armed = 0;
 
 struct sigaction g_previous[kSignalCount];
 bool g_installed = false;
+sigset_t g_mask_before_hold;  // the signal mask that ReleaseSignals puts back
 
 void UndoAndRaise(int sig) {
   if (g_terminal_armed) tcsetattr(STDIN_FILENO, TCSANOW, &g_mode);
@@ -75,6 +76,15 @@ void UnguardFile() {
   g_file_armed = 0;
   Update();
 }
+
+void HoldSignals() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int sig : kSignals) sigaddset(&held, sig);
+  sigprocmask(SIG_BLOCK, &held, &g_mask_before_hold);
+}
+
+void ReleaseSignals() { sigprocmask(SIG_SETMASK, &g_mask_before_hold, nullptr); }
 
 void LetRefusedWritesFail() {
   signal(SIGPIPE, SIG_IGN);

@@ -20,6 +20,14 @@ void UnguardTerminal();
 void GuardFile(int folder, const char* name);
 void UnguardFile();
 
+#ifndef _WIN32
+// Such signals wait from HoldSignals to ReleaseSignals, and then come: a
+// file made and guarded in between is never left behind by one that comes
+// after the file is made and before it is guarded.
+void HoldSignals();
+void ReleaseSignals();
+#endif
+
 // From now on a write that the system refuses fails as a write, which its
 // writer reports, in place of the signal that would end the program without
 // a word: to a pipe or console whose reader has gone, or past the limit of

@@ -72,14 +72,17 @@ int Destination::Open(const char* name) {
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return 0;
   }
+  // A program ended by Control+C leaves no half-written file behind, also
+  // when the signal comes as the file is made.
+  HoldSignals();
   fd_ = CreateTemporary(folder_, target_, temp_);
+  if (fd_ >= 0) GuardFile(folder_, temp_.c_str());
+  ReleaseSignals();
   if (fd_ < 0) {
     temp_.clear();
     return FileError("Cannot Create", name);
   }
   replaces_ = exists;
-  // A program ended by Control+C leaves no half-written file behind.
-  GuardFile(folder_, temp_.c_str());
   // The mode the destination has, or would get as a new file. Its owner is
   // kept where the system lets us (root replacing another user's file).
   mode_t mode;
