@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "compiler/console/print.h"
+
 // The direction of a conversion, from the names of the two files.
 enum class Direction {
   kNone,      // the names give none
@@ -34,6 +36,7 @@ struct RunSettings {
   bool check_only = false;      // /CHECK: the source is only checked, nothing is written
   bool yes = false;             // /Y: an existing destination is replaced without a question
   std::string unknown_switch;   // the first switch that is none of these; empty when none
+  Console console;              // where the run's texts go: standard output, or a test's string
 };
 
 #endif  // COMPILER_RUN_SETTINGS_H_

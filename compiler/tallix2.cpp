@@ -5,7 +5,7 @@
 #include "codelist/program_start.h"
 #include "compiler/command_line.h"
 #include "compiler/console/interrupt.h"
-#include "compiler/console/key.h"
+#include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/export/export.h"
 #include "compiler/files/file_checks.h"
@@ -28,28 +28,29 @@ constexpr char kForms[] =
     "    LIST.txt|LIST.bin GAME.cht - Exports A List Of One Game To A Cheat File\n"
     "    LIST.txt|LIST.bin FOLDER/  - Exports A Cheat File For Each Game To FOLDER\n";
 
-int Usage() {
-  Print(
-      "Format: tallix2 <source file> <destination file> <rom type>\n"
-      "  Filenames: Need .txt or .bin to be recognized.\n",
-      kForms, RomTypeUsage(),
-      "Switches:\n"
-      " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
-      " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
-      " /Y - Overwrites An Existing Destination Without Asking.\n");
+int Usage(const Console& console) {
+  Print(console,
+        "Format: tallix2 <source file> <destination file> <rom type>\n"
+        "  Filenames: Need .txt or .bin to be recognized.\n",
+        kForms, RomTypeUsage(),
+        "Switches:\n"
+        " /CASE - Is Case Sensitive For Txt to Bin Conversion.\n"
+        " /CHECK - Reports Every Error Of A List And Its Size, Writes Nothing.\n"
+        " /Y - Overwrites An Existing Destination Without Asking.\n");
   return 1;
 }
 
 // Runs the converter of run.rom_type in run.direction. Returns 0 when the
 // destination holds the whole conversion, else 1.
 int Dispatch(const RunSettings& run) {
+  const Console& console = run.console;
   const RomTypeInfo* rom = FindRomType(run.rom_type);
   if (rom == nullptr) {
-    Print("Invalid Type: Please Re-Enter with ", RomTypeNumbers());
+    Print(console, "Invalid Type: Please Re-Enter with ", RomTypeNumbers());
     return 1;
   }
   if (!rom->Converted()) {
-    Print("Sorry This Type is Not Implemented yet!!");
+    Print(console, "Sorry This Type is Not Implemented yet!!");
     return 1;
   }
   if (IsExport(run.direction)) return Export_To_Cht(run);
@@ -62,28 +63,30 @@ int Dispatch(const RunSettings& run) {
 
 int main(int count, char** values) {
   ProgramArguments arguments(count, values);
+  const Console console;  // standard output
   const int arg = arguments.count();
   char** const pass = arguments.values();
   LetRefusedWritesFail();
   // --version, --help and -h count only as the one argument.
   const char* only = arg == 2 ? pass[1] : "";
   if (std::strcmp(only, "--version") == 0) {
-    Print("tallix2 " PSX_TOOLS_VERSION " (Code Compiler ", kCompilerVersion, ")\n");
+    Print(console, "tallix2 " PSX_TOOLS_VERSION " (Code Compiler ", kCompilerVersion, ")\n");
     return 0;
   }
-  Print(" <KALDRI Psx Code Compiler ", kCompilerVersion,
+  Print(console, " <KALDRI Psx Code Compiler ", kCompilerVersion,
         ">\n"
         " <TALLIX2 - www.kaldri-psx.example.org>\n"
         " <By Orrin Valemont - orrin@kaldri-psx.example.org>\n\n");
   if (std::strcmp(only, "--help") == 0 || std::strcmp(only, "-h") == 0) {
-    Usage();  // asked for, so no refusal
+    Usage(console);  // asked for, so no refusal
     return 0;
   }
-  if (arg < 4) return Usage();
+  if (arg < 4) return Usage(console);
 
   RunSettings run = ReadArguments(arg, pass);
   if (!run.unknown_switch.empty()) {
-    Print("Invalid Switch ", run.unknown_switch, ": Please Re-Enter With /CASE, /CHECK Or /Y\n");
+    Print(console, "Invalid Switch ", run.unknown_switch,
+          ": Please Re-Enter With /CASE, /CHECK Or /Y\n");
     return 1;
   }
   // A folder that is there is an export's folder, also named without its
@@ -99,15 +102,12 @@ int main(int count, char** values) {
     }
   }
   if (run.direction == Direction::kNone) {
-    Print("Invalid Filenames: Please Re-Enter With .bin & .txt\n", kForms);
+    Print(console, "Invalid Filenames: Please Re-Enter With .bin & .txt\n", kForms);
     return 1;
   }
   const char* source = run.source.c_str();
   const char* destination = run.destination.c_str();
-  if (FileExists(source) != 1) {
-    Print("Source Filename Is Not A Valid File...ABORTING!!\n");
-    return 1;
-  }
+  if (FileExists(source) != 1) return Abort(console, "Source Filename Is Not A Valid File");
   // A check writes nothing: the destination only gives the direction. An
   // export to a folder checks its files itself, once it knows their names.
   const bool folder =
@@ -115,17 +115,10 @@ int main(int count, char** values) {
   const bool writes = !run.check_only && !folder;
   // Writing the destination would destroy the source.
   if (writes && SameFile(source, destination)) {
-    Print("Source And Destination Are The Same File...ABORTING!!\n");
-    return 1;
+    return Abort(console, "Source And Destination Are The Same File");
   }
-  if (writes && !run.yes && DestinationExists(destination)) {
-    Print("Second Filename Exists Already, Overwrite? (y/n) ");
-    int test = ReadKey();
-    if (test != 'y' && test != 'Y') {
-      Print("\n'y' Key Not Pressed... ABORTING!!\n");
-      return 1;
-    }
-    Print("\n");
+  if (writes && !run.yes && DestinationExists(destination) && !MayReplaceDestination(console)) {
+    return 1;
   }
   return Dispatch(run);
 }

@@ -1,14 +1,12 @@
 #include "fuzz/harness.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -33,17 +31,12 @@ namespace {
 // The files of one process, all in its private folder.
 // The cheat file's name gives the game name: one that is fitted to 30
 // characters by dropping its groups, and cut at a word when the game is split.
-const char* const kFileNames[] = {"list.txt",
-                                  "list.bin",
-                                  "back.txt",
-                                  "again.bin",
-                                  "Lantern Keep Of The Far Valley (Europe) [!].cht",
-                                  "console.txt"};
-enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kConsole, kFileCount };
+const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
+                                  "Lantern Keep Of The Far Valley (Europe) [!].cht"};
+enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kFileCount };
 
 std::string g_folder;
 std::string g_paths[kFileCount];
-int g_saved_stdout = -1;  // standard output, sent to kConsole during a converter run
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "\ntallix2 fuzz finding: %s\n", what.c_str());
@@ -105,21 +98,9 @@ int Run(int (*converter)(const RunSettings&), FileIndex from, FileIndex to, int 
   run.rom_type = rom_type;
   run.case_sensitive = case_sens != 0;
   run.check_only = check_only != 0;
-
-  std::cout.flush();
-  std::fflush(stdout);
-  const int console_fd =
-      open(g_paths[kConsole].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (console_fd < 0 || dup2(console_fd, STDOUT_FILENO) < 0) Fail("cannot catch standard output");
-  close(console_fd);
+  console->clear();
+  run.console = Console(*console);
   int result = converter(run);
-  std::cout.flush();
-  std::fflush(stdout);
-  if (dup2(g_saved_stdout, STDOUT_FILENO) < 0) Fail("cannot restore standard output");
-  std::cout.clear();
-  std::vector<uint8_t> bytes;
-  ReadFile(g_paths[kConsole], bytes);
-  console->assign(bytes.begin(), bytes.end());
 
   if (result != 0 && result != 1) Fail("a converter returned " + std::to_string(result));
   CheckNoStrayFiles();
@@ -307,11 +288,6 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
 }  // namespace
 
 void Initialize() {
-  // Both descriptors are kept above 2: descriptor 0 is free when the
-  // target was started with standard input closed, and is closed below.
-  g_saved_stdout = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (g_saved_stdout < 0) Fail("cannot set up standard output");
-
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern =
       std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tallix2-fuzz-XXXXXX";

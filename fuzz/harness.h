@@ -1,6 +1,7 @@
 // fuzz/harness.h - what the fuzz targets of tallix2's converters and of its
 // cheat file import share: a private folder for their files, a converter run
-// with the console silenced, and the properties that every run must show.
+// with its console gathered in a string, and the properties that every run
+// must show.
 #ifndef FUZZ_HARNESS_H_
 #define FUZZ_HARNESS_H_
 

@@ -1,6 +1,6 @@
 // tallix2_tests/converter_test.h - the fixture of the tests that call one ROM
 // type's two converters directly: each test its own pair of files, and the
-// console captured.
+// console gathered in a string.
 #ifndef TALLIX2_TESTS_CONVERTER_TEST_H_
 #define TALLIX2_TESTS_CONVERTER_TEST_H_
 
@@ -60,10 +60,9 @@ class ConverterTest : public testing::Test {
     run_.source = from;
     run_.destination = to;
     run_.case_sensitive = case_sens != 0;
-    testing::internal::CaptureStdout();
-    int status = convert(run_);
-    out_ = testing::internal::GetCapturedStdout();
-    return status;
+    out_.clear();
+    run_.console = Console(out_);
+    return convert(run_);
   }
 
   Converters converters_;

@@ -89,25 +89,25 @@ class TextWriter : public ListVisitor {
 
 int ConvertToText(const RunSettings& run, ListReader read, const Spelling& words) {
   const char* from = run.source.c_str();
-  PrintOpening("Converting", from, run.destination.c_str());
+  PrintOpening(run.console, "Converting", from, run.destination.c_str());
   ByteInput in;
-  if (!in.Open(from)) return FileError("Cannot Read", from);
+  if (!in.Open(from)) return FileError(run.console, "Cannot Read", from);
   Destination out;
-  if (out.Open(run.destination.c_str())) return 1;
+  if (out.Open(run.console, run.destination.c_str())) return 1;
 
   TextWriter writer(out, words);
   const ListDamage damage = read(in, writer);
-  if (in.Failed()) return FileError("Cannot Read", from);
+  if (in.Failed()) return FileError(run.console, "Cannot Read", from);
   if (damage.what == nullptr) {
     if (out.Commit()) return 1;
-    Print("Done Converting to Text.");
+    Print(run.console, "Done Converting to Text.");
     return 0;
   }
-  DamageError(damage);
+  DamageError(run.console, damage);
   // What was read whole is kept in a new file, never over an old one.
   if (out.Replaces()) {
     out.Abandon();
-    PrintKeptDestination(run.destination.c_str());
+    PrintKeptDestination(run.console, run.destination.c_str());
   } else {
     out.Commit();
   }

@@ -14,13 +14,13 @@ namespace {
 // the destination abandoned, so that it keeps its old bytes. Otherwise the
 // destination gets the list and is put in place. Returns 0 when it holds
 // the whole list, else 1.
-int EndCompile(const CompiledList& list, const char* source, Destination& out,
-               const ListFormat& format) {
+int EndCompile(const Console& console, const CompiledList& list, const char* source,
+               Destination& out, const ListFormat& format) {
   if (!list.Whole(format.limit)) {
     // Before the report, whose pause may be where the user presses
     // Control+C.
     out.Abandon();
-    return ReportNotWhole(list, source);
+    return ReportNotWhole(console, list, source);
   }
   out.Write(list.bytes);
   return out.Commit();
@@ -28,32 +28,36 @@ int EndCompile(const CompiledList& list, const char* source, Destination& out,
 
 // Prints a line of a check's warnings: "14 Code Lines Of Type D0 Need
 // Firmware 2.2 Or Later (Lines 12, 40, 41, ...)".
-void PrintWarning(const CodeWarning& w) {
+void PrintWarning(const Console& console, const CodeWarning& w) {
   const bool one = w.count == 1;
   if (w.kind == CodeWarningKind::kWrittenAsWord) {
     // "2 Descriptions Hold %, Which The Conversion To Text Writes As A Word
     // (Lines 4, 9)"
-    Print(w.count, one ? " Description Holds " : " Descriptions Hold ", static_cast<char>(w.type),
-          ", Which The Conversion To Text Writes As A Word");
+    Print(console, w.count, one ? " Description Holds " : " Descriptions Hold ",
+          static_cast<char>(w.type), ", Which The Conversion To Text Writes As A Word");
   } else {
-    Print(w.count, one ? " Code Line Of Type " : " Code Lines Of Type ", HexDigit(w.type >> 4u),
-          HexDigit(w.type));
+    Print(console, w.count, one ? " Code Line Of Type " : " Code Lines Of Type ",
+          HexDigit(w.type >> 4u), HexDigit(w.type));
   }
   switch (w.kind) {
     case CodeWarningKind::kNeedsFirmware:
-      Print(one ? " Needs Firmware " : " Need Firmware ", FindCodeType(w.type).version,
+      Print(console, one ? " Needs Firmware " : " Need Firmware ", FindCodeType(w.type).version,
             " Or Later");
       break;
-    case CodeWarningKind::kNoFirmware: Print(one ? " Is" : " Are", " Run By No Firmware"); break;
-    case CodeWarningKind::kOddAddress: Print(one ? " Has" : " Have", " An Odd Address"); break;
+    case CodeWarningKind::kNoFirmware:
+      Print(console, one ? " Is" : " Are", " Run By No Firmware");
+      break;
+    case CodeWarningKind::kOddAddress:
+      Print(console, one ? " Has" : " Have", " An Odd Address");
+      break;
     case CodeWarningKind::kOutsideRam:
-      Print(one ? " Has" : " Have", " An Address Outside The Console's RAM");
+      Print(console, one ? " Has" : " Have", " An Address Outside The Console's RAM");
       break;
     case CodeWarningKind::kWrittenAsWord: break;
   }
-  Print(one ? " (Line " : " (Lines ");
-  for (size_t i = 0; i < w.lines.size(); ++i) Print(i == 0 ? "" : ", ", w.lines[i]);
-  Print(w.count > w.lines.size() ? ", ...)\n" : ")\n");
+  Print(console, one ? " (Line " : " (Lines ");
+  for (size_t i = 0; i < w.lines.size(); ++i) Print(console, i == 0 ? "" : ", ", w.lines[i]);
+  Print(console, w.count > w.lines.size() ? ", ...)\n" : ")\n");
 }
 
 // Ends a check of `source`: every refused line, as many as the table holds
@@ -61,19 +65,22 @@ void PrintWarning(const CodeWarning& w) {
 // the list takes against `limit`, and over it the last game that still
 // fits. The report pauses unless `yes` (/Y). Returns 0 when the list would
 // compile whole within the limit, else 1.
-int EndCheck(const WalkResult& result, const char* source, uint64_t limit, bool yes) {
-  if (result.read_failed) return FileError("Cannot Read", source);
-  DisplayErrors(result.refusals, !yes);
+int EndCheck(const Console& console, const WalkResult& result, const char* source, uint64_t limit,
+             bool yes) {
+  if (result.read_failed) return FileError(console, "Cannot Read", source);
+  DisplayErrors(console, result.refusals, !yes);
   if (result.unlisted > 0) {
-    Print("And ", result.unlisted, result.unlisted == 1 ? " More Error\n" : " More Errors\n");
+    Print(console, "And ", result.unlisted,
+          result.unlisted == 1 ? " More Error\n" : " More Errors\n");
   }
-  for (const CodeWarning& w : result.warnings) PrintWarning(w);
-  Print(result.size, " Of ", limit, " Bytes Used\n");
+  for (const CodeWarning& w : result.warnings) PrintWarning(console, w);
+  Print(console, result.size, " Of ", limit, " Bytes Used\n");
   if (result.size > limit) {
     if (result.fit_line == 0) {
-      Print("Not Even The First Game Fits\n");
+      Print(console, "Not Even The First Game Fits\n");
     } else {
-      Print("The Last Game That Fits Is \"", result.fit_name, "\" At Line ", result.fit_line, "\n");
+      Print(console, "The Last Game That Fits Is \"", result.fit_name, "\" At Line ",
+            result.fit_line, "\n");
     }
   }
   return result.refusals.empty() && result.size <= limit ? 0 : 1;
@@ -81,20 +88,20 @@ int EndCheck(const WalkResult& result, const char* source, uint64_t limit, bool 
 
 }  // namespace
 
-int ReportNotWhole(const CompiledList& list, const char* source) {
+int ReportNotWhole(const Console& console, const CompiledList& list, const char* source) {
   const WalkResult& result = list.result;
-  if (result.read_failed) return FileError("Cannot Read", source);
+  if (result.read_failed) return FileError(console, "Cannot Read", source);
   if (!result.refusals.empty()) {
-    DisplayErrors(result.refusals);
+    DisplayErrors(console, result.refusals);
     return 1;
   }
-  Print(
-      "Error: File Hax Exceeded Max Size!!\n"
-      "       Delete Some Codes And Try Again!");
+  Print(console,
+        "Error: File Hax Exceeded Max Size!!\n"
+        "       Delete Some Codes And Try Again!");
   if (list.show_length) {
-    Print("\nFile Generated is ", result.size, ".  Should Be Less Than ", list.limit);
+    Print(console, "\nFile Generated is ", result.size, ".  Should Be Less Than ", list.limit);
   }
-  Print("\n");
+  Print(console, "\n");
   return 1;
 }
 
@@ -120,25 +127,26 @@ CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListForm
 }
 
 int CompileList(const RunSettings& run, const ListFormat& format) {
+  const Console& console = run.console;
   const char* source = run.source.c_str();
   const bool check = run.check_only;
-  PrintOpening(check ? "Checking" : "Converting", source,
+  PrintOpening(console, check ? "Checking" : "Converting", source,
                check ? nullptr : run.destination.c_str());
   LineReader in;
-  if (!in.Open(source)) return FileError("Cannot Read", source);
+  if (!in.Open(source)) return FileError(console, "Cannot Read", source);
   if (check) {
     WalkSettings settings{run.case_sensitive, /*check=*/true, format.writer.Before().size(),
                           format.writer.After().size(), format.limit};
     WalkResult result = WalkList(in, settings, format.rules, format.writer, nullptr);
-    return EndCheck(result, source, format.limit, run.yes);
+    return EndCheck(console, result, source, format.limit, run.yes);
   }
 
   // The list is held until it is whole and within the limit, so that even a
   // device or a pipe gets nothing of a list that is refused.
   Destination out;
-  if (out.Open(run.destination.c_str())) return 1;
+  if (out.Open(console, run.destination.c_str())) return 1;
   CompiledList list = CompileInMemory(in, run.case_sensitive, format);
-  if (EndCompile(list, source, out, format)) return 1;
-  PrintTotals(list.result.games, list.result.codes);
+  if (EndCompile(console, list, source, out, format)) return 1;
+  PrintTotals(console, list.result.games, list.result.codes);
   return 0;
 }

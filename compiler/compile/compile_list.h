@@ -36,10 +36,10 @@ struct CompiledList {
 // typed with `case_sensitive`. Prints nothing.
 CompiledList CompileInMemory(LineReader& in, bool case_sensitive, const ListFormat& format);
 
-// Reports why `list`, compiled from `source`, is not whole: the source
+// Reports on `console` why `list`, compiled from `source`, is not whole: the source
 // could not be read, the syntax errors, or the size over the limit, as a
 // compile reports them. Returns 1.
-int ReportNotWhole(const CompiledList& list, const char* source);
+int ReportNotWhole(const Console& console, const CompiledList& list, const char* source);
 
 // Compiles the text list run.source into run.destination, descriptions as
 // typed with run.case_sensitive; with run.check_only only checks it: every

@@ -1,5 +1,7 @@
 #include "compiler/console/messages.h"
 
+#include <string>
+
 #include "compiler/console/key.h"
 #include "compiler/console/print.h"
 
@@ -34,47 +36,78 @@ const ErrorText kErrorTexts[] = {
     {kErrAfterQuote, " Has Text After Its Closing Quote Other Than .off\n", "Error Type #25\n"},
 };
 
-}  // namespace
-
-void PrintOpening(const char* verb, const char* source, const char* destination) {
-  Print("100% Working - No Known Bugs\n\n", verb, " ", source);
-  if (destination != nullptr) Print(" to ", destination);
-  Print(" ... Please Wait...\n");
+// Asks "<what exists> Already, Overwrite? (y/n) " and reads the answer.
+bool MayReplace(const Console& console, std::string_view exists) {
+  Print(console, exists, " Already, Overwrite? (y/n) ");
+  const int key = ReadKey();
+  if (key != 'y' && key != 'Y') {
+    Print(console, "\n'y' Key Not Pressed... ABORTING!!\n");
+    return false;
+  }
+  Print(console, "\n");
+  return true;
 }
 
-void PrintTotals(uint64_t games, uint64_t codes) {
-  Print("Total Games Compiled: ", games, "\nTotal Codes Compiled: ", codes,
+}  // namespace
+
+void PrintOpening(const Console& console, const char* verb, const char* source,
+                  const char* destination) {
+  Print(console, "100% Working - No Known Bugs\n\n", verb, " ", source);
+  if (destination != nullptr) Print(console, " to ", destination);
+  Print(console, " ... Please Wait...\n");
+}
+
+void PrintTotals(const Console& console, uint64_t games, uint64_t codes) {
+  Print(console, "Total Games Compiled: ", games, "\nTotal Codes Compiled: ", codes,
         "\nDone Converting to Bin.\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!");
 }
 
-void DisplayErrors(const std::vector<Refusal>& refusals, bool may_pause) {
+void DisplayErrors(const Console& console, const std::vector<Refusal>& refusals, bool may_pause) {
   int Lines = 0;
   for (const Refusal& r : refusals) {
     for (const ErrorText& e : kErrorTexts) {
       if (e.error != r.error) continue;
-      Print("Syntax Error:  Fatal Error!!\n  Line ", r.line, e.message, e.type_line);
+      Print(console, "Syntax Error:  Fatal Error!!\n  Line ", r.line, e.message, e.type_line);
     }
     ++Lines;
     if (Lines == kPauseAfter && may_pause) {
-      Print("Press Any Key to Continue..\n");
+      Print(console, "Press Any Key to Continue..\n");
       ReadKey();
     }
   }
 }
 
-int FileError(const char* what, const char* name) {
-  Print("Error: ", what, " ", name, "!!\n");
+int Refuse(const Console& console, std::string_view subject, std::string_view why) {
+  Print(console, "Error: ", subject, " ", why, "!!\n");
   return 1;
 }
 
-int DamageError(const ListDamage& damage) {
-  Print("Error: ", damage.what, " At Byte ", damage.offset, "!!\n");
+int Abort(const Console& console, std::string_view why) {
+  Print(console, why, "...ABORTING!!\n");
+  return 1;
+}
+
+int FileError(const Console& console, const char* what, const char* name) {
+  return Refuse(console, what, name);
+}
+
+int DamageError(const Console& console, const ListDamage& damage) {
+  Refuse(console, damage.what, "At Byte " + std::to_string(damage.offset));
   if (damage.other_rom_type != 0) {
-    Print("This Looks Like A ROM Type ", damage.other_rom_type, " List\n");
+    Print(console, "This Looks Like A ROM Type ", damage.other_rom_type, " List\n");
   }
   return 1;
 }
 
-void PrintKeptDestination(const char* name) {
-  Print("Kept The Old ", name, ": Name A New File To Get The Text Read Whole\n");
+void PrintKeptDestination(const Console& console, const char* name) {
+  Print(console, "Kept The Old ", name, ": Name A New File To Get The Text Read Whole\n");
+}
+
+bool MayReplaceDestination(const Console& console) {
+  return MayReplace(console, "Second Filename Exists");
+}
+
+bool MayReplaceFiles(const Console& console, size_t count) {
+  return MayReplace(console,
+                    std::to_string(count) + (count == 1 ? " File Exists" : " Files Exist"));
 }

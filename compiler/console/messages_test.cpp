@@ -9,9 +9,9 @@
 namespace {
 
 std::string Report(const std::vector<Refusal>& refusals) {
-  testing::internal::CaptureStdout();
-  DisplayErrors(refusals);
-  return testing::internal::GetCapturedStdout();
+  std::string out;
+  DisplayErrors(Console(out), refusals);
+  return out;
 }
 
 TEST(DisplayErrors, PrintsTheBlockOfEachRefusalInTheOrderGiven) {
@@ -59,6 +59,23 @@ TEST(DisplayErrors, PausesOnceAfterTheTwelfth) {
     if (i == 11) want += "Press Any Key to Continue..\n";
   }
   EXPECT_EQ(want, out);
+}
+
+// Every refusal of a file or a run takes one form, and returns status 1.
+TEST(Refuse, EveryReportOfAFileThatCannotBeUsedTakesOneForm) {
+  std::string out;
+  const Console console(out);
+  EXPECT_EQ(1, Refuse(console, "g.cht", "Is Not A Cheat File"));
+  EXPECT_EQ(1, FileError(console, "Cannot Read", "list.txt"));
+  EXPECT_EQ(1, DamageError(console, ListDamage{"Game Record Cut Short", 70000, 0}));
+  EXPECT_EQ(1, DamageError(console, ListDamage{"Code Count Past The End", 4, 1}));
+  EXPECT_EQ(
+      "Error: g.cht Is Not A Cheat File!!\n"
+      "Error: Cannot Read list.txt!!\n"
+      "Error: Game Record Cut Short At Byte 70000!!\n"
+      "Error: Code Count Past The End At Byte 4!!\n"
+      "This Looks Like A ROM Type 1 List\n",
+      out);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "codelist/byte_input.h"
 #include "compiler/binary/spelling.h"
-#include "compiler/console/key.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/export/cheat_file_writer.h"
@@ -22,18 +21,13 @@
 
 namespace {
 
-int Refuse(const char* source, const std::string& why) {
-  Print("Error: ", source, " ", why, "!!\n");
-  return 1;
-}
-
 // The games of the binary list in `in`, read from `source`. Returns 0, or
 // reports a read error or the damage and returns 1.
-int ReadGames(ByteInput& in, const char* source, const RomTypeInfo& rom,
+int ReadGames(const Console& console, ByteInput& in, const char* source, const RomTypeInfo& rom,
               std::vector<ExportGame>& games) {
   const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.word_of), games);
-  if (in.Failed()) return FileError("Cannot Read", source);
-  if (damage.what != nullptr) return DamageError(damage);
+  if (in.Failed()) return FileError(console, "Cannot Read", source);
+  if (damage.what != nullptr) return DamageError(console, damage);
   return 0;
 }
 
@@ -41,18 +35,19 @@ int ReadGames(ByteInput& in, const char* source, const RomTypeInfo& rom,
 // Returns 0, or reports why it cannot be exported and returns 1.
 int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom,
               std::vector<ExportGame>& games) {
+  const Console& console = run.console;
   const char* source = run.source.c_str();
   ByteInput in;
   if (!from_text) {
-    if (!in.Open(source)) return FileError("Cannot Read", source);
-    return ReadGames(in, source, rom, games);
+    if (!in.Open(source)) return FileError(console, "Cannot Read", source);
+    return ReadGames(console, in, source, rom, games);
   }
   LineReader text;
-  if (!text.Open(source)) return FileError("Cannot Read", source);
+  if (!text.Open(source)) return FileError(console, "Cannot Read", source);
   const CompiledList list = CompileText(text, run.case_sensitive, rom);
-  if (!list.Whole(list.limit)) return ReportNotWhole(list, source);
+  if (!list.Whole(list.limit)) return ReportNotWhole(console, list, source);
   in.OpenBytes(reinterpret_cast<const uint8_t*>(list.bytes.data()), list.bytes.size());
-  return ReadGames(in, source, rom, games);
+  return ReadGames(console, in, source, rom, games);
 }
 
 // A game as its cheat file holds it.
@@ -63,13 +58,14 @@ struct CoreFile {
 
 // Names each code changed or left out and each game left out, and keeps
 // the games with codes; counts what the cores may not run in `warnings`.
-std::vector<CoreFile> GamesWithCodes(const std::vector<ExportGame>& games, CoreWarnings& warnings) {
+std::vector<CoreFile> GamesWithCodes(const Console& console, const std::vector<ExportGame>& games,
+                                     CoreWarnings& warnings) {
   std::vector<CoreFile> kept;
   for (const ExportGame& game : games) {
     CoreGame fitted = FitForCores(game, warnings);
-    for (const std::string& note : fitted.notes) Print(note, "\n");
+    for (const std::string& note : fitted.notes) Print(console, note, "\n");
     if (fitted.entries.empty()) {
-      Print("Game \"", game.name, "\" Has No Codes: No File Written\n");
+      Print(console, "Game \"", game.name, "\" Has No Codes: No File Written\n");
     } else {
       kept.push_back({&game.name, std::move(fitted.entries)});
     }
@@ -78,26 +74,18 @@ std::vector<CoreFile> GamesWithCodes(const std::vector<ExportGame>& games, CoreW
 }
 
 // The totals, then a line for each kind of code that a core may not run.
-void PrintTotals(const char* games, size_t kept, const char* codes, size_t entries,
-                 const char* done, const CoreWarnings& warnings) {
-  Print(games, kept, "\n", codes, entries, "\n", done);
-  for (const std::string& line : warnings.Lines()) Print("\n", line);
+void PrintTotals(const Console& console, const char* games, size_t kept, const char* codes,
+                 size_t entries, const char* done, const CoreWarnings& warnings) {
+  Print(console, games, kept, "\n", codes, entries, "\n", done);
+  for (const std::string& line : warnings.Lines()) Print(console, "\n", line);
 }
 
 // Asks once before files of those names are replaced, unless `yes` (/Y)
 // answers for the user. True when none exists or the user agrees.
-bool MayReplace(const std::vector<std::string>& paths, bool yes) {
+bool MayReplace(const Console& console, const std::vector<std::string>& paths, bool yes) {
   size_t existing = 0;
   for (const std::string& path : paths) existing += DestinationExists(path.c_str()) ? 1 : 0;
-  if (existing == 0 || yes) return true;
-  Print(existing, existing == 1 ? " File Exists" : " Files Exist", " Already, Overwrite? (y/n) ");
-  int test = ReadKey();
-  if (test != 'y' && test != 'Y') {
-    Print("\n'y' Key Not Pressed... ABORTING!!\n");
-    return false;
-  }
-  Print("\n");
-  return true;
+  return existing == 0 || yes || MayReplaceFiles(console, existing);
 }
 
 // Refuses, before anything is written, files of an export that would
@@ -105,7 +93,8 @@ bool MayReplace(const std::vector<std::string>& paths, bool yes) {
 // source `source` (a link to it, say), or two files that are one (a link
 // whose target is another file of the export, there or not yet). Returns 0
 // when each file is a file of its own.
-int RefuseSharedFiles(const char* source, const std::vector<std::string>& paths) {
+int RefuseSharedFiles(const Console& console, const char* source,
+                      const std::vector<std::string>& paths) {
   FileIdentity source_identity;
   const bool source_known = FileIdentityOf(source, source_identity);
   std::map<FileIdentity, size_t> seen;  // each file, by the first path that leads to it
@@ -113,23 +102,20 @@ int RefuseSharedFiles(const char* source, const std::vector<std::string>& paths)
     FileIdentity identity;
     if (!DestinationIdentity(paths[i].c_str(), identity)) continue;  // Open reports it
     if (source_known && identity == source_identity) {
-      Print("Source And ", paths[i], " Are The Same File...ABORTING!!\n");
-      return 1;
+      return Abort(console, "Source And " + paths[i] + " Are The Same File");
     }
     const auto [first, added] = seen.emplace(identity, i);
-    if (!added) {
-      Print(paths[first->second], " And ", paths[i], " Are The Same File...ABORTING!!\n");
-      return 1;
-    }
+    if (!added)
+      return Abort(console, paths[first->second] + " And " + paths[i] + " Are The Same File");
   }
   return 0;
 }
 
 // Writes one cheat file whole. Returns 0, or reports it and returns 1.
-int WriteOne(const std::string& path, const CoreFile& game) {
-  Print("Writing ", path, "\n");
+int WriteOne(const Console& console, const std::string& path, const CoreFile& game) {
+  Print(console, "Writing ", path, "\n");
   Destination out;
-  if (out.Open(path.c_str())) return 1;
+  if (out.Open(console, path.c_str())) return 1;
   out.Write(WriteCheatFile(game.entries));
   return out.Commit();
 }
@@ -137,6 +123,7 @@ int WriteOne(const std::string& path, const CoreFile& game) {
 }  // namespace
 
 int Export_To_Cht(const RunSettings& run) {
+  const Console& console = run.console;
   const bool from_text =
       run.direction == Direction::kTxtToCht || run.direction == Direction::kTxtToFolder;
   const bool to_folder =
@@ -147,18 +134,19 @@ int Export_To_Cht(const RunSettings& run) {
 
   const char* source = run.source.c_str();
   const std::string& destination = run.destination;
-  PrintOpening(run.check_only ? "Checking" : "Converting", source,
+  PrintOpening(console, run.check_only ? "Checking" : "Converting", source,
                run.check_only ? nullptr : destination.c_str());
   std::vector<ExportGame> games;
   if (LoadGames(run, from_text, rom, games)) return 1;
-  if (games.empty()) return Refuse(source, "Holds No Games");
+  if (games.empty()) return Refuse(console, source, "Holds No Games");
   if (!to_folder && games.size() > 1) {
-    return Refuse(source, "Holds " + std::to_string(games.size()) +
-                              " Games: Export Them To A Folder, One File Each, As In FOLDER/");
+    return Refuse(console, source,
+                  "Holds " + std::to_string(games.size()) +
+                      " Games: Export Them To A Folder, One File Each, As In FOLDER/");
   }
   CoreWarnings warnings;
-  const std::vector<CoreFile> kept = GamesWithCodes(games, warnings);
-  if (kept.empty()) return Refuse(source, "Holds No Code That Can Be Exported");
+  const std::vector<CoreFile> kept = GamesWithCodes(console, games, warnings);
+  if (kept.empty()) return Refuse(console, source, "Holds No Code That Can Be Exported");
 
   std::vector<std::string> paths;
   if (to_folder) {
@@ -171,19 +159,20 @@ int Export_To_Cht(const RunSettings& run) {
   size_t codes = 0;
   for (const CoreFile& game : kept) codes += game.entries.size();
   if (run.check_only) {
-    PrintTotals("Games To Export: ", kept.size(), "Codes To Export: ", codes, "Done Checking.",
-                warnings);
+    PrintTotals(console, "Games To Export: ", kept.size(), "Codes To Export: ", codes,
+                "Done Checking.", warnings);
     return 0;
   }
 
   if (to_folder) {
-    if (RefuseSharedFiles(source, paths) || !MayReplace(paths, run.yes)) return 1;
-    if (!CreateFolders(destination)) return FileError("Cannot Create Folder", destination.c_str());
+    if (RefuseSharedFiles(console, source, paths) || !MayReplace(console, paths, run.yes)) return 1;
+    if (!CreateFolders(destination))
+      return FileError(console, "Cannot Create Folder", destination.c_str());
   }
   for (size_t i = 0; i < kept.size(); ++i) {
-    if (WriteOne(paths[i], kept[i])) return 1;
+    if (WriteOne(console, paths[i], kept[i])) return 1;
   }
-  PrintTotals("Total Games Exported: ", kept.size(), "Total Codes Exported: ", codes,
+  PrintTotals(console, "Total Games Exported: ", kept.size(), "Total Codes Exported: ", codes,
               "Done Exporting to Cheat Files.", warnings);
   return 0;
 }

@@ -50,25 +50,27 @@ Destination::Destination() = default;
 
 Destination::~Destination() { Abandon(); }
 
-int Destination::Open(const char* name) {
+int Destination::Open(const Console& console, const char* name) {
   name_ = name;
+  console_ = console;
   // A link keeps being a link: the file at the end of its chain gets the
   // new bytes, a link whose target does not exist gets it created.
   FilePlace place(name);
-  if (place.found() == PlaceFound::kLinkLoop) return FileError("Cannot Follow The Link", name);
-  if (place.found() == PlaceFound::kCannotReach) return FileError("Cannot Create", name);
+  if (place.found() == PlaceFound::kLinkLoop)
+    return FileError(console, "Cannot Follow The Link", name);
+  if (place.found() == PlaceFound::kCannotReach) return FileError(console, "Cannot Create", name);
   folder_ = fcntl(place.folder(), F_DUPFD_CLOEXEC, 0);
-  if (folder_ < 0) return FileError("Cannot Create", name);
+  if (folder_ < 0) return FileError(console, "Cannot Create", name);
   target_ = place.name();
   const struct stat& info = place.info();
   const bool exists = place.found() == PlaceFound::kFile;
   if (exists && !S_ISREG(info.st_mode)) {
-    if (S_ISDIR(info.st_mode)) return FileError("Cannot Create", name);
+    if (S_ISDIR(info.st_mode)) return FileError(console, "Cannot Create", name);
     // A device or a pipe: written in place. A pipe that nobody reads would
     // make the open wait for ever.
     fd_ = openat(folder_, target_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0 && errno == ENXIO) return FileError("Nothing Reads From", name);
-    if (fd_ < 0) return FileError("Cannot Create", name);
+    if (fd_ < 0 && errno == ENXIO) return FileError(console, "Nothing Reads From", name);
+    if (fd_ < 0) return FileError(console, "Cannot Create", name);
     fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     return 0;
   }
@@ -80,7 +82,7 @@ int Destination::Open(const char* name) {
   ReleaseSignals();
   if (fd_ < 0) {
     temp_.clear();
-    return FileError("Cannot Create", name);
+    return FileError(console, "Cannot Create", name);
   }
   replaces_ = exists;
   // The mode the destination has, or would get as a new file. Its owner is
@@ -106,7 +108,7 @@ int Destination::Commit() {
   if (ok && !temp_.empty()) ok = renameat(folder_, temp_.c_str(), folder_, target_.c_str()) == 0;
   if (!ok) {
     Abandon();
-    return FileError("Cannot Write To", name_.c_str());
+    return FileError(console_, "Cannot Write To", name_.c_str());
   }
   if (!temp_.empty()) {
     temp_.clear();

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "compiler/console/print.h"
+
 // A regular file, or a name that does not exist yet, is written as a
 // temporary file beside it that Commit renames over it: until then the
 // destination keeps its old bytes, and a conversion that fails, or a signal
@@ -23,9 +25,9 @@ class Destination {
   Destination(const Destination&) = delete;
   Destination& operator=(const Destination&) = delete;
 
-  // Opens the destination `name`. Returns 0, or reports why it cannot be
-  // written and returns 1.
-  int Open(const char* name);
+  // Opens the destination `name`. Returns 0, or reports on `console` why it
+  // cannot be written and returns 1; Commit reports there too.
+  int Open(const Console& console, const char* name);
 
   void Write(const void* bytes, size_t count) {
     if (count <= capacity_ - used_ && buffer_ != nullptr) {
@@ -70,6 +72,7 @@ class Destination {
   void WriteOver(const void* bytes, size_t count);
 
   std::string name_;    // as the user gave it, for the messages
+  Console console_;     // where they go
   int folder_ = -1;     // the folder of the file written, open
   std::string target_;  // the name in it of the file that Commit replaces
   std::string temp_;    // the temporary file beside it, or empty

@@ -41,7 +41,7 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
     int times;
   };
   const std::vector<std::vector<Step>> rows = {
-      {{kWrite, 1000, 600}, {kWrite, 1, 3}, {kWrite, 999, 300}},  // small pieces only
+      {{kWrite, 1000, 600}, {kWrite, 1, 3}, {kWrite, 999, 300}},        // small pieces only
       {{kWrite, 16383, 40}, {kWrite, 16384, 40}, {kWrite, 16385, 40}},  // at the block size
       {{kRoom, 1, 5}, {kWrite, 300000, 1}, {kWrite, 5, 1}, {kWrite, 1 << 20, 1}},
       {{kRoom, 4096, 200}, {kWrite, 70000, 3}, {kRoom, 100, 3000}},
@@ -52,7 +52,8 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
     std::string expect;
     {
       Destination out;
-      ASSERT_EQ(0, out.Open(path.c_str()));
+      std::string console;
+      ASSERT_EQ(0, out.Open(Console(console), path.c_str())) << console;
       for (const Step& step : rows[r]) {
         for (int i = 0; i < step.times; ++i) {
           const std::string bytes = Pattern(expect.size(), step.count);

@@ -13,9 +13,8 @@
 
 namespace {
 
-int HeldOpen(const char* name) {
-  Print("Error: Cannot Replace ", name, ": Another Program Holds It Open!!\n");
-  return 1;
+int HeldOpen(const Console& console, const std::string& name) {
+  return Refuse(console, "Cannot Replace", name + ": Another Program Holds It Open");
 }
 
 // True when another program has the file `path` open in a way that keeps
@@ -75,24 +74,25 @@ Destination::Destination() = default;
 
 Destination::~Destination() { Abandon(); }
 
-int Destination::Open(const char* name) {
+int Destination::Open(const Console& console, const char* name) {
   name_ = name;
+  console_ = console;
   const std::wstring path = WidePath(name);
   if (path.compare(0, 4, L"\\\\.\\") == 0) {
     // A device such as NUL: written in place, as the bytes come.
     fd_ = Descriptor(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return fd_ < 0 ? FileError("Cannot Create", name) : 0;
+    return fd_ < 0 ? FileError(console, "Cannot Create", name) : 0;
   }
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-    return FileError("Cannot Create", name);
+    return FileError(console, "Cannot Create", name);
   }
-  if (exists && HeldElsewhere(path)) return HeldOpen(name);
+  if (exists && HeldElsewhere(path)) return HeldOpen(console, name);
   std::wstring temp;
   fd_ = CreateTemporary(path, temp);
-  if (fd_ < 0) return FileError("Cannot Create", name);
+  if (fd_ < 0) return FileError(console, "Cannot Create", name);
   target_ = Utf8(path);
   temp_ = Utf8(temp);
   replaces_ = exists;
@@ -114,7 +114,7 @@ int Destination::Commit() {
   }
   if (!ok) {
     Abandon();
-    return held ? HeldOpen(name_.c_str()) : FileError("Cannot Write To", name_.c_str());
+    return held ? HeldOpen(console_, name_) : FileError(console_, "Cannot Write To", name_.c_str());
   }
   if (!temp_.empty()) {
     temp_.clear();

@@ -90,12 +90,10 @@ TEST_F(Gs200, CompilesEachFormOfText) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(0, Compile(c.text));
     EXPECT_EQ(c.bin, bin());
-    // The compile in memory gives the same bytes, and prints nothing.
+    // The compile in memory, which is handed no console, gives the same bytes.
     LineReader in;
     in.OpenBytes(c.text.data(), c.text.size());
-    testing::internal::CaptureStdout();
     CompiledList list = Compile_20_Text(in, /*case_sensitive=*/false);
-    EXPECT_EQ("", testing::internal::GetCapturedStdout());
     EXPECT_EQ(c.bin, list.bytes);
   }
 }

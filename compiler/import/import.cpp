@@ -64,24 +64,21 @@ Read ReadWholeFile(const char* name, std::string& bytes) {
   return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
-int Refuse(const char* source, const char* why) {
-  Print("Error: ", source, " ", why, "!!\n");
-  return 1;
-}
-
 }  // namespace
 
 int Import_Cht_To_Txt(const RunSettings& run) {
+  const Console& console = run.console;
   const char* source = run.source.c_str();
   const bool check = run.check_only;
-  PrintOpening(check ? "Checking" : "Converting", source,
+  PrintOpening(console, check ? "Checking" : "Converting", source,
                check ? nullptr : run.destination.c_str());
   std::string bytes;
   switch (ReadWholeFile(source, bytes)) {
     case Read::kWhole: break;
-    case Read::kCannotRead: return FileError("Cannot Read", source);
-    case Read::kDevice: return Refuse(source, "Is A Device, Not A Cheat File");
-    case Read::kTooLarge: return Refuse(source, "Is Over 64 MB: Larger Than Any Cheat File");
+    case Read::kCannotRead: return FileError(console, "Cannot Read", source);
+    case Read::kDevice: return Refuse(console, source, "Is A Device, Not A Cheat File");
+    case Read::kTooLarge:
+      return Refuse(console, source, "Is Over 64 MB: Larger Than Any Cheat File");
   }
 
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
@@ -91,7 +88,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   const std::string text = CheatText(bytes);
   std::string().swap(bytes);
   if (nul || ReadCheatFile(text, entries) == kNoLayout) {
-    return Refuse(source, "Is Not A Cheat File");
+    return Refuse(console, source, "Is Not A Cheat File");
   }
   std::string base = FoldToAscii(FileOwnName(source));
   // A per-disc file names its game on its first line; others by their name.
@@ -104,11 +101,11 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   const size_t codes_read = entries.size();
   entries = JoinCodeParts(entries);
   ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
-  Print("Total Codes Read: ", codes_read, "\n");
+  Print(console, "Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
-    for (const std::string& line : list.left_out) Print(line, "\n");
+    for (const std::string& line : list.left_out) Print(console, line, "\n");
   }
-  if (list.codes_kept == 0) return Refuse(source, "Holds No Code That Can Be Kept");
+  if (list.codes_kept == 0) return Refuse(console, source, "Holds No Code That Can Be Kept");
   // More codes than were read come from the options of values to pick:
   // the count says so.
   std::string from_options;
@@ -118,19 +115,19 @@ int Import_Cht_To_Txt(const RunSettings& run) {
                    (list.codes_with_options == 1 ? " Code)" : " Codes)");
   }
   if (check) {
-    Print("Codes To Keep: ", list.codes_kept, from_options, "\nGames To Write: ", list.games,
-          "\nDone Checking.");
+    Print(console, "Codes To Keep: ", list.codes_kept, from_options,
+          "\nGames To Write: ", list.games, "\nDone Checking.");
     return 0;
   }
   Destination OutFile;
-  if (OutFile.Open(run.destination.c_str())) return 1;
+  if (OutFile.Open(console, run.destination.c_str())) return 1;
   OutFile.Write(list.text);
   if (OutFile.Commit()) return 1;
 
-  Print("Total Codes Kept: ", list.codes_kept, from_options, "\nTotal Games Written: ", list.games,
-        "\nDone Importing to Text.");
+  Print(console, "Total Codes Kept: ", list.codes_kept, from_options,
+        "\nTotal Games Written: ", list.games, "\nDone Importing to Text.");
   if (list.codes_left_out > 0) {
-    Print("\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",
+    Print(console, "\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",
           " Left Out, Named In The Comments");
   }
   return 0;

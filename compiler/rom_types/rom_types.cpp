@@ -17,15 +17,15 @@ std::unique_ptr<ListWriter> New() {
   return std::make_unique<Writer>();
 }
 
-void HowToUpload_199(const RunSettings&) {
-  Print(
-      "\nPlease Refer To The Tallix.txt File For Info"
-      "\nOn How To Upload This File To Your Shark");
+void HowToUpload_199(const RunSettings& run) {
+  Print(run.console,
+        "\nPlease Refer To The Tallix.txt File For Info"
+        "\nOn How To Upload This File To Your Shark");
 }
 
 void HowToUpload_200(const RunSettings& run) {
-  Print("\nType In This Line To Upload This File To The Shark:\n\nveltrup ", run.destination,
-        " 80070000 2 (IO PORT)");
+  Print(run.console, "\nType In This Line To Upload This File To The Shark:\n\nveltrup ",
+        run.destination, " 80070000 2 (IO PORT)");
 }
 
 }  // namespace
