@@ -35,8 +35,8 @@ struct Limits {
 
 Limits LimitsOf(const RomTypeInfo& rom) {
   const RomRules& rules = rom.rules;
-  return {rules.max_on_lines, rules.max_off_lines, rules.max_codes,
-          rules.master_heading != nullptr, rom.limit};
+  return {rules.max_on_lines, rules.max_off_lines, rules.max_codes, rules.master_heading != nullptr,
+          rom.limit};
 }
 
 struct Code {
@@ -466,8 +466,8 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
                   const RomTypeInfo& rom) {
   // Most lists fit without a compile; only one that may not is measured
   // exactly, and searched when it does not fit.
-  Fitted fitted{0, Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits,
-                           rom, /*exact=*/false)};
+  Fitted fitted{0, Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits, rom,
+                           /*exact=*/false)};
   if (fitted.list.size <= limits.bytes) return fitted;
   std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
   for (size_t k = 0; k < kept.size(); ++k) {
