@@ -2,8 +2,8 @@
 #ifndef COMPILER_GS200_TXT_TO_BIN_H_
 #define COMPILER_GS200_TXT_TO_BIN_H_
 
-#include "compiler/run_settings.h"
 #include "compiler/compile/compile_list.h"
+#include "compiler/run_settings.h"
 
 // Compiles the text code list run.source into the binary code list
 // run.destination, descriptions as typed with run.case_sensitive; with

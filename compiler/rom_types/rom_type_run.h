@@ -4,9 +4,9 @@
 #ifndef COMPILER_ROM_TYPES_ROM_TYPE_RUN_H_
 #define COMPILER_ROM_TYPES_ROM_TYPE_RUN_H_
 
+#include "compiler/compile/compile_list.h"
 #include "compiler/rom_types/rom_types.h"
 #include "compiler/run_settings.h"
-#include "compiler/compile/compile_list.h"
 
 class LineReader;
 

@@ -13,8 +13,8 @@
 
 #include "codelist/list_reader.h"
 #include "codelist/list_writer.h"
-#include "compiler/run_settings.h"
 #include "compiler/compile/game_walk.h"
+#include "compiler/run_settings.h"
 
 struct RomTypeInfo {
   int number;        // as the command line gives it
