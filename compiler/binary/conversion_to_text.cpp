@@ -7,29 +7,31 @@
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/line/hex_pair.h"
+#include "compiler/line/line_writer.h"
 
 namespace {
 
 // Writes the records that a reader hands on as the lines of a text list.
 class TextWriter : public ListVisitor {
  public:
-  TextWriter(Destination& out, const Spelling& words) : out_(out), words_(words) {}
+  TextWriter(Destination& out, const Spelling& words)
+      : out_(out),
+        words_(words),
+        master_code_(txt::NameLine("MASTER CODE")),
+        end_lines_(txt::EndLines()) {}
 
   void Game(const uint8_t* name, size_t length) override {
-    if (length + 4 > Destination::kMaxRoom) {
-      line_.assign(1, '"');
-      line_.append(reinterpret_cast<const char*>(name), length);
-      line_ += "\"\r\n";
+    const std::string_view text(reinterpret_cast<const char*>(name), length);
+    const size_t size = txt::NameLineLength(length, false);
+    if (size > Destination::kMaxRoom) {
+      line_.clear();
+      txt::AppendNameLine(line_, text);
       out_.Write(line_);
       return;
     }
-    uint8_t* to = out_.Room(length + 4);
-    to[0] = '"';
-    std::memcpy(to + 1, name, length);
-    std::memcpy(to + 1 + length, "\"\r\n", 3);
-    out_.Used(length + 4);
+    out_.Used(txt::PutNameLine(reinterpret_cast<char*>(out_.Room(size)), text, false));
   }
-  void MasterCode() override { out_.Write("\"MASTER CODE\"\r\n", 15); }
+  void MasterCode() override { out_.Write(master_code_); }
   void Code(const uint8_t* description, size_t length, bool off) override {
     // Each byte copies a whole slot and keeps the length of its word: room
     // for a slot past the last one.
@@ -58,11 +60,10 @@ class TextWriter : public ListVisitor {
       count -= n;
     }
   }
-  void EndGame() override { out_.Write(".end\r\n\r\n", 8); }
+  void EndGame() override { out_.Write(end_lines_); }
 
  private:
-  // "AAAAAAAA VVVV" and CR LF.
-  static constexpr size_t kCodeLine = 15;
+  static constexpr size_t kCodeLine = txt::kCodeLineLength + txt::kLineEndLength;
   static constexpr size_t kLinesAtOnce = (Destination::kMaxRoom - 2) / kCodeLine;
   static void PutCodeLine(uint8_t* line, uint32_t address, uint16_t value) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -71,17 +72,19 @@ class TextWriter : public ListVisitor {
     const uint64_t digits = HexDigits(address);
     std::memcpy(line, &digits, 8);
     line[8] = ' ';
-    const uint64_t rest = HexDigits(value) >> 32 | uint64_t{'\r'} << 32 | uint64_t{'\n'} << 40;
+    static_assert(txt::kLineEndLength == 2, "the value's digits and the line end: 6 bytes");
+    const uint64_t rest = HexDigits(value) >> 32 | uint64_t{txt::kLineEnd[0]} << 32 |
+                          uint64_t{txt::kLineEnd[1]} << 40;
     std::memcpy(line + 9, &rest, 8);
 #else
-    PutCodeLineDigits(line, address, value, ' ');
-    line[13] = '\r';
-    line[14] = '\n';
+    txt::PutCodeLine(reinterpret_cast<char*>(line), address, value);
 #endif
   }
 
   Destination& out_;
   const Spelling& words_;
+  const std::string master_code_;  // the line of a GS 1.99 game's master code heading
+  const std::string end_lines_;
   std::string line_;  // a line too long for the destination's room
 };
 

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "codelist/characters.h"
+#include "compiler/line/text_form.h"
+
 namespace {
 
 constexpr uint64_t kEachByte = 0x0101010101010101u;
@@ -26,7 +29,7 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
                  const Spelling& words) {
   const size_t slot = sizeof words.text[0];
   char* const start = to;
-  *to++ = '"';
+  *to++ = txt::kQuote;
   size_t i = 0;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   // Letters, digits and blanks, which stand for no word, eight at a time;
@@ -64,21 +67,21 @@ size_t SpellCode(char* to, const uint8_t* description, size_t length, bool off,
     std::memcpy(to, words.text[description[i]], slot);
     to += words.length[description[i]];
   }
-  *to++ = '"';
+  *to++ = txt::kQuote;
   if (off) {
-    std::memcpy(to, " .off", 5);
-    to += 5;
+    std::memcpy(to, txt::kOffTail, txt::kOffTailLength);
+    to += txt::kOffTailLength;
   }
-  *to++ = '\r';
-  *to++ = '\n';
+  std::memcpy(to, txt::kLineEnd, txt::kLineEndLength);
+  to += txt::kLineEndLength;
   return static_cast<size_t>(to - start);
 }
 
 Spelling::Spelling(const char* (*word_of)(uint8_t)) : text(), length(), plain_letters(true) {
   for (int c = 0; c < 256; ++c) {
     const char* word = word_of(static_cast<uint8_t>(c));
-    const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    if (word != nullptr && (letter || (c >= '0' && c <= '9') || c == ' ')) plain_letters = false;
+    const char ch = static_cast<char>(c);
+    if (word != nullptr && (IsLetterOrDigit(ch) || ch == ' ')) plain_letters = false;
     if (word == nullptr) {
       text[c][0] = static_cast<char>(c);
       length[c] = 1;

@@ -10,15 +10,16 @@
 #include "codelist/word_tokens.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
+#include "compiler/line/text_form.h"
 
 namespace {
 
 // Kinds of line, by their first character. Empty lines and comment lines
 // are passed over; a quote starts a game line or a description line; "."
 // an end line.
-bool IsSkipped(std::string_view line) { return line.empty() || line[0] == '#'; }
-bool IsQuoted(std::string_view line) { return !line.empty() && line[0] == '"'; }
-bool IsEndLine(std::string_view line) { return !line.empty() && line[0] == '.'; }
+bool IsSkipped(std::string_view line) { return line.empty() || line[0] == txt::kCommentMark; }
+bool IsQuoted(std::string_view line) { return !line.empty() && line[0] == txt::kQuote; }
+bool IsEndLine(std::string_view line) { return !line.empty() && line[0] == txt::kEndMark; }
 
 // The length of the text from `from` on up to the next quote or the line's end.
 size_t ToQuote(std::string_view line, size_t from) {
@@ -45,7 +46,8 @@ std::string_view QuotedPart(std::string_view line) {
 constexpr size_t kMaxListed = 51;
 
 // A line's copy is compressed in a buffer of kLineSize.
-static_assert(CompressRoom(kMaxLineLength) <= kLineSize, "the compression works in blocks of 16");
+static_assert(CompressRoom(txt::kMaxLineLength) <= kLineSize,
+              "the compression works in blocks of 16");
 
 enum CheckOrder { kZeroByte, kOwnText, kGameCount, kMasterCount, kCodeCount, kEmptyMaster };
 

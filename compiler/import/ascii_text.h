@@ -1,14 +1,11 @@
 // compiler/import/ascii_text.h - the text of a cheat file made fit for a
 // code list: plain ASCII, no quotes or control characters, and names cut to
-// the 30 characters that a game or description line holds.
+// the characters that a game or description line holds (txt::kMaxNameLength).
 #ifndef COMPILER_IMPORT_ASCII_TEXT_H_
 #define COMPILER_IMPORT_ASCII_TEXT_H_
 
 #include <cstddef>
 #include <string>
-
-// The characters a game name or a description may take in a text code list.
-constexpr size_t kMaxNameLength = 30;
 
 // The bytes as ASCII: read as UTF-8 when they are valid UTF-8, else as
 // Latin-1. A letter that a text in UTF-8 read as Latin-1 (or code page

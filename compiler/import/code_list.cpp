@@ -16,13 +16,11 @@
 #include "compiler/import/picked_values.h"
 #include "compiler/import/size_search.h"
 #include "compiler/line/line_reader.h"
+#include "compiler/line/line_writer.h"
 #include "compiler/rom_types/rom_type_run.h"
 #include "compiler/rom_types/rom_types.h"
 
 namespace {
-
-constexpr size_t kMaxCommentLength = 78;  // the compiles read 79 characters a line
-const char kLineEnd[] = "\r\n";
 
 // What one game, one code and the whole list of a ROM type can hold.
 struct Limits {
@@ -39,6 +37,9 @@ Limits LimitsOf(const RomTypeInfo& rom) {
           rom.limit};
 }
 
+// The text of a code line, its line end included.
+constexpr size_t kCodeLineText = txt::kCodeLineLength + txt::kLineEndLength;
+
 struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
@@ -48,32 +49,6 @@ struct Code {
   std::string cleaned = {};  // the description before the ROM type spelled it,
                              // when it did: what a comment gives in full
 };
-
-std::string Comment(const std::string& text) {
-  return "# " + text.substr(0, kMaxCommentLength - 2) + kLineEnd;
-}
-
-// The text over as many comment lines as it takes, broken at blanks (a
-// word longer than a line at the line's end), the lines after the first
-// indented: a reason is never cut short. Written onto the end of `lines`.
-void AppendWrappedComment(const std::string& text, std::string& lines) {
-  const char kIndent[] = "  ";
-  std::string_view rest = text;
-  for (bool first = true; first || !rest.empty(); first = false) {
-    size_t room = kMaxCommentLength - 2 - (first ? 0 : sizeof kIndent - 1);
-    size_t cut = rest.size();
-    if (cut > room) {
-      cut = rest.rfind(' ', room);
-      if (cut == std::string_view::npos || cut == 0) cut = room;
-    }
-    lines += "# ";
-    if (!first) lines += kIndent;
-    lines.append(rest.data(), cut);
-    lines += kLineEnd;
-    rest.remove_prefix(cut);
-    rest = TrimView(rest);
-  }
-}
 
 std::string Plural(uint64_t n, const char* one) {
   return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
@@ -112,7 +87,7 @@ size_t PartsOf(const Code& code, const Limits& limits) {
 // less the room for " k/n" when it is split into parts.
 size_t DescriptionWidth(const Code& code, const Limits& limits) {
   size_t parts = PartsOf(code, limits);
-  return kMaxNameLength - (parts == 1 ? 0 : PartSuffix(parts, parts).size());
+  return txt::kMaxNameLength - (parts == 1 ? 0 : PartSuffix(parts, parts).size());
 }
 
 // The parts of a code, each with its written description and at most as
@@ -157,7 +132,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
     const std::string& was = codes[0].cleaned.empty() ? codes[0].description : codes[0].cleaned;
     if (ChangedBeyondCase(was, kMasterHeading)) {
-      renamed += RenameComment(kMasterHeading, was, kMaxCommentLength);
+      renamed += RenameComment(kMasterHeading, was);
     }
     codes[0].description = kMasterHeading;
     first = 1;
@@ -176,7 +151,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     const std::string& cleaned = codes[first + i].cleaned;
     const std::string& was = cleaned.empty() ? full[i] : cleaned;
     if (ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
-      renamed += RenameComment(fitted[i], was, kMaxCommentLength);
+      renamed += RenameComment(fitted[i], was);
     }
     codes[first + i].description = std::move(fitted[i]);
   }
@@ -204,7 +179,7 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   // A ROM type 1 master code has no on/off state and is not counted among
   // a game's codes; its lines beyond what it holds become ordinary codes.
   if (limits.master_code && first < codes.size() &&
-      HoldsMasterCode(CutAtWord(codes[first].description, kMaxNameLength))) {
+      HoldsMasterCode(CutAtWord(codes[first].description, txt::kMaxNameLength))) {
     games.has_master = true;
     Code whole{kMasterHeading, {}, false};
     whole.lines.reserve(LinesOf(parts[first]));
@@ -225,51 +200,36 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
-      kMaxNameLength - (games.count == 1 ? 0 : PartSuffix(games.count, games.count).size());
+      txt::kMaxNameLength - (games.count == 1 ? 0 : PartSuffix(games.count, games.count).size());
   games.name = FitGameName(game, room);
   if (games.name.empty()) games.name = CutAtWord("Imported Game", room);
   return games;
 }
 
 void WriteLines(const std::vector<std::string>& lines, std::string& text) {
-  for (const std::string& line : lines) {
-    text += line;
-    text += kLineEnd;
-  }
-}
-
-// A game or description line: the name in quotes, then `tail`.
-void WriteName(const std::string& name, const char* tail, std::string& text) {
-  text += '"';
-  text += name;
-  text += '"';
-  text += tail;
-  text += kLineEnd;
+  for (const std::string& line : lines) txt::AppendLine(text, line);
 }
 
 void WriteGames(const Games& games, const Limits& limits, std::string& text) {
   for (size_t g = 0; g < games.count; ++g) {
-    WriteName(games.count == 1 ? games.name : games.name + PartSuffix(g + 1, games.count), "",
-              text);
+    txt::AppendNameLine(
+        text, games.count == 1 ? games.name : games.name + PartSuffix(g + 1, games.count));
     if (games.has_master) {
-      WriteName(games.master.description, "", text);
+      txt::AppendNameLine(text, games.master.description);
       WriteLines(games.master.lines, text);
     }
     size_t first = g * limits.codes;
     size_t last = std::min(games.codes.size(), first + limits.codes);
     for (size_t c = first; c < last; ++c) {
       const Code& code = *games.codes[c];
-      const char* tail = code.off ? " .off" : "";
       if (limits.master_code && !games.has_master && c == first) {
-        WriteName(UnlikeMasterCode(code.description), tail, text);
+        txt::AppendNameLine(text, UnlikeMasterCode(code.description), code.off);
       } else {
-        WriteName(code.description, tail, text);
+        txt::AppendNameLine(text, code.description, code.off);
       }
       WriteLines(code.lines, text);
     }
-    text += ".end";
-    text += kLineEnd;
-    text += kLineEnd;
+    txt::AppendEndLines(text);
   }
 }
 
@@ -308,9 +268,11 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
   // name, master code and ".end".
   const Games& games = measured.games;
-  size_t room = games.count * (2 * kMaxNameLength + 16 + 15 * games.master.lines.size());
+  size_t room =
+      games.count * (2 * txt::kMaxNameLength + 16 + kCodeLineText * games.master.lines.size());
   for (const Code* code : games.codes) {
-    room += code->description.size() + 9 + 15 * code->lines.size();
+    room +=
+        txt::NameLineLength(code->description.size(), true) + kCodeLineText * code->lines.size();
   }
   measured.text.reserve(room);
   WriteGames(measured.games, limits, measured.text);
@@ -357,7 +319,7 @@ struct ReadCodes {
 
 void LeaveOut(const std::string& description, const std::string& why,
               std::vector<std::string>& left_out) {
-  left_out.push_back("Left Out \"" + CutAtWord(description, kMaxNameLength) + "\": " + why);
+  left_out.push_back("Left Out \"" + CutAtWord(description, txt::kMaxNameLength) + "\": " + why);
 }
 
 // The code lines `read` (ReadCodeLines), for ROM type 1 only of types that
@@ -428,9 +390,10 @@ ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_line
     std::string description = CleanText(entry.description);
     if (description.empty()) description = "Code " + entry.number;
     for (const std::string& key : entry.unclosed) {
-      AppendWrappedComment("No Closing Quote After " + CleanText(key) + " Of \"" +
-                               CutAtWord(description, kMaxNameLength) + "\": Read To Its Line End",
-                           read.open_quotes);
+      txt::AppendWrappedComment(read.open_quotes, "No Closing Quote After " + CleanText(key) +
+                                                      " Of \"" +
+                                                      CutAtWord(description, txt::kMaxNameLength) +
+                                                      "\": Read To Its Line End");
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
@@ -472,7 +435,8 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
   std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
   for (size_t k = 0; k < kept.size(); ++k) {
     const Code& code = kept[order[k]];
-    text_out[k + 1] = text_out[k] + code.description.size() + 8 + 15 * LinesOf(parts[order[k]]);
+    text_out[k + 1] =
+        text_out[k] + code.description.size() + 8 + kCodeLineText * LinesOf(parts[order[k]]);
   }
   size_t measured = kept.size();  // the try that fitted.list holds
   fitted.leaving = FewestLeftOut(text_out, limits.bytes, fitted.list.size, [&](size_t k) {
@@ -497,11 +461,13 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
 std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
                        const std::vector<std::string>& left_out, const std::string& disputed,
                        const std::string& open_quotes, const std::string& renamed) {
-  std::string text = Comment("Imported From " + CleanText(source));
-  for (const std::string& note : notes) text += Comment(note);
-  text += Comment(left_out.empty() ? "Nothing Left Out"
-                                   : Plural(left_out.size(), "Code") + " Left Out, Named Below");
-  for (const std::string& line : left_out) AppendWrappedComment(line, text);
+  std::string text;
+  txt::AppendComment(text, "Imported From " + CleanText(source));
+  for (const std::string& note : notes) txt::AppendComment(text, note);
+  txt::AppendComment(text, left_out.empty()
+                               ? "Nothing Left Out"
+                               : Plural(left_out.size(), "Code") + " Left Out, Named Below");
+  for (const std::string& line : left_out) txt::AppendWrappedComment(text, line);
   text += disputed;
   text += open_quotes;
   text += renamed;
@@ -520,7 +486,7 @@ std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std
     if (out[i]) continue;
     for (const Code& part : parts[i]) {
       for (const std::string& line : part.lines) {
-        ++count[std::stoi(line.substr(0, 2), nullptr, 16)];
+        ++count[HexValue(line[0]) << 4 | HexValue(line[1])];
       }
     }
   }
@@ -529,11 +495,10 @@ std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std
     if (count[type] == 0 || RunsOnRomType1(static_cast<uint8_t>(type)) != RomType1Runs::kDisputed) {
       continue;
     }
-    static const char kDigits[] = "0123456789ABCDEF";
-    AppendWrappedComment(Plural(count[type], "Code Line") + " Of Type " + kDigits[type >> 4] +
-                             kDigits[type & 0xF] +
-                             " May Not Run On ROM Type 1 (The Documents Disagree)",
-                         text);
+    txt::AppendWrappedComment(text, Plural(count[type], "Code Line") + " Of Type " +
+                                        HexDigit(static_cast<unsigned>(type) >> 4) +
+                                        HexDigit(static_cast<unsigned>(type)) +
+                                        " May Not Run On ROM Type 1 (The Documents Disagree)");
   }
   return text;
 }

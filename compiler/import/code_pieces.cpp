@@ -7,12 +7,13 @@
 #include "codelist/characters.h"
 #include "codelist/code_types.h"
 #include "compiler/import/encrypted_code.h"
+#include "compiler/line/text_form.h"
 
 namespace {
 
-constexpr size_t kAddressDigits = 8;
-constexpr size_t kHalfDigits = 4;
-constexpr size_t kValueDigits = 4;
+constexpr size_t kAddressDigits = txt::kAddressDigits;
+constexpr size_t kHalfDigits = kAddressDigits / 2;
+constexpr size_t kValueDigits = txt::kValueDigits;
 constexpr size_t kMaxShown = 40;
 
 bool AllHex(std::string_view s, size_t start, size_t count) {
@@ -30,7 +31,7 @@ bool IsHexPiece(std::string_view piece, size_t digits) {
 // The written line of 8 address digits at `address` and 4 value digits at
 // `value`.
 std::string WrittenLine(const char* address, const char* value) {
-  char line[kAddressDigits + 1 + kValueDigits];
+  char line[txt::kCodeLineLength];
   for (size_t i = 0; i < kAddressDigits; ++i) line[i] = Upper(address[i]);
   line[kAddressDigits] = ' ';
   for (size_t i = 0; i < kValueDigits; ++i) line[kAddressDigits + 1 + i] = Upper(value[i]);
@@ -93,7 +94,7 @@ bool ReadEncrypted(std::string_view piece, std::string_view named, std::string& 
                                                  std::string(named) + ")"};
     return false;
   }
-  line.assign(kAddressDigits + 1 + kValueDigits, ' ');
+  line.assign(txt::kCodeLineLength, ' ');
   PutHex(type, &line[0]);
   for (int i = 1; i < 4; ++i) PutHex(bytes[i], &line[2 * i]);
   PutHex(bytes[4], &line[9]);

@@ -9,6 +9,7 @@
 #include "codelist/characters.h"
 #include "codelist/gs199/words.h"
 #include "compiler/import/ascii_text.h"
+#include "compiler/line/line_writer.h"
 
 namespace {
 
@@ -476,7 +477,7 @@ bool ChangedBeyondCase(const std::string& full, const std::string& written) {
   }
 }
 
-std::string RenameComment(const std::string& written, const std::string& full, size_t width) {
+std::string RenameComment(const std::string& written, const std::string& full) {
   std::string text;
   text.reserve(written.size() + full.size() + 9);
   text += '"';
@@ -486,24 +487,6 @@ std::string RenameComment(const std::string& written, const std::string& full, s
   text += '"';
   std::string lines;
   lines.reserve(text.size() + 16);
-  const char* prefix = "# ";
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t room = width - std::strlen(prefix);
-    size_t end = text.size();
-    if (end - start > room) {
-      // The last blank of this line's room, looked for within it only: a
-      // text without blanks is cut in as many steps as it has characters.
-      end = start + room;
-      while (end > start && text[end] != ' ') --end;
-      if (end == start) end = start + room;
-    }
-    lines += prefix;
-    lines.append(text, start, end - start);
-    lines += "\r\n";
-    start = end;
-    while (start < text.size() && text[start] == ' ') ++start;
-    prefix = "#   ";
-  }
+  txt::AppendWrappedComment(lines, text);
   return lines;
 }

@@ -51,9 +51,9 @@ std::vector<std::string> FitDescriptions(const std::vector<std::string>& descrip
 // True when `written` is `full` changed in more than case and blanks.
 bool ChangedBeyondCase(const std::string& full, const std::string& written);
 
-// The comment lines, each ended by CR LF and at most `width` characters
-// long, that give the full text of a name written shorter or otherwise:
-// "# "Written" Was "Full Text"", wrapped at blanks onto lines "#   ...".
-std::string RenameComment(const std::string& written, const std::string& full, size_t width);
+// The comment lines that give the full text of a name written shorter or
+// otherwise: "# "Written" Was "Full Text"", wrapped at blanks onto lines
+// "#   ..." (txt::AppendWrappedComment).
+std::string RenameComment(const std::string& written, const std::string& full);
 
 #endif  // COMPILER_IMPORT_DESCRIPTIONS_H_

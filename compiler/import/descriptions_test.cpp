@@ -187,11 +187,8 @@ TEST(RenameComment, WrapsTheFullTextOverCommentLines) {
       "# \"Inf Health And (P2-VS Mode)\" Was \"Infinite Health And Ammo For Every Weapon\r\n"
       "#   Of The Whole Game (P2 - VS Mode) Hold\r\n"
       "#   L1+L2+R1+R2+Select+Start+Up+Down+Left+Right+Triangle+Circle+Square+Cross\"\r\n",
-      RenameComment("Inf Health And (P2-VS Mode)", full, 78));
-  // A word longer than a line is cut where the line ends.
-  EXPECT_EQ("# \"A\" Was\r\n#   \"0123456789ABCDE\r\n#   F\"\r\n",
-            RenameComment("A", "0123456789ABCDEF", 20));
-  EXPECT_EQ("# \"Moon Jump 2\" Was \"Moon Jump\"\r\n", RenameComment("Moon Jump 2", "Moon Jump", 78));
+      RenameComment("Inf Health And (P2-VS Mode)", full));
+  EXPECT_EQ("# \"Moon Jump 2\" Was \"Moon Jump\"\r\n", RenameComment("Moon Jump 2", "Moon Jump"));
 }
 
 }  // namespace

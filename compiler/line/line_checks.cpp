@@ -8,12 +8,11 @@
 
 #include "codelist/characters.h"
 #include "compiler/line/off_marker.h"
+#include "compiler/line/text_form.h"
 
 namespace {
 
-constexpr size_t kMaxQuotedLength = 30;
-constexpr int kCodeLineDigits = 12;
-constexpr size_t kMarkerLength = 4;  // ".off"
+constexpr int kCodeLineDigits = static_cast<int>(txt::kCodeLineDigits);
 
 // HexValue of every byte, looked up.
 struct HexDigits {
@@ -29,7 +28,7 @@ constexpr HexDigits kHex;
 // faster than by the count of ReadCodeLine; false for any other line.
 #if defined(__SSE2__)
 bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
-  if (line.size() != 13) return false;
+  if (line.size() != txt::kCodeLineLength) return false;
   // Bytes 0 to 7 and 5 to 12 of the line, read without passing its end.
   const __m128i v =
       _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line.data())),
@@ -44,7 +43,7 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
   // Every byte a digit but byte 8 of the line (11 here), a blank.
   const unsigned digit_mask =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(decimal, letter)));
-  if (digit_mask != 0xF7FF || line[8] != ' ') return false;
+  if (digit_mask != 0xF7FF || line[txt::kAddressDigits] != ' ') return false;
   // The value of each digit: '0'-'9' less '0', 'a'-'f' less 'a' - 10.
   const __m128i value =
       _mm_sub_epi8(small, _mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8('0' | 0x20)),
@@ -63,11 +62,11 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
 }
 #else
 bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
-  if (line.size() != 13 || line[8] != ' ') return false;
+  if (line.size() != txt::kCodeLineLength || line[txt::kAddressDigits] != ' ') return false;
   int bad = 0;  // below zero once a byte is no digit
   uint64_t d = 0;
-  for (int i = 0; i < 13; ++i) {
-    if (i == 8) continue;
+  for (size_t i = 0; i < txt::kCodeLineLength; ++i) {
+    if (i == txt::kAddressDigits) continue;
     const int v = kHex.value[static_cast<unsigned char>(line[i])];
     bad |= v;
     d = d << 4 | static_cast<unsigned>(v & 0xF);
@@ -79,7 +78,7 @@ bool ReadUsualCodeLine(std::string_view line, uint64_t& digits) {
 
 // The first quote character among the bytes from `from` up to `to`, or null.
 const char* FindQuote(const char* from, const char* to) {
-  return static_cast<const char*>(std::memchr(from, '"', static_cast<size_t>(to - from)));
+  return static_cast<const char*>(std::memchr(from, txt::kQuote, static_cast<size_t>(to - from)));
 }
 
 }  // namespace
@@ -87,13 +86,13 @@ const char* FindQuote(const char* from, const char* to) {
 QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   const char* const begin = line.data();
   const char* const end = begin + line.size();
-  const char* open = !line.empty() && line[0] == '"' ? begin : FindQuote(begin, end);
+  const char* open = !line.empty() && line[0] == txt::kQuote ? begin : FindQuote(begin, end);
   if (open == nullptr) return {kErrNoQuotes, false};
   // The text between the quotes is read once, for its closing quote and
   // for any token byte.
   const char* close = open + 1;
   unsigned highest = 0;
-  for (; close < end && *close != '"'; ++close) {
+  for (; close < end && *close != txt::kQuote; ++close) {
     const unsigned c = static_cast<unsigned char>(*close);
     highest = c > highest ? c : highest;
   }
@@ -113,8 +112,8 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   // with a blank.
   size_t measured = line.size() - 2;
   const bool off = tail == AfterQuote::kMarker;
-  if (off) measured -= marker == 0 ? kMarkerLength : kMarkerLength + 1;
-  if (measured > kMaxQuotedLength) return {kErrTooLong, off};
+  if (off) measured -= marker == 0 ? txt::kOffMarkerLength : txt::kOffMarkerLength + 1;
+  if (measured > txt::kMaxNameLength) return {kErrTooLong, off};
   if (highest >= first_token) return {kErrTokenByte, off};
   return {kNoError, off};
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr unsigned char kCtrlZ = 0x1A;
-constexpr size_t kPiece = kMaxLineLength;  // the most characters one read gives
+constexpr unsigned char kCtrlZ = txt::kTextEnd;
+constexpr size_t kPiece = txt::kMaxLineLength;  // the most characters one read gives
 
 #if defined(__SSE2__)
 // The place of the first special byte (LF, CR, Ctrl-Z, NUL) among the

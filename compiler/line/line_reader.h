@@ -10,9 +10,10 @@
 #include <string_view>
 
 #include "codelist/byte_input.h"
+#include "compiler/line/text_form.h"
 
-constexpr int kLineSize = 80;  // a line buffer: 79 characters and a NUL
-constexpr int kMaxLineLength = kLineSize - 1;
+// A line buffer: the longest line and a NUL.
+constexpr int kLineSize = static_cast<int>(txt::kMaxLineLength) + 1;
 
 class LineReader {
  public:
