@@ -59,11 +59,11 @@ constexpr Table kTable;  // made by the compiler: nothing to set up at a start
 
 const CodeType& FindCodeType(uint8_t type) { return kTable.types[type]; }
 
-RomType1Runs RunsOnRomType1(uint8_t type) {
+FirmwareRuns RunsOnRomType1(uint8_t type) {
   const CodeType& t = FindCodeType(type);
-  if (t.firmware == Firmware::kAll) return RomType1Runs::kYes;
-  if (t.other != nullptr && std::strcmp(t.other, "all") == 0) return RomType1Runs::kDisputed;
-  return RomType1Runs::kNo;
+  if (t.firmware == Firmware::kAll) return FirmwareRuns::kYes;
+  if (t.other != nullptr && std::strcmp(t.other, "all") == 0) return FirmwareRuns::kDisputed;
+  return FirmwareRuns::kNo;
 }
 
 int CoresRunning(uint8_t type, int next) {

@@ -36,11 +36,13 @@ constexpr uint32_t kRamLast = 0x1FFFFF;
 // that no firmware runs gives a type of Firmware::kNone.
 const CodeType& FindCodeType(uint8_t type);
 
-// Whether firmware 1.99 and lower (ROM type 1) runs a code type: for sure
-// (every firmware runs it), perhaps (the documents disagree: one says every
-// firmware, another a later one), or not.
-enum class RomType1Runs { kYes, kDisputed, kNo };
-RomType1Runs RunsOnRomType1(uint8_t type);
+// Whether a ROM type's firmware runs a code type: for sure, perhaps (the
+// documents disagree), or not.
+enum class FirmwareRuns { kYes, kDisputed, kNo };
+// For firmware 1.99 and lower (ROM type 1): for sure when every firmware
+// runs it, perhaps when one document says every firmware and another a later
+// one.
+FirmwareRuns RunsOnRomType1(uint8_t type);
 
 // How many of the two emulator cores run a line of `type` followed by a
 // line of `next` (-1 when it is its code's last line): a type's `cores`,

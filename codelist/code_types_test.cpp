@@ -84,16 +84,16 @@ namespace {
 TEST(RunsOnRomType1, OnlyTheTypesOfEveryFirmwareForSure) {
   const struct {
     uint8_t type;
-    RomType1Runs runs;
+    FirmwareRuns runs;
   } kCases[] = {
-      {0x80, RomType1Runs::kYes},      {0x30, RomType1Runs::kYes},
-      {0x00, RomType1Runs::kYes},      {0xD0, RomType1Runs::kDisputed},
-      {0xC1, RomType1Runs::kDisputed}, {0xC2, RomType1Runs::kDisputed},
-      {0xD1, RomType1Runs::kNo},       {0xE0, RomType1Runs::kNo},
-      {0x10, RomType1Runs::kNo},       {0x21, RomType1Runs::kNo},
-      {0x50, RomType1Runs::kNo},       {0xD4, RomType1Runs::kNo},
-      {0xD6, RomType1Runs::kNo},       {0xC0, RomType1Runs::kNo},
-      {0x81, RomType1Runs::kNo},
+      {0x80, FirmwareRuns::kYes},      {0x30, FirmwareRuns::kYes},
+      {0x00, FirmwareRuns::kYes},      {0xD0, FirmwareRuns::kDisputed},
+      {0xC1, FirmwareRuns::kDisputed}, {0xC2, FirmwareRuns::kDisputed},
+      {0xD1, FirmwareRuns::kNo},       {0xE0, FirmwareRuns::kNo},
+      {0x10, FirmwareRuns::kNo},       {0x21, FirmwareRuns::kNo},
+      {0x50, FirmwareRuns::kNo},       {0xD4, FirmwareRuns::kNo},
+      {0xD6, FirmwareRuns::kNo},       {0xC0, FirmwareRuns::kNo},
+      {0x81, FirmwareRuns::kNo},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.type));

@@ -225,8 +225,11 @@ void CheckNothingSilentlyLost(RomType rom, const uint8_t* data, size_t size,
       continue;
     }
     CodeLines read = ReadCodeLines(entry.code);
-    // ROM type 1 keeps only the types that its firmware runs.
-    if (rom == kRom199 && read.why.empty()) read.why = RomType1Reason(read.lines);
+    // A ROM type keeps only the types that its firmware runs.
+    const RomTypeInfo& info = *FindRomType(rom);
+    if (info.firmware_runs != nullptr && read.why.empty()) {
+      read.why = FirmwareReason(read.lines, info.firmware_runs, info.number);
+    }
     if (!read.why.empty() || read.lines.empty()) {
       ++faulty;
       continue;

@@ -25,7 +25,7 @@ namespace {
 // reports a read error or the damage and returns 1.
 int ReadGames(const Console& console, ByteInput& in, const char* source, const RomTypeInfo& rom,
               std::vector<ExportGame>& games) {
-  const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.word_of), games);
+  const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.rules.written_as), games);
   if (in.Failed()) return FileError(console, "Cannot Read", source);
   if (damage.what != nullptr) return DamageError(console, damage);
   return 0;

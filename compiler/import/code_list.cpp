@@ -322,25 +322,23 @@ void LeaveOut(const std::string& description, const std::string& why,
   left_out.push_back("Left Out \"" + CutAtWord(description, txt::kMaxNameLength) + "\": " + why);
 }
 
-// The code lines `read` (ReadCodeLines), for ROM type 1 only of types that
-// its firmware runs, or perhaps runs.
-CodeLines ForRomType(CodeLines read, int RomType) {
-  if (RomType == 1 && read.why.empty()) {
-    read.why = RomType1Reason(read.lines);
+// The code lines `read` (ReadCodeLines), only of types that the ROM type's
+// firmware runs, or perhaps runs.
+CodeLines ForRomType(CodeLines read, const RomTypeInfo& rom) {
+  if (rom.firmware_runs != nullptr && read.why.empty()) {
+    read.why = FirmwareReason(read.lines, rom.firmware_runs, rom.number);
     if (!read.why.empty()) read.lines.clear();
   }
   return read;
 }
 
-// Keeps a code of `lines` described as `description`, for ROM type 1 with
-// the characters that its conversion to text spells as words spelled first.
+// Keeps a code of `lines` described as `description`, with the characters
+// that the ROM type's conversion to text spells as words spelled first.
 void Keep(std::string description, std::vector<std::string> lines, bool off, bool picked,
-          size_t entry, int RomType, ReadCodes& read) {
+          size_t entry, const RomTypeInfo& rom, ReadCodes& read) {
   std::string cleaned;
-  if (RomType == 1) {
-    std::string spelled = SpellForRomType1(description);
-    if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
-  }
+  std::string spelled = SpellWrittenAsWords(description, rom.rules.written_as);
+  if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
   read.kept.push_back(
       {std::move(description), std::move(lines), off, picked, entry, std::move(cleaned)});
 }
@@ -352,9 +350,9 @@ void Keep(std::string description, std::vector<std::string> lines, bool off, boo
 // holds, every later one is over the limit without a look.
 void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& picked,
                  const std::string& description, uint64_t most_lines, uint64_t& picked_lines,
-                 int RomType, ReadCodes& read) {
+                 const RomTypeInfo& rom, ReadCodes& read) {
   // A code whose pieces are wrong whatever the value is left out once.
-  CodeLines any = ForRomType(ReadCodeLines(FillValue(entry.code, "0"), entry.code), RomType);
+  CodeLines any = ForRomType(ReadCodeLines(FillValue(entry.code, "0"), entry.code), rom);
   if (!picked.why.empty() || (!any.why.empty() && !MayPassWithOtherValue(any.why.kind))) {
     LeaveOut(description, CleanText(picked.why.empty() ? any.why.words : picked.why.words),
              read.left_out);
@@ -367,12 +365,12 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
     } else if (picked_lines > most_lines) {
       read.beyond.push_back(name);
     } else {
-      CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), RomType);
+      CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), rom);
       if (!lines.why.empty()) {
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        Keep(std::move(name), std::move(lines.lines), !entry.enabled, true, number, RomType, read);
+        Keep(std::move(name), std::move(lines.lines), !entry.enabled, true, number, rom, read);
       }
     }
   }
@@ -382,7 +380,8 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
 // entry whose value the user picks is one code for each option
 // (ReadOptions), and one with no code or with a piece that is no part of a
 // code line the cartridge runs (for ROM type 1: its firmware) is left out.
-ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines, int RomType) {
+ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
+                      const RomTypeInfo& rom) {
   ReadCodes read;
   uint64_t picked_lines = 0;
   for (size_t number = 0; number < entries.size(); ++number) {
@@ -397,16 +396,16 @@ ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_line
     }
     PickedValues picked = PickValues(entry);
     if (picked.picks) {
-      ReadOptions(entry, number, picked, description, most_lines, picked_lines, RomType, read);
+      ReadOptions(entry, number, picked, description, most_lines, picked_lines, rom, read);
       continue;
     }
-    CodeLines lines = ForRomType(ReadCodeLines(entry.code), RomType);
+    CodeLines lines = ForRomType(ReadCodeLines(entry.code), rom);
     if (!lines.why.empty()) {
       LeaveOut(description, CleanText(lines.why.words), read.left_out);
     } else if (lines.lines.empty()) {
       LeaveOut(description, "No Code", read.left_out);
     } else {
-      Keep(std::move(description), std::move(lines.lines), !entry.enabled, false, number, RomType,
+      Keep(std::move(description), std::move(lines.lines), !entry.enabled, false, number, rom,
            read);
     }
   }
@@ -474,13 +473,13 @@ std::string TopComment(const std::string& source, const std::vector<std::string>
   return text;
 }
 
-// For ROM type 1, a comment line for each type of the written lines that
-// its firmware may not run (RunsOnRomType1): "12 Code Lines Of Type D0 May
+// A comment line for each type of the written lines that the ROM type's
+// firmware may not run (its firmware_runs): "12 Code Lines Of Type D0 May
 // Not Run On ROM Type 1 (The Documents Disagree)", in the order of the
 // types' bytes.
 std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std::vector<bool>& out,
-                          int RomType) {
-  if (RomType != 1) return "";
+                          const RomTypeInfo& rom) {
+  if (rom.firmware_runs == nullptr) return "";
   uint64_t count[256] = {};
   for (size_t i = 0; i < parts.size(); ++i) {
     if (out[i]) continue;
@@ -492,13 +491,15 @@ std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std
   }
   std::string text;
   for (int type = 0; type < 256; ++type) {
-    if (count[type] == 0 || RunsOnRomType1(static_cast<uint8_t>(type)) != RomType1Runs::kDisputed) {
+    if (count[type] == 0 ||
+        rom.firmware_runs(static_cast<uint8_t>(type)) != FirmwareRuns::kDisputed) {
       continue;
     }
     txt::AppendWrappedComment(text, Plural(count[type], "Code Line") + " Of Type " +
                                         HexDigit(static_cast<unsigned>(type) >> 4) +
                                         HexDigit(static_cast<unsigned>(type)) +
-                                        " May Not Run On ROM Type 1 (The Documents Disagree)");
+                                        " May Not Run On ROM Type " + std::to_string(rom.number) +
+                                        " (The Documents Disagree)");
   }
   return text;
 }
@@ -511,7 +512,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   const RomTypeInfo& rom = *FindRomType(RomType);
   Limits limits = LimitsOf(rom);
   const uint64_t most_lines = limits.bytes / rom.code_line_size;
-  ReadCodes read = ReadEntries(entries, most_lines, RomType);
+  ReadCodes read = ReadEntries(entries, most_lines, rom);
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
 
@@ -541,7 +542,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
-  list.text = TopComment(source, notes, read.left_out, DisputedTypes(parts, out, RomType),
+  list.text = TopComment(source, notes, read.left_out, DisputedTypes(parts, out, rom),
                          read.open_quotes, renamed);
   list.text += fitted.list.text;
   list.left_out = std::move(read.left_out);

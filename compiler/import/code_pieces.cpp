@@ -104,11 +104,12 @@ bool ReadEncrypted(std::string_view piece, std::string_view named, std::string& 
 
 }  // namespace
 
-Reason RomType1Reason(const std::vector<std::string>& lines) {
+Reason FirmwareReason(const std::vector<std::string>& lines, FirmwareRuns (*runs)(uint8_t),
+                      int number) {
   for (const std::string& line : lines) {
-    if (RunsOnRomType1(TypeByte(line)) == RomType1Runs::kNo) {
-      return {ReasonKind::kTypeNotOnRomType1,
-              "Type " + TypeOf(line) + " Not Run By ROM Type 1 (" + line + ")"};
+    if (runs(TypeByte(line)) == FirmwareRuns::kNo) {
+      return {ReasonKind::kTypeNotOnFirmware, "Type " + TypeOf(line) + " Not Run By ROM Type " +
+                                                  std::to_string(number) + " (" + line + ")"};
     }
   }
   return {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codelist/code_types.h"
 #include "compiler/import/reason.h"
 
 // What the pieces of one code gave.
@@ -33,11 +34,13 @@ CodeLines ReadCodeLines(const std::string& code);
 // in `written`, and a reason names it as `written` has it.
 CodeLines ReadCodeLines(const std::string& code, const std::string& written);
 
-// Why a ROM type 1 list cannot keep a code of `lines` (as ReadCodeLines
-// writes them): its first line of a type that firmware 1.99 does not run
-// for sure nor perhaps (RunsOnRomType1), "Type 10 Not Run By ROM Type 1
-// (10012345 0001)". No reason when there is none.
-Reason RomType1Reason(const std::vector<std::string>& lines);
+// Why a list of ROM type `number`, whose firmware runs the code types that
+// `runs` says, cannot keep a code of `lines` (as ReadCodeLines writes
+// them): its first line of a type that the firmware runs neither for sure
+// nor perhaps, "Type 10 Not Run By ROM Type 1 (10012345 0001)". No reason
+// when there is none.
+Reason FirmwareReason(const std::vector<std::string>& lines, FirmwareRuns (*runs)(uint8_t),
+                      int number);
 
 // A piece as a reason shows it: whole up to 40 characters, a longer one
 // by its first 37 and "...".

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "codelist/characters.h"
-#include "codelist/gs199/words.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/line/line_writer.h"
 
@@ -401,7 +400,8 @@ DiscName ReadDiscName(const std::string& text) {
   return disc;
 }
 
-std::string SpellForRomType1(const std::string& description) {
+std::string SpellWrittenAsWords(const std::string& description,
+                                const char* (*written_as)(uint8_t)) {
   static const struct {
     char c;
     const char* word;
@@ -411,7 +411,7 @@ std::string SpellForRomType1(const std::string& description) {
   for (size_t i = 0; i < description.size(); ++i) {
     const char c = description[i];
     const char* word = nullptr;
-    if (Word_199(static_cast<uint8_t>(c)) != nullptr) {
+    if (written_as != nullptr && written_as(static_cast<uint8_t>(c)) != nullptr) {
       for (const auto& w : kWords) word = w.c == c ? w.word : word;
     }
     if (word == nullptr) {

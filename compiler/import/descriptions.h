@@ -22,12 +22,12 @@ struct DiscName {
 // empty when that line is no such line.
 DiscName ReadDiscName(const std::string& text);
 
-// The description (cleaned) with each character that ROM type 1's
-// conversion to text writes back as a word of its own table (Word_199:
-// $ % & * > ^) spelled as a word instead, with a blank on either side
-// where none stands: "%" "Pct", "&" "And", "$" "Cash", "*" "x", ">" "To",
-// "^" "Up" ("100% Health" -> "100 Pct Health").
-std::string SpellForRomType1(const std::string& description);
+// The description (cleaned) with each character that a ROM type's
+// conversion to text writes back as a word (`written_as`, its rules'; for
+// ROM type 1 Word_199: $ % & * > ^) spelled as a word instead, with a
+// blank on either side where none stands: "%" "Pct", "&" "And", "$"
+// "Cash", "*" "x", ">" "To", "^" "Up" ("100% Health" -> "100 Pct Health").
+std::string SpellWrittenAsWords(const std::string& description, const char* (*written_as)(uint8_t));
 
 // True when `description` (cleaned) names a master code, in any case:
 // "Master Code", "Mastercode", "Enable Code" or "Must Be On" anywhere in

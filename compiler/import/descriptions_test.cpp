@@ -1,6 +1,7 @@
 #include "compiler/import/descriptions.h"
 
 #include "codelist/gs199/words.h"
+#include "codelist/gs200/words.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(NamesMasterCode, FindsTheNamesCollectorsGiveAMasterCode) {
 }
 
 // What ROM type 1's conversion to text would write back as words.
-TEST(SpellForRomType1, SpellsTheCharactersThatComeBackAsWords) {
+TEST(SpellWrittenAsWords, SpellsTheCharactersThatComeBackAsWords) {
   const struct {
     const char* description;
     const char* spelled;
@@ -138,12 +139,16 @@ TEST(SpellForRomType1, SpellsTheCharactersThatComeBackAsWords) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.description);
-    EXPECT_EQ(c.spelled, SpellForRomType1(c.description));
+    EXPECT_EQ(c.spelled, SpellWrittenAsWords(c.description, Word_199));
   }
   // No character that the conversion spells as a word is left.
   for (int c = 0x20; c < 0x7F; ++c) {
-    const std::string spelled = SpellForRomType1(std::string(1, static_cast<char>(c)));
+    const std::string spelled =
+        SpellWrittenAsWords(std::string(1, static_cast<char>(c)), Word_199);
     for (char s : spelled) EXPECT_EQ(nullptr, Word_199(static_cast<uint8_t>(s))) << spelled;
+    // ROM type 2 writes every character as it is.
+    EXPECT_EQ(std::string(1, static_cast<char>(c)),
+              SpellWrittenAsWords(std::string(1, static_cast<char>(c)), Word_200));
   }
 }
 

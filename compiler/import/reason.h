@@ -11,7 +11,7 @@ enum class ReasonKind {
   kNotCodeLine,          // a piece is no part of a code line
   kNotEncryptedLine,     // a "$" piece is no encrypted line of the other device
   kTypeNotRun,           // a line is of a type the cartridge does not run
-  kTypeNotOnRomType1,    // a line is of a type that firmware 1.99 does not run
+  kTypeNotOnFirmware,    // a line is of a type that the ROM type's firmware does not run
   kEncryptedTypeNotRun,  // an encrypted line decrypts to such a type
   kValueFromRange,       // the value is picked from a range, not from options
   kOptionWithoutValue,   // an option gives no value
@@ -31,7 +31,7 @@ struct Reason {
 // the value may be written in. Every other fault is the same whatever the
 // value.
 inline bool MayPassWithOtherValue(ReasonKind kind) {
-  return kind == ReasonKind::kTypeNotRun || kind == ReasonKind::kTypeNotOnRomType1 ||
+  return kind == ReasonKind::kTypeNotRun || kind == ReasonKind::kTypeNotOnFirmware ||
          kind == ReasonKind::kEncryptedTypeNotRun;
 }
 

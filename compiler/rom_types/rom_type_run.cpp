@@ -18,7 +18,7 @@ int CompileToBinary(const RunSettings& run, const RomTypeInfo& rom) {
 }
 
 int ConvertToText(const RunSettings& run, const RomTypeInfo& rom) {
-  return ConvertToText(run, rom.read, Spelling(rom.word_of));
+  return ConvertToText(run, rom.read, Spelling(rom.rules.written_as));
 }
 
 int CheckBinary(const RunSettings& run, const RomTypeInfo& rom) {

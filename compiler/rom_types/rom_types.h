@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "codelist/code_types.h"
 #include "codelist/list_reader.h"
 #include "codelist/list_writer.h"
 #include "compiler/compile/game_walk.h"
@@ -24,9 +25,9 @@ struct RomTypeInfo {
   RomRules rules;                               // the text rules of its compile
   std::unique_ptr<ListWriter> (*new_writer)();  // the records of its binary list
   ListReader read;                              // and their reader
-  // The word that a byte of a stored description stands for, as the
-  // conversion to text spells it (for a Spelling); null for the byte itself.
-  const char* (*word_of)(uint8_t);
+  // Which code types its firmware runs, of those the cartridge runs; null
+  // when it runs every one.
+  FirmwareRuns (*firmware_runs)(uint8_t type);
   uint64_t limit;           // the most bytes a cartridge loads (its format's)
   uint64_t code_line_size;  // the bytes of one code line record
   bool show_length;         // a list over the limit is reported with its length
