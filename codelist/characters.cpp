@@ -62,9 +62,8 @@ size_t Utf8Sequence(std::string_view bytes, uint32_t& c) {
   }
   if (bytes.size() < length) return 0;
   for (size_t k = 1; k < length; ++k) {
-    const uint8_t next = static_cast<uint8_t>(bytes[k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    c = c << 6 | (next & 0x3F);
+    if (!IsUtf8Continuation(bytes[k])) return 0;
+    c = c << 6 | (static_cast<uint8_t>(bytes[k]) & 0x3F);
   }
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
   return length;

@@ -59,6 +59,9 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // The place of the first `word` in `text` from `from` on, or npos.
 size_t FindNoCase(std::string_view text, std::string_view word, size_t from = 0);
 
+// A byte that goes on a UTF-8 sequence: 0x80 to 0xBF.
+constexpr bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // The length of the UTF-8 sequence at the start of `bytes` and its code
 // point, or 0 when no valid sequence starts there: a stray or missing
 // continuation byte, an overlong form, a surrogate and a code point beyond

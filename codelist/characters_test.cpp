@@ -29,6 +29,7 @@ TEST(Characters, ClassifyAndChangeCaseOfEveryByte) {
     EXPECT_EQ(digit == std::string::npos ? -1 : static_cast<int>(digit), HexValue(c));
     EXPECT_EQ(digit != std::string::npos, IsHexDigit(c));
     EXPECT_EQ("0123456789ABCDEF"[b % 16], HexDigit(static_cast<unsigned>(b)));
+    EXPECT_EQ(b >= 0x80 && b <= 0xBF, IsUtf8Continuation(c));
   }
 }
 

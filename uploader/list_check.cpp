@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "codelist/byte_input.h"
+#include "codelist/characters.h"
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/reader.h"
 #include "codelist/list_kind.h"
 #include "codelist/list_reader.h"
+#include "codelist/text_form.h"
 
 namespace {
 
@@ -18,9 +20,9 @@ bool LooksLikeText(const uint8_t* bytes, size_t held) {
   bool quote = false;
   for (size_t i = 0; i < std::min(held, kListSample); ++i) {
     const uint8_t c = bytes[i];
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0x1A) return false;
-    if (c == 0x7F) return false;
-    if (c == '"') quote = true;
+    const char ch = static_cast<char>(c);
+    if (IsControl(ch) && !IsBlankOrLineEnd(ch) && ch != txt::kTextEnd) return false;
+    if (ch == txt::kQuote) quote = true;
   }
   return quote;
 }

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "codelist/hex_pair.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
-#include "compiler/line/hex_pair.h"
 #include "compiler/line/line_writer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "codelist/characters.h"
-#include "compiler/line/text_form.h"
+#include "codelist/text_form.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "codelist/code_types.h"
+#include "codelist/text_form.h"
 #include "codelist/word_tokens.h"
 #include "compiler/line/line_checks.h"
 #include "compiler/line/line_reader.h"
-#include "compiler/line/text_form.h"
 
 namespace {
 

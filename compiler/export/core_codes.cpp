@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "codelist/code_types.h"
-#include "compiler/line/hex_pair.h"
+#include "codelist/hex_pair.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ std::string WindowsSafe(std::string name) {
 std::string Cut(const std::string& name, size_t width) {
   if (name.size() <= width) return name;
   size_t end = width;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+  while (end > 0 && IsUtf8Continuation(name[end])) --end;
   return name.substr(0, end);
 }
 

@@ -6,8 +6,8 @@
 
 #include "codelist/characters.h"
 #include "codelist/code_types.h"
+#include "codelist/text_form.h"
 #include "compiler/import/encrypted_code.h"
-#include "compiler/line/text_form.h"
 
 namespace {
 

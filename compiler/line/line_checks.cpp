@@ -7,8 +7,8 @@
 #endif
 
 #include "codelist/characters.h"
+#include "codelist/text_form.h"
 #include "compiler/line/off_marker.h"
-#include "compiler/line/text_form.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "codelist/byte_input.h"
-#include "compiler/line/text_form.h"
+#include "codelist/text_form.h"
 
 // A line buffer: the longest line and a NUL.
 constexpr int kLineSize = static_cast<int>(txt::kMaxLineLength) + 1;

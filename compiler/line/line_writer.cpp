@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "codelist/characters.h"
-#include "compiler/line/hex_pair.h"
+#include "codelist/hex_pair.h"
 
 namespace txt {
 

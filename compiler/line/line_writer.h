@@ -1,5 +1,5 @@
 // compiler/line/line_writer.h - writes the lines of a text code list
-// (text_form.h), each with its line end: for the conversion to text, at a
+// (codelist/text_form.h), each with its line end: for the conversion to text, at a
 // place that has room for them, and for the import, onto the end of a
 // string.
 #ifndef COMPILER_LINE_LINE_WRITER_H_
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "compiler/line/text_form.h"
+#include "codelist/text_form.h"
 
 namespace txt {
 

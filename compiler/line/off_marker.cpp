@@ -1,7 +1,7 @@
 #include "compiler/line/off_marker.h"
 
 #include "codelist/characters.h"
-#include "compiler/line/text_form.h"
+#include "codelist/text_form.h"
 
 AfterQuote Find_In_String(std::string_view after, size_t& marker) {
   size_t i = 0;

@@ -1,7 +1,8 @@
-// compiler/line/hex_pair.h - one byte of a code line as two upper-case
-// hexadecimal digits, the way every text code list shows them.
-#ifndef COMPILER_LINE_HEX_PAIR_H_
-#define COMPILER_LINE_HEX_PAIR_H_
+// codelist/hex_pair.h - the fast forms of HexDigit (characters.h): the
+// bytes of a code line as upper-case hexadecimal digits, the way every text
+// code list shows them, a pair of digits a byte.
+#ifndef CODELIST_HEX_PAIR_H_
+#define CODELIST_HEX_PAIR_H_
 
 #include <cstdint>
 #include <cstring>
@@ -53,4 +54,4 @@ inline uint64_t HexDigits(uint32_t v) {
   return x + 0x3030303030303030u + letters * 7;
 }
 
-#endif  // COMPILER_LINE_HEX_PAIR_H_
+#endif  // CODELIST_HEX_PAIR_H_

@@ -1,4 +1,4 @@
-#include "compiler/line/hex_pair.h"
+#include "codelist/hex_pair.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(HexDigits, GivesTheDigitsOfTheTableOfPairs) {
   for (int i = 0; i < 2000; ++i) values.push_back(static_cast<uint32_t>(rng()));
   for (uint32_t v : values) {
     char expected[8];
-    for (int i = 0; i < 4; ++i) MakeUpper(expected + 2 * i, static_cast<uint8_t>(v >> (24 - 8 * i)));
+    for (int i = 0; i < 4; ++i)
+      MakeUpper(expected + 2 * i, static_cast<uint8_t>(v >> (24 - 8 * i)));
     const uint64_t digits = HexDigits(v);
     char got[8];
     for (int i = 0; i < 8; ++i) got[i] = static_cast<char>(digits >> (8 * i));

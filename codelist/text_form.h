@@ -1,6 +1,6 @@
-// compiler/line/text_form.h - the text form of a code list, as the compiles
+// codelist/text_form.h - the text form of a code list, as the compiles
 // read it and as the conversion to text and the import write it
-// (line_writer.h):
+// (compiler/line/line_writer.h), and as veltrup tells it from a binary:
 //   "Game Name"          a game line: the name between two quotes
 //   "Description" .off   a code's line: its description, and the off marker
 //                        when the code is off by default
@@ -10,8 +10,8 @@
 // Every line written ends in CR LF, and each game's end line is followed by
 // an empty line. A compile ends a line at LF and drops every CR, and a
 // Ctrl-Z byte ends the text.
-#ifndef COMPILER_LINE_TEXT_FORM_H_
-#define COMPILER_LINE_TEXT_FORM_H_
+#ifndef CODELIST_TEXT_FORM_H_
+#define CODELIST_TEXT_FORM_H_
 
 #include <cstddef>
 
@@ -56,4 +56,4 @@ constexpr char kEndLine[] = ".end";
 
 }  // namespace txt
 
-#endif  // COMPILER_LINE_TEXT_FORM_H_
+#endif  // CODELIST_TEXT_FORM_H_
