@@ -24,7 +24,11 @@ size_t Next(const std::string& text, size_t from, char c) {
 // each searched for by memchr, and again only once passed.
 std::vector<std::string_view> SplitLines(const std::string& text) {
   std::vector<std::string_view> lines;
-  lines.reserve(text.size() / 16);  // most lines of cheat files are longer
+  // A line for each LF, or each CR in a file of CR line ends: room for
+  // them all at once.
+  const auto lf_count = std::count(text.begin(), text.end(), '\n');
+  const auto cr_count = std::count(text.begin(), text.end(), '\r');
+  lines.reserve(static_cast<size_t>(std::max(lf_count, cr_count)) + 1);
   const size_t size = text.size();
   size_t start = 0;
   size_t lf = Next(text, 0, '\n'), cr = Next(text, 0, '\r');
@@ -242,6 +246,12 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
 
 CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
                           std::vector<CheatEntry>& entries) {
+  // Each section line opens an entry (no value goes on over one): room is
+  // made for them all at once, so that a file of many small sections
+  // holds them once.
+  size_t sections = 0;
+  for (std::string_view line : lines) sections += IsSection(line) ? 1 : 0;
+  entries.reserve(sections);
   bool found = false;
   for (size_t next = 0; next < lines.size();) {
     std::string_view line = TrimView(lines[next++]);

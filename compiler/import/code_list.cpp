@@ -137,6 +137,23 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     codes[0].description = kMasterHeading;
     first = 1;
   }
+  // Descriptions that all fit their lines are what the fitting gives them:
+  // they stay as they are, with no copy made.
+  bool all_fit = true;
+  for (size_t i = first; i < codes.size() && all_fit; ++i) {
+    all_fit = codes[i].description.size() <= DescriptionWidth(codes[i], limits);
+  }
+  if (all_fit) {
+    std::set<std::string_view> named;
+    for (size_t i = first; i < codes.size(); ++i) {
+      const std::string& written = codes[i].description;
+      const std::string& was = codes[i].cleaned.empty() ? written : codes[i].cleaned;
+      if (ChangedBeyondCase(was, written) && named.insert(was).second) {
+        renamed += RenameComment(written, was);
+      }
+    }
+    return renamed;
+  }
   std::vector<std::string> full;
   std::vector<size_t> widths;
   full.reserve(codes.size());
@@ -383,6 +400,7 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
 ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
                       const RomTypeInfo& rom) {
   ReadCodes read;
+  read.kept.reserve(entries.size());
   uint64_t picked_lines = 0;
   for (size_t number = 0; number < entries.size(); ++number) {
     const CheatEntry& entry = entries[number];
@@ -460,7 +478,12 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
 std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
                        const std::vector<std::string>& left_out, const std::string& disputed,
                        const std::string& open_quotes, const std::string& renamed) {
+  // Room for it all at once: each line left out over as many comment lines
+  // as it takes, each of them "#   " and CR LF besides its own text.
+  size_t room = disputed.size() + open_quotes.size() + renamed.size() + 3 * txt::kMaxCommentLength;
+  for (const std::string& line : left_out) room += line.size() + 6 * (line.size() / 60 + 1);
   std::string text;
+  text.reserve(room + notes.size() * txt::kMaxCommentLength);
   txt::AppendComment(text, "Imported From " + CleanText(source));
   for (const std::string& note : notes) txt::AppendComment(text, note);
   txt::AppendComment(text, left_out.empty()
@@ -507,12 +530,14 @@ std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std
 }  // namespace
 
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType,
+                           std::vector<CheatEntry> entries, int RomType,
                            const std::vector<std::string>& notes) {
   const RomTypeInfo& rom = *FindRomType(RomType);
   Limits limits = LimitsOf(rom);
   const uint64_t most_lines = limits.bytes / rom.code_line_size;
   ReadCodes read = ReadEntries(entries, most_lines, rom);
+  const uint64_t codes_read = entries.size();
+  std::vector<CheatEntry>().swap(entries);
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
 
@@ -524,14 +549,19 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   for (Code& code : kept) parts.push_back(SplitCode(code, limits));
   const Fitted fitted = FitToLimit(kept, parts, order, game, limits, rom);
   const std::vector<bool> out = LeftOut(kept.size(), order, fitted.leaving);
+  // The parts go once their types are counted, the codes once their names
+  // are given: a file of many codes holds them no longer than it needs them.
+  const std::string disputed = DisputedTypes(parts, out, rom);
+  std::vector<std::vector<Code>>().swap(parts);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
+  read.left_out.reserve(read.left_out.size() + fitted.leaving + read.beyond.size());
   for (size_t i = 0; i < kept.size(); ++i) {
     if (out[i]) LeaveOut(kept[i].description, over, read.left_out);
   }
   for (const std::string& name : read.beyond) LeaveOut(name, over, read.left_out);
 
   ImportedList list;
-  list.codes_read = entries.size();
+  list.codes_read = codes_read;
   list.codes_kept = kept.size() - fitted.leaving;
   list.codes_left_out = read.left_out.size();
   std::set<size_t> with_options;
@@ -542,8 +572,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
-  list.text = TopComment(source, notes, read.left_out, DisputedTypes(parts, out, rom),
-                         read.open_quotes, renamed);
+  std::vector<Code>().swap(kept);
+  list.text = TopComment(source, notes, read.left_out, disputed, read.open_quotes, renamed);
   list.text += fitted.list.text;
   list.left_out = std::move(read.left_out);
   return list;

@@ -44,8 +44,10 @@ struct ImportedList {
 // (NamesMasterCode), is the game's master code, written under the heading
 // "Master Code" at the top of every game. No game is written when no code
 // is kept.
+// `entries` go once their codes are read, so that a file of many holds
+// them no longer than it needs them.
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
-                           const std::vector<CheatEntry>& entries, int RomType,
+                           std::vector<CheatEntry> entries, int RomType,
                            const std::vector<std::string>& notes = {});
 
 #endif  // COMPILER_IMPORT_CODE_LIST_H_

@@ -32,10 +32,10 @@ bool Plain(const CheatEntry& entry) {
 
 }  // namespace
 
-std::vector<CheatEntry> JoinCodeParts(const std::vector<CheatEntry>& entries) {
-  std::vector<CheatEntry> joined;
-  joined.reserve(entries.size());
-  for (size_t i = 0; i < entries.size();) {
+std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries) {
+  // Joined in place: the entries kept move down over the parts joined.
+  size_t kept = 0;
+  for (size_t i = 0; i < entries.size(); ++kept) {
     const CheatEntry& first = entries[i];
     const size_t n = Plain(first) ? PartsNamed(first.description) : 0;
     const std::string base =
@@ -48,15 +48,16 @@ std::vector<CheatEntry> JoinCodeParts(const std::vector<CheatEntry>& entries) {
               part.description == base + PartSuffix(k, n);
     }
     if (!whole) {
-      joined.push_back(first);
+      if (kept != i) entries[kept] = std::move(entries[i]);
       ++i;
       continue;
     }
-    CheatEntry code = first;
+    CheatEntry code = std::move(entries[i]);
     code.description = base;
     for (size_t k = 1; k < n; ++k) code.code += "+" + entries[i + k].code;
-    joined.push_back(std::move(code));
+    entries[kept] = std::move(code);
     i += n;
   }
-  return joined;
+  entries.resize(kept);
+  return entries;
 }

@@ -11,6 +11,7 @@
 // "X (n/n)" (n at least 2, one enable state, no values to pick) made one
 // entry "X": its code the parts' codes in order, its number the first
 // part's. Every other entry is kept as it is, in its place.
-std::vector<CheatEntry> JoinCodeParts(const std::vector<CheatEntry>& entries);
+// The entries are joined in place, so that a file of many holds them once.
+std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries);
 
 #endif  // COMPILER_IMPORT_CODE_PARTS_H_

@@ -85,7 +85,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   // is none of them. The file's bytes go once read as text.
   std::vector<CheatEntry> entries;
   const bool nul = bytes.find('\0') != std::string::npos;
-  const std::string text = CheatText(bytes);
+  std::string text = CheatText(bytes);
   std::string().swap(bytes);
   if (nul || ReadCheatFile(text, entries) == kNoLayout) {
     return Refuse(console, source, "Is Not A Cheat File");
@@ -93,14 +93,15 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   std::string base = FoldToAscii(FileOwnName(source));
   // A per-disc file names its game on its first line; others by their name.
   DiscName disc = ReadDiscName(text);
+  std::string().swap(text);  // the entries hold what is read of it
   std::string game =
       disc.title.empty() ? FoldToAscii(WithoutExtension(FileOwnName(source))) : disc.title;
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   // A code that an export wrote in parts is one code again.
   const size_t codes_read = entries.size();
-  entries = JoinCodeParts(entries);
-  ImportedList list = WriteCodeList(base, game, entries, run.rom_type, notes);
+  ImportedList list =
+      WriteCodeList(base, game, JoinCodeParts(std::move(entries)), run.rom_type, notes);
   Print(console, "Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(console, line, "\n");
