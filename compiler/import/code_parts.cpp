@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-namespace {
+#include "codelist/characters.h"
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // " (k/n)".
 std::string PartSuffix(size_t k, size_t n) {
