@@ -24,7 +24,7 @@ bool IsEndLine(std::string_view line) { return !line.empty() && line[0] == txt::
 // The length of the text from `from` on up to the next quote or the line's end.
 size_t ToQuote(std::string_view line, size_t from) {
   if (from >= line.size()) return 0;
-  const size_t quote = line.find('"', from);
+  const size_t quote = line.find(txt::kQuote, from);
   return (quote == std::string_view::npos ? line.size() : quote) - from;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codelist/characters.h"
+#include "codelist/text_form.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ std::string CleanText(const std::string& text) {
     uint8_t b = static_cast<uint8_t>(c);
     if (IsBlankOrLineEnd(c)) {
       if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
-    } else if (c != '"' && !IsControl(c) && b < 0x80) {
+    } else if (c != txt::kQuote && !IsControl(c) && b < 0x80) {
       out[n++] = c;
     }
   }

@@ -62,7 +62,8 @@ std::string PartSuffix(size_t k, size_t n) {
 // True when the compile for ROM type 1 takes the description line of
 // `name` for a master code heading.
 bool HoldsMasterCode(const std::string& name) {
-  return Is_Master_Heading_199(("\"" + name + "\"").c_str(), /*case_sensitive=*/false);
+  const std::string line = txt::kQuote + name + txt::kQuote;
+  return Is_Master_Heading_199(line.c_str(), /*case_sensitive=*/false);
 }
 
 // The name with a "-" for the blank of every "Master Code" that the compile
