@@ -8,6 +8,7 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 # The compiler with POSIX threads: the simulated card runs a thread, and
 # std::thread needs them. Linked statically, they add no DLL.
 set(psx_mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${psx_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${psx_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER ${psx_mingw}-windres)
 

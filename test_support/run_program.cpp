@@ -169,17 +169,15 @@ bool ProgramsUnderWine() {
 namespace {
 
 // The program to run, as the first arguments of execve: `program` itself,
-// or with PSX_TEST_WINDOWS set, for tallix2, veltrup and veltrup-sim, Wine
-// and the .exe of that name in the folder PSX_TEST_WINDOWS names.
+// or with PSX_TEST_WINDOWS set, when the folder it names holds a NAME.exe
+// of the program's name, Wine and that .exe.
 std::vector<std::string> WindowsProgram(const std::string& program) {
-  const char* folder = std::getenv("PSX_TEST_WINDOWS");
-  const std::string name = program.substr(program.rfind('/') + 1);
-  if (!ProgramsUnderWine() || (name != "tallix2" && name != "veltrup" && name != "veltrup-sim")) {
-    return {program};
-  }
+  if (!ProgramsUnderWine()) return {program};
+  const std::string exe = std::string(std::getenv("PSX_TEST_WINDOWS")) + "/" +
+                          program.substr(program.rfind('/') + 1) + ".exe";
+  if (access(exe.c_str(), F_OK) != 0) return {program};
   const char* wine = std::getenv("PSX_TEST_WINE");
-  return {wine != nullptr && *wine != '\0' ? wine : "/usr/bin/wine",
-          std::string(folder) + "/" + name + ".exe"};
+  return {wine != nullptr && *wine != '\0' ? wine : "/usr/bin/wine", exe};
 }
 
 }  // namespace

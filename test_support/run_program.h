@@ -93,9 +93,9 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                      const RunOptions& options = RunOptions{});
 
 // True when the programs run are the Windows ones, under Wine: with
-// PSX_TEST_WINDOWS set to the folder of their .exe files, every program is
-// run as `wine FOLDER/NAME.exe` with the same arguments (PSX_TEST_WINE may
-// name another wine).
+// PSX_TEST_WINDOWS set to the folder of their .exe files, a program of a
+// name that has a NAME.exe there is run as `wine FOLDER/NAME.exe` with the
+// same arguments (PSX_TEST_WINE may name another wine).
 bool ProgramsUnderWine();
 
 // Leaves out, under Wine only, a test of what Wine cannot show (a signal, a

@@ -352,6 +352,7 @@ TEST(Import, RefusesAFileThatGivesNoListAndWritesNothing) {
 // is refused before it fills the memory: run here under a memory limit of
 // 256 MB, which the reading of any of these would pass.
 TEST(Import, RefusesASourceWithoutEndOrTooLargeUnderAMemoryLimit) {
+  SKIP_UNDER_WINE("a memory limit, links to devices and named pipes");
   struct Case {
     const char* name;
     const char* message;
