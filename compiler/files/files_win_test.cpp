@@ -10,6 +10,7 @@
 #include <string>
 
 #include "codelist/wide_path.h"
+#include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/files/file_checks.h"
 
@@ -53,13 +54,15 @@ class FilesWin : public testing::Test {
   }
 
   fs::path folder_, previous_;
+  std::string said_;  // what the destination reports
+  const Console console_{said_};
 };
 
 TEST_F(FilesWin, ADestinationIsReplacedWholeOrNotAtAll) {
   Write("out.bin", "old");
   {
     Destination out;
-    ASSERT_EQ(0, out.Open("out.bin"));
+    ASSERT_EQ(0, out.Open(console_, "out.bin"));
     EXPECT_TRUE(out.Replaces());
     out.Write("new\r\nbytes\n");
     EXPECT_EQ("old", Read("out.bin"));
@@ -69,7 +72,7 @@ TEST_F(FilesWin, ADestinationIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(0u, Others("out.bin"));
   {
     Destination out;
-    ASSERT_EQ(0, out.Open("out.bin"));
+    ASSERT_EQ(0, out.Open(console_, "out.bin"));
     out.Write("half");
   }  // never committed
   EXPECT_EQ("new\r\nbytes\n", Read("out.bin"));
@@ -83,17 +86,18 @@ TEST_F(FilesWin, AFileHeldOpenWithoutSharingItsDeletionIsRefusedAndKept) {
   ASSERT_NE(INVALID_HANDLE_VALUE, held);
   {
     Destination out;
-    if (out.Open("held.bin") == 0) {
+    if (out.Open(console_, "held.bin") == 0) {
       out.Write("new");
       EXPECT_EQ(1, out.Commit());
     }
   }
   CloseHandle(held);
+  EXPECT_EQ("Error: Cannot Replace held.bin: Another Program Holds It Open!!\n", said_);
   EXPECT_EQ("old", Read("held.bin"));
   EXPECT_EQ(0u, Others("held.bin"));
   // Let go, it is replaced.
   Destination out;
-  ASSERT_EQ(0, out.Open("held.bin"));
+  ASSERT_EQ(0, out.Open(console_, "held.bin"));
   out.Write("new");
   EXPECT_EQ(0, out.Commit());
   EXPECT_EQ("new", Read("held.bin"));
@@ -124,7 +128,7 @@ TEST_F(FilesWin, NamesBeyondAsciiAndLongPathsWork) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(DestinationExists(name.c_str()));
     Destination out;
-    ASSERT_EQ(0, out.Open(name.c_str()));
+    ASSERT_EQ(0, out.Open(console_, name.c_str()));
     out.Write("list");
     ASSERT_EQ(0, out.Commit());
     EXPECT_EQ(1, FileExists(name.c_str()));
@@ -142,7 +146,7 @@ TEST_F(FilesWin, TheNullDeviceIsWrittenInPlace) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(DestinationExists(name));
     Destination out;
-    ASSERT_EQ(0, out.Open(name));
+    ASSERT_EQ(0, out.Open(console_, name));
     out.Write("list");
     EXPECT_EQ(0, out.Commit());
   }
