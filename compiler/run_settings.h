@@ -1,5 +1,6 @@
 // compiler/run_settings.h - what one run of tallix2 was asked to do: the files, the
-// ROM type, the direction and the switches, as the command line gives them.
+// ROM type, the direction and the switches, as the command line gives them, and
+// the console that the run's texts go to.
 #ifndef COMPILER_RUN_SETTINGS_H_
 #define COMPILER_RUN_SETTINGS_H_
 
