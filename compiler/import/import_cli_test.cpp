@@ -386,7 +386,11 @@ TEST(Import, RefusesASourceWithoutEndOrTooLargeUnderAMemoryLimit) {
     }
     RunOptions options;
     options.folder = dir.path();
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's shadow memory alone takes more address space: there
+    // the run shows the refusals without the limit.
     options.limits = {{RLIMIT_AS, rlim_t{256} << 20}};
+#endif
     options.deadline = std::chrono::seconds(20);
     void (*before)(int) = signal(SIGPIPE, SIG_IGN);
     RunResult run = RunProgram(TALLIX2_BIN, {"game.cht", "game.txt", "2"}, options);
