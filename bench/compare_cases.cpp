@@ -1375,7 +1375,7 @@ std::vector<std::pair<std::string, ChtFile>> FixedChtFiles() {
       {"nul-start", {"nul.cht", Bytes("\0cheats = 1\ncheat0_code = \"80012345 0001\"\n")}},
       {"zero", {"zero.cht", "cheats = 0\n"}},
       {"nonekept", {"none.cht", "cheats = 2\ncheat0_desc = \"Search\"\ncheat1_code = \"8001234\"\n"}},
-      {"nonekept-br", {"none.cht", "[Search]\n[Wide]\n80012345 00000001\n[Type]\n81012345 0001\n"}},
+      {"nonekept-br", {"none.cht", "[Search]\n[Wide]\n80012345 00010001\n[Type]\n81012345 0001\n"}},
       {"kv", {"game.cht", kv}},
       {"kv-crlf", {"game.cht", "cheats = 1\r\ncheat0_desc = \"A\"\r\ncheat0_code = \"80012345 0001\"\r\n"}},
       {"kv-cr", {"game.cht", "cheats = 1\rcheat0_desc = \"A\"\rcheat0_code = \"80012345 0001\"\r"}},

@@ -44,12 +44,37 @@ constexpr uint8_t kLongLines[] = {0x90, 0x91, 0x92, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4
                                   0xA5, 0xA6, 0xA7, 0xA8, 0xD7, 0xF0, 0xF1, 0xF2,
                                   0xF3, 0xF4, 0xF5, 0xF6, 0x51, 0x52, 0x60, 0x61};
 
+// The emulator's 8 + 8 digit types that the cartridge's lines do exactly,
+// but for A7's and A8's restore when the code is turned off; and the
+// cartridge's types that the emulator also reads written with 8 + 8 digits.
+struct LongEntry {
+  uint8_t type;
+  LongForm form;
+  bool restores;
+};
+constexpr LongEntry kLongForms[] = {
+    {0x90, LongForm::kTwoWrites, false}, {0xA6, LongForm::kCompare16, false},
+    {0xA7, LongForm::kCompare16, true},  {0xA8, LongForm::kCompare8, true},
+    {0x80, LongForm::kShortLine, false}, {0x30, LongForm::kShortLine, false},
+    {0xD0, LongForm::kShortLine, false}, {0xD1, LongForm::kShortLine, false},
+    {0xD2, LongForm::kShortLine, false}, {0xD3, LongForm::kShortLine, false},
+    {0xE0, LongForm::kShortLine, false}, {0xE1, LongForm::kShortLine, false},
+    {0xE2, LongForm::kShortLine, false}, {0xE3, LongForm::kShortLine, false},
+    {0x10, LongForm::kShortLine, false}, {0x11, LongForm::kShortLine, false},
+    {0x20, LongForm::kShortLine, false}, {0x21, LongForm::kShortLine, false},
+    {0xC0, LongForm::kShortLine, false},
+};
+
 struct Table {
   CodeType types[256];
   constexpr Table() : types() {
     for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4, false, 0};
     for (uint8_t type : kLongLines) types[type].value_digits = 8;
     for (const Entry& e : kRun) types[e.type] = e.code_type;
+    for (const LongEntry& e : kLongForms) {
+      types[e.type].long_form = e.form;
+      types[e.type].restores = e.restores;
+    }
   }
 };
 

@@ -7,6 +7,20 @@
 
 #include <cstdint>
 
+// How a line of 8 + 8 digits of a type (an emulator's way of writing a
+// line: the second eight digits one 32-bit value) is written as cartridge
+// lines, when it can be.
+enum class LongForm : uint8_t {
+  kNone,       // it cannot: the line stays out
+  kShortLine,  // the 8+4 line of the value's low 16 bits, when its high 16 are zero
+  kTwoWrites,  // 90, write 32 bits: "80" the low half, "80" at 2 on the high half,
+               // when the address is a multiple of 4
+  kCompare16,  // A6, A7, write if equal: "D0" the value's high half, "80" its low
+               // half, when the address is even
+  kCompare8,   // A8, the same on a byte: "E0" 00cc, "30" 00nn from the value
+               // 0000ccnn, when its high 16 bits are zero
+};
+
 // Which firmware runs a code type.
 enum class Firmware : uint8_t {
   kAll,      // every firmware
@@ -15,17 +29,27 @@ enum class Firmware : uint8_t {
 };
 
 struct CodeType {
-  Firmware firmware;
-  const char* version;  // kVersion: the first firmware that runs it ("2.2"); else null
-  const char* other;    // where another document gives another firmware: its
-                        // version, or "all"; else null
-  int width;            // 16 or 8: reads or writes that many bits at a RAM
-                        // address; 0: the address digits are no RAM address
-  int value_digits;     // 4 (a line of 8 + 4 digits) or 8 (of 8 + 8)
-  bool governs;         // the line after it belongs to it: a condition for
-                        // that line, or a slide or copy that repeats it
-  int cores;            // of two widely used emulator cores, how many run it
-                        // (2, 1 or 0; for C2 see CoresRunning)
+  Firmware firmware = Firmware::kNone;
+  // kVersion: the first firmware that runs it ("2.2"); else null.
+  const char* version = nullptr;
+  // Where another document gives another firmware: its version, or "all";
+  // else null.
+  const char* other = nullptr;
+  // 16 or 8: reads or writes that many bits at a RAM address; 0: the
+  // address digits are no RAM address.
+  int width = 0;
+  int value_digits = 4;  // 4 (a line of 8 + 4 digits) or 8 (of 8 + 8)
+  // The line after it belongs to it: a condition for that line, or a slide
+  // or copy that repeats it.
+  bool governs = false;
+  // Of two widely used emulator cores, how many run it (2, 1 or 0; for C2
+  // see CoresRunning).
+  int cores = 0;
+  // A line of the type written with 8 + 8 digits as cartridge lines.
+  LongForm long_form = LongForm::kNone;
+  // An 8 + 8 digit type that writes the value it found back when its code
+  // is turned off, which no cartridge line does.
+  bool restores = false;
 };
 
 // The console's RAM as the 24 address bits after the type byte: 2 MB from

@@ -38,6 +38,28 @@ TEST(FindCodeType, GivesTheFirmwareTheWidthAndTheDigitsOfEachType) {
   }
 }
 
+// Which of the emulator's 8 + 8 digit types become cartridge lines, and
+// which lose a restore on the way.
+TEST(FindCodeType, GivesTheCartridgeFormOfAnEightPlusEightDigitLine) {
+  const struct {
+    uint8_t type;
+    LongForm form;
+    bool restores;
+  } kCases[] = {
+      {0x90, LongForm::kTwoWrites, false}, {0xA6, LongForm::kCompare16, false},
+      {0xA7, LongForm::kCompare16, true},  {0xA8, LongForm::kCompare8, true},
+      {0x80, LongForm::kShortLine, false}, {0xE3, LongForm::kShortLine, false},
+      {0xC0, LongForm::kShortLine, false}, {0x50, LongForm::kNone, false},
+      {0xC2, LongForm::kNone, false},      {0x91, LongForm::kNone, false},
+      {0xA5, LongForm::kNone, false},      {0xF4, LongForm::kNone, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    EXPECT_EQ(c.form, FindCodeType(c.type).long_form);
+    EXPECT_EQ(c.restores, FindCodeType(c.type).restores);
+  }
+}
+
 // Where the documents disagree, the table says so.
 TEST(FindCodeType, NamesWhatAnotherDocumentGives) {
   EXPECT_STREQ("all", FindCodeType(0xD0).other);

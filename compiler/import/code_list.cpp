@@ -9,6 +9,7 @@
 #include "codelist/characters.h"
 #include "codelist/code_types.h"
 #include "codelist/gs199/words.h"
+#include "codelist/hex_pair.h"
 #include "codelist/word_tokens.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/code_pieces.h"
@@ -48,6 +49,7 @@ struct Code {
   size_t entry = 0;          // picked: the entry of the cheat file it is an option of
   std::string cleaned = {};  // the description before the ROM type spelled it,
                              // when it did: what a comment gives in full
+  std::vector<uint8_t> restores_lost = {};  // of CodeLines
 };
 
 std::string Plural(uint64_t n, const char* one) {
@@ -352,13 +354,13 @@ CodeLines ForRomType(CodeLines read, const RomTypeInfo& rom) {
 
 // Keeps a code of `lines` described as `description`, with the characters
 // that the ROM type's conversion to text spells as words spelled first.
-void Keep(std::string description, std::vector<std::string> lines, bool off, bool picked,
-          size_t entry, const RomTypeInfo& rom, ReadCodes& read) {
+void Keep(std::string description, CodeLines lines, bool off, bool picked, size_t entry,
+          const RomTypeInfo& rom, ReadCodes& read) {
   std::string cleaned;
   std::string spelled = SpellWrittenAsWords(description, rom.rules.written_as);
   if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
-  read.kept.push_back(
-      {std::move(description), std::move(lines), off, picked, entry, std::move(cleaned)});
+  read.kept.push_back({std::move(description), std::move(lines.lines), off, picked, entry,
+                       std::move(cleaned), std::move(lines.restores_lost)});
 }
 
 // The codes of the options of `entry`, a code whose value the user picks,
@@ -388,7 +390,7 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        Keep(std::move(name), std::move(lines.lines), !entry.enabled, true, number, rom, read);
+        Keep(std::move(name), std::move(lines), !entry.enabled, true, number, rom, read);
       }
     }
   }
@@ -424,8 +426,7 @@ ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_line
     } else if (lines.lines.empty()) {
       LeaveOut(description, "No Code", read.left_out);
     } else {
-      Keep(std::move(description), std::move(lines.lines), !entry.enabled, false, number, rom,
-           read);
+      Keep(std::move(description), std::move(lines), !entry.enabled, false, number, rom, read);
     }
   }
   return read;
@@ -473,15 +474,38 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
   return fitted;
 }
 
+// A comment line for each code written that its rewrite from the
+// emulator's 8 + 8 digit types left without a restore when it is turned
+// off: ""Inf Health" Rewritten From Type A7: Its Restore When Turned Off Is
+// Lost".
+std::string RewrittenCodes(const std::vector<Code>& kept, const std::vector<bool>& out) {
+  std::string text;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const std::vector<uint8_t>& types = kept[i].restores_lost;
+    if (out[i] || types.empty()) continue;
+    std::string line = "\"" + kept[i].description + "\" Rewritten From Type";
+    if (types.size() > 1) line += 's';
+    for (size_t k = 0; k < types.size(); ++k) {
+      line += k == 0 ? " " : " And ";
+      line.append(kHexPairs.pair[types[k]], 2);
+    }
+    line += ": Its Restore When Turned Off Is Lost";
+    txt::AppendWrappedComment(text, line);
+  }
+  return text;
+}
+
 // The comment on top of the list: its source, the `notes`, the codes left
-// out and why, the values read to their line end and the descriptions
-// changed.
+// out and why, the codes rewritten with a loss, the values read to their
+// line end and the descriptions changed.
 std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const std::string& disputed,
-                       const std::string& open_quotes, const std::string& renamed) {
+                       const std::vector<std::string>& left_out, const std::string& rewritten,
+                       const std::string& disputed, const std::string& open_quotes,
+                       const std::string& renamed) {
   // Room for it all at once: each line left out over as many comment lines
   // as it takes, each of them "#   " and CR LF besides its own text.
-  size_t room = disputed.size() + open_quotes.size() + renamed.size() + 3 * txt::kMaxCommentLength;
+  size_t room = rewritten.size() + disputed.size() + open_quotes.size() + renamed.size() +
+                3 * txt::kMaxCommentLength;
   for (const std::string& line : left_out) room += line.size() + 6 * (line.size() / 60 + 1);
   std::string text;
   text.reserve(room + notes.size() * txt::kMaxCommentLength);
@@ -491,6 +515,7 @@ std::string TopComment(const std::string& source, const std::vector<std::string>
                                ? "Nothing Left Out"
                                : Plural(left_out.size(), "Code") + " Left Out, Named Below");
   for (const std::string& line : left_out) txt::AppendWrappedComment(text, line);
+  text += rewritten;
   text += disputed;
   text += open_quotes;
   text += renamed;
@@ -573,8 +598,10 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   }
   list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
+  const std::string rewritten = RewrittenCodes(kept, out);
   std::vector<Code>().swap(kept);
-  list.text = TopComment(source, notes, read.left_out, disputed, read.open_quotes, renamed);
+  list.text =
+      TopComment(source, notes, read.left_out, rewritten, disputed, read.open_quotes, renamed);
   list.text += fitted.list.text;
   list.left_out = std::move(read.left_out);
   return list;

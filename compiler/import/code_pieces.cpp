@@ -6,6 +6,7 @@
 
 #include "codelist/characters.h"
 #include "codelist/code_types.h"
+#include "codelist/hex_pair.h"
 #include "codelist/text_form.h"
 #include "compiler/import/encrypted_code.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr size_t kAddressDigits = txt::kAddressDigits;
 constexpr size_t kHalfDigits = kAddressDigits / 2;
 constexpr size_t kValueDigits = txt::kValueDigits;
+constexpr size_t kLongValueDigits = 2 * txt::kValueDigits;  // an emulator's 8 + 8
 constexpr size_t kMaxShown = 40;
 
 bool AllHex(std::string_view s, size_t start, size_t count) {
@@ -38,18 +40,82 @@ std::string WrittenLine(const char* address, const char* value) {
   return std::string(line, sizeof line);
 }
 
-// A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
-// 4 digits.
-bool ReadWholeLine(std::string_view piece, std::string& line) {
-  if (piece.size() < kAddressDigits + kValueDigits || !AllHex(piece, 0, kAddressDigits)) {
-    return false;
-  }
+// Where the value of a whole code line in one piece begins: after 8
+// digits, blanks or one ":" (or nothing); 0 when it has no 8 digits first.
+size_t ValueStart(std::string_view piece) {
+  if (!AllHex(piece, 0, kAddressDigits)) return 0;
   size_t i = kAddressDigits;
   while (i < piece.size() && IsBlankOrLineEnd(piece[i])) ++i;
   if (i < piece.size() && piece[i] == ':') ++i;
   while (i < piece.size() && IsBlankOrLineEnd(piece[i])) ++i;
-  if (piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
+  return i;
+}
+
+// A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
+// 4 digits.
+bool ReadWholeLine(std::string_view piece, std::string& line) {
+  const size_t i = ValueStart(piece);
+  if (i == 0 || piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
   line = WrittenLine(piece.data(), piece.data() + i);
+  return true;
+}
+
+uint32_t HexNumber(std::string_view digits) {
+  uint32_t n = 0;
+  for (char c : digits) n = n << 4u | static_cast<uint32_t>(HexValue(c));
+  return n;
+}
+
+// The written line of type `type` at the 24 address bits `address` with
+// the 16-bit `value`.
+std::string LineOf(uint8_t type, uint32_t address, uint32_t value) {
+  std::string line(txt::kCodeLineLength, ' ');
+  PutCodeLineDigits(&line[0], uint32_t{type} << 24u | address, static_cast<uint16_t>(value), ' ');
+  return line;
+}
+
+// A whole line of an emulator's 8 + 8 digits in one piece, written after
+// `lines` as the cartridge's lines that do the same (CodeType::long_form),
+// its type after `restores_lost` when that is lost. False, with nothing
+// written, for a piece that is no such line or one the cartridge cannot do.
+bool ReadLongLine(std::string_view piece, std::vector<std::string>& lines,
+                  std::vector<uint8_t>& restores_lost) {
+  const size_t i = ValueStart(piece);
+  if (i == 0 || piece.size() - i != kLongValueDigits || !AllHex(piece, i, kLongValueDigits)) {
+    return false;
+  }
+  const uint8_t type = static_cast<uint8_t>(HexNumber(piece.substr(0, 2)));
+  const uint32_t address = HexNumber(piece.substr(2, kAddressDigits - 2));
+  const uint32_t value = HexNumber(piece.substr(i, kLongValueDigits));
+  const uint32_t high = value >> 16u;
+  const uint32_t low = value & 0xFFFFu;
+  const CodeType& code_type = FindCodeType(type);
+  switch (code_type.long_form) {
+    case LongForm::kNone: return false;
+    case LongForm::kShortLine:
+      if (high != 0) return false;
+      lines.push_back(LineOf(type, address, low));
+      break;
+    case LongForm::kTwoWrites:
+      if (address % 4 != 0) return false;
+      lines.push_back(LineOf(0x80, address, low));
+      lines.push_back(LineOf(0x80, address + 2, high));
+      break;
+    case LongForm::kCompare16:
+      if (address % 2 != 0) return false;
+      lines.push_back(LineOf(0xD0, address, high));
+      lines.push_back(LineOf(0x80, address, low));
+      break;
+    case LongForm::kCompare8:
+      if (high != 0) return false;
+      lines.push_back(LineOf(0xE0, address, low >> 8u));
+      lines.push_back(LineOf(0x30, address, low & 0xFFu));
+      break;
+  }
+  if (code_type.restores &&
+      std::find(restores_lost.begin(), restores_lost.end(), type) == restores_lost.end()) {
+    restores_lost.push_back(type);
+  }
   return true;
 }
 
@@ -150,6 +216,7 @@ CodeLines ReadCodeLines(const std::string& code, const std::string& written) {
   for (size_t i = 0; i < count; ++i) {
     std::string_view piece = pieces[i];
     std::string line;
+    if (ReadLongLine(piece, read.lines, read.restores_lost)) continue;
     if (piece[0] == '$') {
       if (!ReadEncrypted(piece, as_written(piece), line, read.why)) break;
     } else if (ReadWholeLine(piece, line)) {
@@ -180,6 +247,9 @@ CodeLines ReadCodeLines(const std::string& code, const std::string& written) {
     }
     read.lines.push_back(std::move(line));
   }
-  if (!read.why.empty()) read.lines.clear();
+  if (!read.why.empty()) {
+    read.lines.clear();
+    read.restores_lost.clear();
+  }
   return read;
 }

@@ -5,6 +5,7 @@
 #ifndef COMPILER_IMPORT_CODE_PIECES_H_
 #define COMPILER_IMPORT_CODE_PIECES_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,22 @@ struct CodeLines {
   std::vector<std::string> lines;  // in the written form "80012345 FFFF", upper case
   Reason why;                      // empty when every piece was read; else why the
                                    // code cannot be kept, naming the piece at fault
+  // The emulator's 8 + 8 digit types of lines rewritten without their
+  // restore when the code is turned off (CodeType::restores), in the order
+  // first met.
+  std::vector<uint8_t> restores_lost = {};
 };
 
 // The code lines of `code`. Pieces are parted by "+" or line ends; the
 // blanks around a piece and empty pieces are passed over. A code line is
 // one piece of 8 hexadecimal digits and 4 (together, or parted by blanks or
 // a ":"), a piece of 8 and a piece of 4, two pieces of 4 and a piece of 4
-// (the address in halves: "8007+6E3C+1A5E"), or "$" and 12 digits encrypted
+// (the address in halves: "8007+6E3C+1A5E"), "$" and 12 digits encrypted
 // by one of the other device's schemes (its types 80 and 30 kept, 70 written
-// as D0). Every line must be of a type the cartridge runs. On the first
+// as D0), or one piece of 8 digits and 8 of an emulator's type that the
+// cartridge's lines do (CodeType::long_form: "90012344 12345678" as
+// "80012344 5678" and "80012346 1234"). Every line must be of a type the
+// cartridge runs. On the first
 // piece or line that is none of these, lines is empty and why says what it
 // is. An empty code gives no lines and no why.
 CodeLines ReadCodeLines(const std::string& code);

@@ -41,6 +41,40 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
   }
 }
 
+// The emulator's 8 + 8 digit lines that the cartridge's lines do, and the
+// types whose restore when turned off is lost on the way.
+TEST(ReadCodeLines, RewritesTheEmulatorsLongLinesAsCartridgeLines) {
+  const struct {
+    const char* code;
+    std::vector<std::string> want;
+    std::vector<uint8_t> lost;
+  } kCases[] = {
+      // 90: 32 bits, the low half first (the console is little-endian).
+      {"90012344 12345678", {"80012344 5678", "80012346 1234"}, {}},
+      {"901FFFFC:89abcdef", {"801FFFFC CDEF", "801FFFFE 89AB"}, {}},
+      {"A6012346 00630001", {"D0012346 0063", "80012346 0001"}, {}},
+      {"a70AB000 FFFF03E7", {"D00AB000 FFFF", "800AB000 03E7"}, {0xA7}},
+      {"A8012345 00000A63", {"E0012345 000A", "30012345 0063"}, {0xA8}},
+      // The cartridge's own types written with 8 + 8 digits.
+      {"80012345 0000FFFF", {"80012345 FFFF"}, {}},
+      {"30012345 00000063", {"30012345 0063"}, {}},
+      {"D2012345 00000100+C0012345 00000001",
+       {"D2012345 0100", "C0012345 0001"}, {}},
+      // Beside 8+4 lines, each lost restore named once in its order.
+      {"A8012345 00000102+80012345 0001+A7012346 00010002+A8012347 00000304",
+       {"E0012345 0001", "30012345 0002", "80012345 0001", "D0012346 0001", "80012346 0002",
+        "E0012347 0003", "30012347 0004"},
+       {0xA8, 0xA7}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.code);
+    CodeLines read = ReadCodeLines(c.code);
+    EXPECT_EQ(ReasonKind::kNone, read.why.kind) << read.why.words;
+    EXPECT_EQ(c.want, read.lines);
+    EXPECT_EQ(c.lost, read.restores_lost);
+  }
+}
+
 TEST(ReadCodeLines, NamesThePieceAtFault) {
   const struct {
     const char* code;
@@ -60,6 +94,16 @@ TEST(ReadCodeLines, NamesThePieceAtFault) {
       {"1A2B3C4D 5E6F7A8B", ReasonKind::kNotCodeLine,
        "Not 8+4 Hex Digits (1A2B3C4D 5E6F7A8B)"},  // an emulator's type
       {"80012345 - FFFF", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345 - FFFF)"},
+      // 8 + 8 digit lines that no cartridge line does: an emulator's own
+      // type, or a condition of the rewrite not met.
+      {"91012344 00000001", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (91012344 00000001)"},
+      {"50012344 00000001", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (50012344 00000001)"},
+      {"90012346 12345678", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (90012346 12345678)"},
+      {"A7012345 00010002", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (A7012345 00010002)"},
+      {"A8012345 00010203", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (A8012345 00010203)"},
+      {"A7012344 00010002+80012345 0001 1", ReasonKind::kNotCodeLine,
+       "Not 8+4 Hex Digits (80012345 0001 1)"},
+      {"80012345 00010000", ReasonKind::kNotCodeLine, "Not 8+4 Hex Digits (80012345 00010000)"},
       // Types the cartridge does not run, plain or decrypted.
       {"80012345 0001+81012345 0001", ReasonKind::kTypeNotRun,
        "Type 81 Not Run By The Cartridge (81012345 0001)"},
@@ -80,6 +124,7 @@ TEST(ReadCodeLines, NamesThePieceAtFault) {
     EXPECT_EQ(c.kind, read.why.kind);
     EXPECT_EQ(c.why, read.why.words);
     EXPECT_TRUE(read.lines.empty());
+    EXPECT_TRUE(read.restores_lost.empty());
   }
 }
 

@@ -128,6 +128,50 @@ TEST(ImportCodes, EncryptedLinesOfEachScheme) {
   });
 }
 
+// A per-disc file's lines of the emulator's own 8 + 8 digit types: those
+// that the cartridge's lines do rewritten, a lost restore named, the
+// others left out; an option's value filled before the rewrite.
+TEST(ImportCodes, TheEmulatorsLongLinesRewrittenAsCartridgeLines) {
+  const std::vector<std::string> kept = {
+      "\"Demo Racer\"", "\"Inf Health\" .off", "D0012344 03E7", "80012344 0001",
+      "\"Max Money\"", "80012348 869F", "8001234A 0001"};
+  const std::vector<std::string> same_stage = {
+      "\"Same Stage\" .off", "D0012346 0002", "80012346 0001", "80012350 0063",
+      "\"Speed (Slow)\" .off", "80012340 0001", "80012342 0000", "\"Speed (Fast)\" .off",
+      "80012340 0020", "80012342 0000", ".end", ""};
+  std::vector<std::string> text_2 = {
+      "# Imported From game.cht", "# Disc SLUS-09991", "# 1 Code Left Out, Named Below",
+      "# Left Out \"Inf Time\": Not 8+4 Hex Digits (91012344 00000001)",
+      "# \"Inf Health\" Rewritten From Type A7: Its Restore When Turned Off Is Lost",
+      "# \"Gold Key\" Rewritten From Type A8: Its Restore When Turned Off Is Lost"};
+  text_2.insert(text_2.end(), kept.begin(), kept.end());
+  for (const char* line : {"\"Gold Key\" .off", "E0012351 0001", "30012351 0005"}) {
+    text_2.push_back(line);
+  }
+  text_2.insert(text_2.end(), same_stage.begin(), same_stage.end());
+  std::vector<std::string> text_1 = {
+      "# Imported From game.cht", "# Disc SLUS-09991", "# 2 Codes Left Out, Named Below",
+      "# Left Out \"Gold Key\": Type E0 Not Run By ROM Type 1 (E0012351 0001)",
+      "# Left Out \"Inf Time\": Not 8+4 Hex Digits (91012344 00000001)",
+      "# \"Inf Health\" Rewritten From Type A7: Its Restore When Turned Off Is Lost",
+      "# 2 Code Lines Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)"};
+  text_1.insert(text_1.end(), kept.begin(), kept.end());
+  text_1.insert(text_1.end(), same_stage.begin(), same_stage.end());
+  const std::string file =
+      "; CHTDB: ; [ Demo Racer (USA) {SLUS-09991} ]\n"
+      "[Inf Health]\nA7012344 03E70001\n"
+      "[*Max Money]\n90012348 0001869F\n"
+      "[Gold Key]\nA8012351 00000105\n"
+      "[Same Stage]\nA6012346 00020001\n80012350 00000063\n"
+      "[Inf Time]\n91012344 00000001\n"
+      "[Speed]\n90012340 0000????\nOption = Slow:1\nOption = Fast:0x20\n";
+  const std::string options = " (2 Made From The Options Of 1 Code)";
+  ExpectImports({
+      {"ROM type 2", file, Counts(6, 6, 1, options), Crlf(text_2), {}, {2}},
+      {"ROM type 1: no E0 line", file, Counts(6, 5, 2, options), Crlf(text_1), {}, {1}},
+  });
+}
+
 TEST(ImportCodes, ValuesTheUserPicks) {
   ExpectImports({
       {"one code per option, the others named, other keys and comments passed over",
