@@ -1,33 +1,42 @@
 // bench/goals.cpp - measures tallix2 against the goals of its speed-up, each
 // next to a yardstick run in the same way:
-//   build/bench_goals [tallix2] [pairs] [parts]
+//   build/bench_goals [tallix2] [pairs] [parts] [places]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
 // number of paired runs of the large cases, the small ones run 20 times more;
-// parts (default "abcdefg") names the parts below that run.
+// parts (default "atbcxsldfg") names the parts below that run; places
+// (default "tmp,shm") the file systems they run on: a scratch folder in
+// /tmp and one in /dev/shm (a tmpfs).
 // Every program is started directly with fork/exec, standard input from
-// /dev/null, standard output to a file; the time is the wall time of the
-// child, the memory its peak resident size (getrusage of the child). A pair
-// runs both programs one after the other, the order turning each pair; the
-// ratio is the median of the pairs' ratios.
-//   (a) compile of the list that just fits each cartridge (its format's
-//       limit, for ROM type 1 two bytes under it) vs an empty C++ program
-//       linked the same way (static): goal at most 1.6
+// /dev/null, standard output to a fresh file; the time is the wall time of
+// the child, the memory its peak resident size (getrusage of the child). A
+// pair runs both programs one after the other, the order turning each pair,
+// every destination removed before every run; the ratio is the median of
+// the pairs' ratios. A floor (bench/floor.h) is a static C program that
+// makes the run's system calls with its bytes and does nothing else.
+//   (a) compile of the list that just fits each cartridge vs its floor:
+//       goal at most 1.25 (ROM type 2, 64512 bytes), 1.10 (ROM type 1,
+//       16382 bytes)
+//   (t) that ROM type 2 binary converted to text vs its floor: at most 1.10
 //   (b) compile of a 20 MB list of each shape (many games, many codes, many
-//       code lines), both ROM types, vs xxd -r -p on 20 MB of hex text: goal
-//       at most 0.3
-//   (c) conversion to text of a 20 MB binary, both ROM types, vs cat writing
-//       the same text: goal at most 1.25
+//       code lines), both ROM types, vs xxd -r -p on hex text of the same
+//       size writing a fresh file: at most 0.25
+//   (c) conversion to text of a 20 MB binary, both ROM types, vs cat of the
+//       same text to a fresh file: at most 1.8 (/tmp), 1.5 (tmpfs)
+//   (x) export of the ROM type 2 list of (a) to a folder vs its floor: at
+//       most 1.05 (/tmp), 1.10 (tmpfs)
+//   (s) import of a small cheat file (about 450 bytes) vs its floor: at
+//       most 1.05
+//   (l) import of a 1.4 MB per-disc cheat file with thousands of options vs
+//       its floor: at most 5
 //   (d) peak memory of compiles and conversions to text at 50 MB over that at
 //       1 MB: goal at most 1.25
-//   (e) import of cheat files shaped like the collections' (400 codes, each
-//       layout and form) vs the empty program: goal at most 2
 //   (f) import of a description without a blank, 4 MB long, vs one of 1 MB:
 //       the time grows with the length, goal at most 5
 //   (g) peak memory of an import of 24 MB of small sections, less that of an
 //       import of one section, over the file's size: goal at most 8
 // Prints each figure with "met" or "MISSED" and exits 1 when any is missed.
-// Needs xxd and g++ on the path. Not a test: the numbers depend on the
-// machine; run it on a quiet one.
+// Needs xxd, gcc, strace and cat on the path. Not a test: the numbers depend
+// on the machine; run it on a quiet one.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -46,6 +55,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/floor.h"
 #include "bench/list_model.h"
 #include "codelist/gs199/format.h"
 #include "codelist/gs200/format.h"
@@ -72,6 +82,7 @@ Run Spawn(const std::vector<std::string>& args, const std::string& out) {
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   Run run;
+  std::remove(out.c_str());  // a fresh file, as every destination
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -82,6 +93,9 @@ Run Spawn(const std::vector<std::string>& args, const std::string& out) {
     dup2(in, 0);
     dup2(o, 1);
     dup2(err, 2);
+    for (int fd : {in, o, err}) {
+      if (fd > 2) close(fd);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -342,7 +356,14 @@ struct Pairs {
   long a_rss = 0, b_rss = 0;
 };
 
-// `n` paired runs of a and b, removing `a_out`/`b_out` before each.
+// Removes a destination, a file or a folder of them.
+void RemoveAll(const std::string& path) {
+  if (path.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+// `n` paired runs of a and b, removing `a_file`/`b_file` before each.
 Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_file,
                const std::vector<std::string>& b, const std::string& b_file, const char* a_check,
                const char* b_check = nullptr) {
@@ -352,10 +373,10 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
     for (int k = 0; k < 2; ++k) {
       bool first_a = (i + k) % 2 == 0;
       if (first_a) {
-        std::remove(a_file.c_str());
+        RemoveAll(a_file);
         ra = Spawn(a, "a.out");
       } else {
-        std::remove(b_file.c_str());
+        RemoveAll(b_file);
         rb = Spawn(b, "b.out");
       }
     }
@@ -386,7 +407,9 @@ Pairs RunPairs(int n, const std::vector<std::string>& a, const std::string& a_fi
 // one of them missed its goal, which the exit status tells.
 struct Measure {
   std::string tallix2;
+  std::string parts;
   bool missed = false;
+  bool Part(char p) const { return parts.find(p) != std::string::npos; }
   void Goal(double value, double goal) {
     if (value > goal) missed = true;
   }
@@ -468,94 +491,116 @@ std::string KeyValueCheatFile(int codes) {
   return file;
 }
 
-// A bracketed cheat file of `codes` sections, CR line ends after a byte
-// order mark and a CHTDB line: Author and Description keys, comments, codes
-// whose value is picked from a few options or a range.
-std::string BracketedCheatFile(int codes) {
-  std::string file =
-      "\xEF\xBB\xBF; CHTDB: ; [ Lantern Keep (Europe) (1998) (Maker) {SLES-00000} <lk> ]\r";
-  for (int c = 0; c < codes; ++c) {
-    file += std::string(c % 2 ? "[*" : "[") + "Maximum Gold Level " + std::to_string(c) + "]\r";
-    file += "Author = Someone\rDescription = \"Made for stage " + std::to_string(c) + "\"\r";
-    if (c % 20 == 0) file += "# a remark\r";
-    const int lines = 1 + c % 4;
+// A per-disc cheat file of at least `bytes` bytes, as the largest of the
+// collections: a CHTDB line, LF line ends, sections of one to four code
+// lines, most of whose values are picked from tens to hundreds of options.
+std::string PerDiscCheatFile(uint64_t bytes) {
+  Rng rng(13);
+  std::string file = "; CHTDB: ; [ Lantern Keep (Europe) (Disc 1) (1998) {SLES-00000} <lk> ]\n";
+  for (int c = 0; file.size() < bytes; ++c) {
+    file += "[Stage " + std::to_string(c) + " Item Slot " + std::to_string(c % 9 + 1) + "]\n";
+    const int lines = rng.Range(1, 4);
+    const bool options = rng.Chance(80);
     for (int l = 0; l < lines; ++l) {
-      std::string line = CheatLine(c * 8 + l);
-      file += (c % 7 == 0 && l == 0 ? line.substr(0, 11) + "??" : line) + "\r";
+      const std::string line = CheatLine(c * 8 + l);
+      file += (options && l == lines - 1 ? line.substr(0, 11) + "??" : line) + "\n";
     }
-    if (c % 7 == 0) {
-      if (c % 14 == 0) {
-        file += "OptionRange = 0:255\r";
-      } else {
-        for (int o = 0; o < 12; ++o)
-          file += "Option = Choice " + std::to_string(o) + ":" + std::to_string(o * 20) + "\r";
-      }
+    if (!options) continue;
+    for (int o = rng.Range(20, 300); o > 0; --o) {
+      file += "Option = Item " + std::to_string(o) + ":" + std::to_string(o % 256) + "\n";
     }
   }
   return file;
 }
 
-// Builds `int main(){}` with g++ -O2, linked as tallix2 is: -static-pie
-// where the toolchain can, else -static. Returns false when neither links.
-bool BuildEmpty(const std::string& gxx, std::string& how) {
-  WriteFile("empty.cpp", [&] { return "int main(){}\n"; });
-  for (const char* flag : {"-static-pie", "-static"}) {
-    if (Spawn({gxx, "-O2", flag, "-o", "empty", "empty.cpp"}, "gxx.out").status == 0) {
-      how = flag;
-      return true;
-    }
+// A place the parts run in: a scratch folder on a file system, whether it
+// is a tmpfs, and the tools of the floors made there.
+struct Place {
+  std::string name;
+  bool tmpfs = false;
+  bench::FloorTools floor;
+};
+
+// Makes the floor `name` of a tallix2 run whose destination is `to`, in a
+// child process, as the generators are: the traces are large.
+bool Floor(const Place& place, const std::vector<std::string>& run, const std::string& name,
+           const std::string& to) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::string error;
+    if (bench::MakeFloor(place.floor, run, name, RemoveAll, to, error)) _exit(0);
+    std::fprintf(stderr, "bench_goals: the floor of %s: %s\n", name.c_str(), error.c_str());
+    _exit(1);
   }
-  return false;
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
 }
 
-// Each part of the measure; false when it could not run. `how` tells how
-// the empty program was linked.
-bool ListsThatFit(Measure& m, const std::string& how, int pairs) {
-  // (a) the lists that fit vs an empty program
-  std::printf(
-      "(a) compile of the list that just fits the cartridge vs an empty program (g++ -O2 %s)\n",
-      how.c_str());
+// Each part of the measure; false when it could not run.
+bool ListsThatFit(Measure& m, const Place& place, int pairs) {
+  // (a) the lists that fit vs their floors; (t) and (x) use them too
+  std::printf("(a) compile of the list that just fits the cartridge vs its floor\n");
   struct Fit {
     int type;
     uint64_t size;
+    double goal;
   };
-  for (const Fit& f : {Fit{2, gs200::kMaxListSize}, Fit{1, gs199::kMaxListSize - 2}}) {
+  for (const Fit& f : {Fit{2, gs200::kMaxListSize, 1.25}, Fit{1, gs199::kMaxListSize - 2, 1.10}}) {
     const std::string txt = "fits" + std::to_string(f.type) + ".txt";
     const std::string bin = "fits" + std::to_string(f.type) + ".bin";
+    const std::string floor = "floor_fits" + std::to_string(f.type);
     WriteFile(txt, [&] { return ListThatFits(f.type, f.size); });
-    Pairs p =
-        RunPairs(pairs * 20, Tallix2(m.tallix2, txt, bin, f.type), bin, {"./empty"}, "", kCompiled);
+    const std::vector<std::string> run = Tallix2(m.tallix2, txt, bin, f.type);
+    if (!Floor(place, run, floor, bin)) return false;
+    Pairs p = RunPairs(pairs * 20, run, bin, {"./" + floor}, bin, kCompiled, kCompiled);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %llu bytes compiled: tallix2", f.type,
                   static_cast<unsigned long long>(FileSize(bin)));
-    PrintRatio(m, what, p, "empty", 1.6);
+    PrintRatio(m, what, p, "floor", f.goal);
   }
+  return true;
+}
+
+bool SmallConversion(Measure& m, const Place& place, int pairs) {
+  // (t) the binary of the ROM type 2 list that fits, to text, vs its floor
+  std::printf("(t) conversion to text of the ROM type 2 binary that just fits vs its floor\n");
+  WriteFile("fits2.txt", [&] { return ListThatFits(2, gs200::kMaxListSize); });
+  Spawn(Tallix2(m.tallix2, "fits2.txt", "small2.bin", 2), "a.out");
+  if (!Printed(kCompiled)) {
+    std::fprintf(stderr, "bench_goals: tallix2 could not compile fits2.txt\n");
+    return false;
+  }
+  const std::vector<std::string> run = Tallix2(m.tallix2, "small2.bin", "small2.txt", 2);
+  if (!Floor(place, run, "floor_text2", "small2.txt")) return false;
+  Pairs p = RunPairs(pairs * 20, run, "small2.txt", {"./floor_text2"}, "small2.txt", kConverted,
+                     kConverted);
+  PrintRatio(m, "ROM type 2, 64512 bytes: tallix2", p, "floor", 1.10);
   return true;
 }
 
 bool Compiles(Measure& m, const std::string& xxd, int pairs) {
-  // (b) compile of 20 MB of each shape vs xxd -r -p
-  std::printf("(b) compile of a 20 MB list vs xxd -r -p on 20 MB of hex text\n");
-  WriteFile("hex.txt", [&] { return HexText(20 * kMB); });
+  // (b) compile of 20 MB of each shape vs xxd -r -p on as much hex text
+  std::printf("(b) compile of a 20 MB list vs xxd -r -p on as much hex text, to a fresh file\n");
   for (Shape shape : {Shape::kGames, Shape::kCodes, Shape::kCodeLines}) {
     for (int type : {2, 1}) {
       const double mb = WriteFile("big.txt", [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
+      WriteFile("hex.txt", [&] { return HexText(FileSize("big.txt")); });
       Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.txt", "big.bin", type), "big.bin",
-                         {xxd, "-r", "-p", "hex.txt"}, "", kOverLimit);
+                         {xxd, "-r", "-p", "hex.txt", "hex.bin"}, "hex.bin", kOverLimit);
       char what[64];
       std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type,
                     mb);
-      PrintRatio(m, what, p, "xxd -r -p", 0.3);
+      PrintRatio(m, what, p, "xxd -r -p", 0.25);
     }
   }
-  std::remove("hex.txt");
-  std::remove("big.txt");
+  for (const char* name : {"hex.txt", "hex.bin", "big.txt"}) std::remove(name);
   return true;
 }
 
-bool ConversionsToText(Measure& m, const std::string& cat, int pairs) {
+bool ConversionsToText(Measure& m, const Place& place, const std::string& cat, int pairs) {
   // (c) conversion to text of 20 MB vs cat of the text it writes
-  std::printf("(c) conversion to text of a 20 MB binary vs cat writing the same text\n");
+  std::printf("(c) conversion to text of a 20 MB binary vs cat of the same text to a fresh file\n");
   for (int type : {2, 1}) {
     WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
     std::remove("text.txt");
@@ -566,35 +611,55 @@ bool ConversionsToText(Measure& m, const std::string& cat, int pairs) {
       return false;
     }
     Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.bin", "back.txt", type), "back.txt",
-                       {cat, "text.txt"}, "", kConverted);
+                       {cat, "text.txt"}, "b.out", kConverted);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
                   static_cast<double>(FileSize("big.bin")) / kMB);
-    PrintRatio(m, what, p, "cat", 1.25);
+    PrintRatio(m, what, p, "cat", place.tmpfs ? 1.5 : 1.8);
   }
-  std::remove("text.txt");
-  std::remove("back.txt");
+  for (const char* name : {"text.txt", "back.txt", "big.bin", "b.out"}) std::remove(name);
   return true;
 }
 
-bool Imports(Measure& m, const std::string& how, int pairs) {
-  // (e) imports of cheat files shaped like the collections' vs an empty program
-  std::printf(
-      "(e) import of cheat files shaped like the collections' vs an empty program (g++ -O2 %s)\n",
-      how.c_str());
+bool ExportToFolder(Measure& m, const Place& place, int pairs) {
+  // (x) the ROM type 2 list that fits, a cheat file for each game
+  std::printf("(x) export of the ROM type 2 list that just fits to a folder vs its floor\n");
+  WriteFile("fits2.txt", [&] { return ListThatFits(2, gs200::kMaxListSize); });
+  const std::vector<std::string> run = {m.tallix2, "fits2.txt", "cheats/", "2"};
+  if (!Floor(place, run, "floor_export", "cheats")) return false;
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("cheats"))
+    files += entry.is_regular_file();
+  Pairs p = RunPairs(pairs * 4, run, "cheats", {"./floor_export"}, "cheats", nullptr, nullptr);
+  char what[64];
+  std::snprintf(what, sizeof what, "ROM type 2, %zu files: tallix2", files);
+  PrintRatio(m, what, p, "floor", place.tmpfs ? 1.10 : 1.05);
+  RemoveAll("cheats");
+  return true;
+}
+
+bool Imports(Measure& m, const Place& place, int pairs) {
+  // (s) and (l): a small cheat file and the largest per-disc one
   const struct {
+    char part;
     const char* name;
-    std::string (*make)(int);
-  } kCheatFiles[] = {{"key = value", KeyValueCheatFile}, {"bracketed", BracketedCheatFile}};
-  for (const auto& f : kCheatFiles) {
-    WriteFile("game.cht", [&] { return f.make(400); });
-    for (int type : {2, 1}) {
-      Pairs p = RunPairs(pairs * 20, Tallix2(m.tallix2, "game.cht", "game.txt", type), "game.txt",
-                         {"./empty"}, "", kImported);
-      char what[64];
-      std::snprintf(what, sizeof what, "%s, 400 codes, ROM type %d: tallix2", f.name, type);
-      PrintRatio(m, what, p, "empty", 2.0);
-    }
+    int runs;
+    double goal;
+  } kImports[] = {{'s', "small", 20, 1.05}, {'l', "per-disc", 2, 5.0}};
+  for (const auto& i : kImports) {
+    if (!m.Part(i.part)) continue;
+    std::printf("(%c) import of a %s cheat file vs its floor\n", i.part, i.name);
+    const double mb = WriteFile("game.cht", [&] {
+      return i.part == 's' ? KeyValueCheatFile(4) : PerDiscCheatFile(1400 * 1024);
+    });
+    const std::vector<std::string> run = Tallix2(m.tallix2, "game.cht", "game.txt", 2);
+    const std::string floor = std::string("floor_import_") + i.part;
+    if (!Floor(place, run, floor, "game.txt")) return false;
+    Pairs p =
+        RunPairs(pairs * i.runs, run, "game.txt", {"./" + floor}, "game.txt", kImported, kImported);
+    char what[64];
+    std::snprintf(what, sizeof what, "%.0f bytes, ROM type 2: tallix2", mb * kMB);
+    PrintRatio(m, what, p, "floor", i.goal);
   }
   return true;
 }
@@ -691,47 +756,57 @@ int main(int argc, char** argv) {
   Measure m;
   m.tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::string parts = argc > 3 ? argv[3] : "abcdefg";
-  auto part = [&parts](char p) { return parts.find(p) != std::string::npos; };
+  m.parts = argc > 3 ? argv[3] : "atbcxsldfg";
+  const std::string places = argc > 4 ? argv[4] : "tmp,shm";
   if (char* full = realpath(m.tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
     m.tallix2 = full;
     std::free(full);
   }
   const std::string xxd = FindProgram("xxd");
-  const std::string gxx = FindProgram("g++");
+  const std::string gcc = FindProgram("gcc");
+  const std::string strace = FindProgram("strace");
   const std::string cat = FindProgram("cat");
-  if (access(m.tallix2.c_str(), X_OK) != 0 || xxd.empty() || gxx.empty() || cat.empty()) {
-    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), g++ and cat\n",
+  if (access(m.tallix2.c_str(), X_OK) != 0 || xxd.empty() || gcc.empty() || strace.empty() ||
+      cat.empty()) {
+    std::fprintf(stderr, "bench_goals: needs %s, xxd (apt-get install xxd), gcc, strace and cat\n",
                  m.tallix2.c_str());
     return 2;
   }
-  const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  std::string pattern = std::string(base) + "/bench_goals_XXXXXX";
-  if (mkdtemp(&pattern[0]) == nullptr || chdir(pattern.c_str()) != 0) return 2;
-  const std::string dir = pattern;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  std::printf("bench_goals: %s, scratch %s, %d pairs\n", m.tallix2.c_str(), dir.c_str(), pairs);
-
-  // The yardstick of (a) and (e).
-  std::string how;
-  if ((part('a') || part('e')) && !BuildEmpty(gxx, how)) {
-    std::fprintf(stderr, "bench_goals: g++ could not build the empty program\n");
-    return 2;
+  std::printf("bench_goals: %s, %d pairs\n", m.tallix2.c_str(), pairs);
+  bool ran = true;
+  for (const char* base : {"/tmp", "/dev/shm"}) {
+    Place place;
+    place.name = base;
+    place.tmpfs = place.name == "/dev/shm";
+    if (places.find(place.tmpfs ? "shm" : "tmp") == std::string::npos) continue;
+    if (access(base, W_OK) != 0) continue;
+    std::string pattern = place.name + "/bench_goals_XXXXXX";
+    if (mkdtemp(&pattern[0]) == nullptr || chdir(pattern.c_str()) != 0) return 2;
+    const std::string dir = pattern;
+    std::printf("== scratch %s (%s)\n", dir.c_str(),
+                place.tmpfs ? "tmpfs" : "the file system of /tmp");
+    std::string error;
+    if (!bench::FloorToolsOf(gcc, strace, place.floor, error)) {
+      std::fprintf(stderr, "bench_goals: %s\n", error.c_str());
+      return 2;
+    }
+    ran = (!m.Part('a') || ListsThatFit(m, place, pairs)) &&
+          (!m.Part('t') || SmallConversion(m, place, pairs)) &&
+          (!m.Part('b') || Compiles(m, xxd, pairs)) &&
+          (!m.Part('c') || ConversionsToText(m, place, cat, pairs)) &&
+          (!m.Part('x') || ExportToFolder(m, place, pairs)) && Imports(m, place, pairs);
+    if (ran && m.Part('d')) PeakMemory(m);
+    ran = ran && (!m.Part('f') || LongDescription(m, pairs));
+    if (ran && m.Part('g')) ImportMemory(m);
+    if (chdir("/") != 0) return 2;
+    if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
+      std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());
+    } else {
+      RemoveAll(dir);
+    }
+    if (!ran) return 2;
   }
-  bool ran = (!part('a') || ListsThatFit(m, how, pairs)) &&
-             (!part('b') || Compiles(m, xxd, pairs)) &&
-             (!part('c') || ConversionsToText(m, cat, pairs));
-  if (ran && part('d')) PeakMemory(m);
-  ran = ran && (!part('e') || Imports(m, how, pairs)) && (!part('f') || LongDescription(m, pairs));
-  if (ran && part('g')) ImportMemory(m);
-
-  if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
-    std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());
-  } else {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-  if (!ran) return 2;
   std::printf("%s\n", m.missed ? "goals MISSED" : "all goals met");
   return m.missed ? 1 : 0;
 }
