@@ -95,12 +95,15 @@ size_t DescriptionWidth(const Code& code, const Limits& limits) {
 
 // The parts of a code, each with its written description and at most as
 // many lines as the ROM type lets it hold. The lines are moved into the
-// parts: `code` keeps its description and loses its lines.
+// parts: `code` keeps its description and loses its lines. A code that is
+// one part under its own description is that part itself: no copy is made,
+// and the split is empty (see PartsOfCode).
 std::vector<Code> SplitCode(Code& code, const Limits& limits) {
   size_t per_part = code.off ? limits.off_lines : limits.on_lines;
   size_t parts = PartsOf(code, limits);
   std::string base = CutAtWord(code.description, DescriptionWidth(code, limits));
   std::vector<Code> split;
+  if (parts == 1 && base == code.description) return split;
   split.reserve(parts);
   if (parts == 1) {
     split.push_back({std::move(base), std::move(code.lines), code.off});
@@ -118,8 +121,23 @@ std::vector<Code> SplitCode(Code& code, const Limits& limits) {
   return split;
 }
 
-// The lines of a code split into `parts`, in their order.
-size_t LinesOf(const std::vector<Code>& parts) {
+// The parts of one code, in their order.
+struct PartsView {
+  const Code* first;
+  size_t count;
+  const Code* begin() const { return first; }
+  const Code* end() const { return first + count; }
+};
+
+// The parts of codes[i]: its split parts[i] (SplitCode), or the code itself
+// when that is empty.
+PartsView PartsOfCode(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
+                      size_t i) {
+  return parts[i].empty() ? PartsView{&codes[i], 1} : PartsView{parts[i].data(), parts[i].size()};
+}
+
+// The lines of a code's parts, in their order.
+size_t LinesOf(PartsView parts) {
   size_t lines = 0;
   for (const Code& part : parts) lines += part.lines.size();
   return lines;
@@ -202,11 +220,12 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
       HoldsMasterCode(CutAtWord(codes[first].description, txt::kMaxNameLength))) {
     games.has_master = true;
     Code whole{kMasterHeading, {}, false};
-    whole.lines.reserve(LinesOf(parts[first]));
-    for (const Code& part : parts[first]) {
+    whole.lines.reserve(LinesOf(PartsOfCode(codes, parts, first)));
+    for (const Code& part : PartsOfCode(codes, parts, first)) {
       whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
     }
     std::vector<Code> master = SplitCode(whole, limits);
+    if (master.empty()) master.push_back(std::move(whole));  // one part, itself
     games.master = std::move(master[0]);
     games.master_rest.assign(std::make_move_iterator(master.begin() + 1),
                              std::make_move_iterator(master.end()));
@@ -216,7 +235,7 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   games.codes.reserve(codes.size());
   for (size_t i = first; i < codes.size(); ++i) {
     if (out[i]) continue;
-    for (const Code& part : parts[i]) games.codes.push_back(&part);
+    for (const Code& part : PartsOfCode(codes, parts, i)) games.codes.push_back(&part);
   }
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
@@ -454,8 +473,8 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
   std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
   for (size_t k = 0; k < kept.size(); ++k) {
     const Code& code = kept[order[k]];
-    text_out[k + 1] =
-        text_out[k] + code.description.size() + 8 + kCodeLineText * LinesOf(parts[order[k]]);
+    text_out[k + 1] = text_out[k] + code.description.size() + 8 +
+                      kCodeLineText * LinesOf(PartsOfCode(kept, parts, order[k]));
   }
   size_t measured = kept.size();  // the try that fitted.list holds
   fitted.leaving = FewestLeftOut(text_out, limits.bytes, fitted.list.size, [&](size_t k) {
@@ -526,13 +545,14 @@ std::string TopComment(const std::string& source, const std::vector<std::string>
 // firmware may not run (its firmware_runs): "12 Code Lines Of Type D0 May
 // Not Run On ROM Type 1 (The Documents Disagree)", in the order of the
 // types' bytes.
-std::string DisputedTypes(const std::vector<std::vector<Code>>& parts, const std::vector<bool>& out,
+std::string DisputedTypes(const std::vector<Code>& codes,
+                          const std::vector<std::vector<Code>>& parts, const std::vector<bool>& out,
                           const RomTypeInfo& rom) {
   if (rom.firmware_runs == nullptr) return "";
   uint64_t count[256] = {};
   for (size_t i = 0; i < parts.size(); ++i) {
     if (out[i]) continue;
-    for (const Code& part : parts[i]) {
+    for (const Code& part : PartsOfCode(codes, parts, i)) {
       for (const std::string& line : part.lines) {
         ++count[HexValue(line[0]) << 4 | HexValue(line[1])];
       }
@@ -577,7 +597,7 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   const std::vector<bool> out = LeftOut(kept.size(), order, fitted.leaving);
   // The parts go once their types are counted, the codes once their names
   // are given: a file of many codes holds them no longer than it needs them.
-  const std::string disputed = DisputedTypes(parts, out, rom);
+  const std::string disputed = DisputedTypes(kept, parts, out, rom);
   std::vector<std::vector<Code>>().swap(parts);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   read.left_out.reserve(read.left_out.size() + fitted.leaving + read.beyond.size());
