@@ -130,11 +130,6 @@ std::string Joined(const std::string_view* pieces, size_t size, size_t first, si
   return joined;
 }
 
-void PutHex(uint8_t byte, char* at) {
-  at[0] = HexDigit(byte >> 4u);
-  at[1] = HexDigit(byte);
-}
-
 std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
 
 uint8_t TypeByte(const std::string& line) {
@@ -154,17 +149,17 @@ bool ReadEncrypted(std::string_view piece, std::string_view named, std::string& 
   uint8_t type;
   if (!CartridgeType(bytes[0], type)) {
     char device_type[2];
-    PutHex(bytes[0], device_type);
+    MakeUpper(device_type, bytes[0]);
     why = {ReasonKind::kEncryptedTypeNotRun, "Encrypted Type " + std::string(device_type, 2) +
                                                  " Not Run By The Cartridge (" +
                                                  std::string(named) + ")"};
     return false;
   }
+  const uint32_t address =
+      uint32_t{type} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+  const uint16_t value = static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
   line.assign(txt::kCodeLineLength, ' ');
-  PutHex(type, &line[0]);
-  for (int i = 1; i < 4; ++i) PutHex(bytes[i], &line[2 * i]);
-  PutHex(bytes[4], &line[9]);
-  PutHex(bytes[5], &line[11]);
+  PutCodeLineDigits(&line[0], address, value, ' ');
   return true;
 }
 
