@@ -1,12 +1,26 @@
 #include "compiler/export/cheat_file_writer.h"
 
 std::string WriteCheatFile(const std::vector<ExportCode>& codes) {
-  std::string text = "cheats = " + std::to_string(codes.size()) + "\n";
+  size_t size = 32;
+  for (const ExportCode& code : codes) size += code.description.size() + code.code.size() + 80;
+  std::string text;
+  text.reserve(size);
+  text += "cheats = ";
+  text += std::to_string(codes.size());
+  text += '\n';
   for (size_t k = 0; k < codes.size(); ++k) {
     const std::string key = "cheat" + std::to_string(k);
-    text += "\n" + key + "_desc = \"" + codes[k].description + "\"\n" + key + "_code = \"" +
-            codes[k].code + "\"\n" + key + "_enable = " + (codes[k].enabled ? "true" : "false") +
-            "\n";
+    text += '\n';
+    text += key;
+    text += "_desc = \"";
+    text += codes[k].description;
+    text += "\"\n";
+    text += key;
+    text += "_code = \"";
+    text += codes[k].code;
+    text += "\"\n";
+    text += key;
+    text += codes[k].enabled ? "_enable = true\n" : "_enable = false\n";
   }
   return text;
 }

@@ -20,14 +20,23 @@ std::string TypeName(uint8_t type) {
   return std::string("Type ") + digits[0] + digits[1];
 }
 
-// What a core may not run in the line `i` of `lines`, or "" when both run it.
-std::string KindOf(const std::vector<CodeLine>& lines, size_t i) {
+// The kind of what a core may not run in the line `i` of `lines`: its code
+// type, or for C2 kKindC2 plus the cores that run it (0 or 1); -1 when both
+// cores run it.
+constexpr int kKindC2 = 256;
+
+int KindOf(const std::vector<CodeLine>& lines, size_t i) {
   const uint8_t type = TypeOf(lines[i]);
   const int next = i + 1 < lines.size() ? TypeOf(lines[i + 1]) : -1;
   const int cores = CoresRunning(type, next);
-  if (cores == 2) return "";
-  if (type != 0xC2) return TypeName(type);
-  return TypeName(type) + (cores == 1 ? " Before A 30 Line" : " Before No 80 Line");
+  if (cores == 2) return -1;
+  return type != 0xC2 ? type : kKindC2 + cores;
+}
+
+// A kind as the warning names it.
+std::string KindName(int kind) {
+  if (kind < kKindC2) return TypeName(static_cast<uint8_t>(kind));
+  return TypeName(0xC2) + (kind == kKindC2 + 1 ? " Before A 30 Line" : " Before No 80 Line");
 }
 
 // The code lines "AAAAAAAA+VVVV", joined by "+".
@@ -64,16 +73,18 @@ std::vector<size_t> CorePartSizes(const std::vector<CodeLine>& lines) {
 }
 
 void CoreWarnings::Count(const std::vector<CodeLine>& lines, const std::string& game) {
-  std::vector<std::string> met;  // the kinds of this code
+  bool met[kKinds] = {};  // the kinds of this code
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::string what = KindOf(lines, i);
-    if (what.empty() || std::find(met.begin(), met.end(), what) != met.end()) continue;
-    met.push_back(what);
-    auto kind =
-        std::find_if(kinds_.begin(), kinds_.end(), [&](const Kind& k) { return k.what == what; });
-    if (kind == kinds_.end()) kind = kinds_.insert(kinds_.end(), Kind{what, 0, {}});
-    ++kind->codes;
-    std::vector<std::string>& games = kind->games;
+    const int what = KindOf(lines, i);
+    if (what < 0 || met[what]) continue;
+    met[what] = true;
+    if (index_[what] == 0) {
+      kinds_.push_back(Kind{KindName(what), 0, {}});
+      index_[what] = static_cast<uint16_t>(kinds_.size());
+    }
+    Kind& kind = kinds_[index_[what] - 1];
+    ++kind.codes;
+    std::vector<std::string>& games = kind.games;
     if (games.size() <= kGamesNamed && std::find(games.begin(), games.end(), game) == games.end()) {
       games.push_back(game);
     }

@@ -6,7 +6,9 @@
 #ifndef COMPILER_EXPORT_CORE_CODES_H_
 #define COMPILER_EXPORT_CORE_CODES_H_
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ class CoreWarnings {
     std::vector<std::string> games;  // the first three, and a fourth when there are more
   };
   std::vector<Kind> kinds_;
+  // The kinds: every code type, and C2 by the cores that run it.
+  static constexpr size_t kKinds = 258;
+  std::array<uint16_t, kKinds> index_{};  // 1 + the place of each kind in kinds_, 0 if not met
 };
 
 // What a game of the list becomes in its cheat file.
