@@ -1,6 +1,8 @@
 #include "compiler/command_line.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "codelist/characters.h"
 #include "compiler/files/folder_end.h"
@@ -57,6 +59,7 @@ bool IsChtName(const std::string& name) { return EndsWithNoCase(name, "cht"); }
 RunSettings ReadArguments(int arg, char** pass) {
   RunSettings run;
   bool FirstSet = false;
+  std::vector<std::string> names;  // the file names, in their order
   for (int i = 1; i < arg; ++i) {
     const char* a = pass[i];
     int type;
@@ -70,6 +73,7 @@ RunSettings ReadArguments(int arg, char** pass) {
     } else {
       type = kDestination;
     }
+    if (type == kSource || type == kDestination) names.emplace_back(a);
     switch (type) {
       case kSource: run.source = a; break;
       case kDestination: run.destination = a; break;
@@ -78,6 +82,11 @@ RunSettings ReadArguments(int arg, char** pass) {
     }
   }
   run.direction = ConvertType(run.source, run.destination);
+  if (IsImport(run.direction)) {
+    // Every name before the destination is a source.
+    names.pop_back();
+    run.sources = std::move(names);
+  }
   return run;
 }
 
@@ -86,7 +95,9 @@ Direction ConvertType(const std::string& File1, const std::string& File2) {
   int to = Score(File2);
   if (from == 3 && to == 6) return Direction::kBinToTxt;
   if (from == 6 && to == 3) return Direction::kTxtToBin;
-  if (IsChtName(File1) && to == 6) return Direction::kChtToTxt;
+  if ((IsChtName(File1) || NamesFolder(File1)) && (to == 6 || to == 3)) {
+    return to == 6 ? Direction::kChtToTxt : Direction::kChtToBin;
+  }
   const bool folder = NamesFolder(File2);
   if ((from == 3 || from == 6) && (folder || IsChtName(File2))) {
     if (folder) return from == 6 ? Direction::kTxtToFolder : Direction::kBinToFolder;

@@ -13,12 +13,14 @@
 // or /y alone yes; the first switch that is none of these is unknown_switch;
 // "/home/me/codes.txt" is a file name), the first other one the source and
 // the last other one the destination. A later ROM type replaces an earlier
-// one. The direction is ConvertType's of the two names.
+// one. The direction is ConvertType's of the two names; for an import every
+// file name before the destination is one of its sources.
 RunSettings ReadArguments(int arg, char** pass);
 
 // The direction from the last three characters of the two names, compared
 // without regard to case: kTxtToBin for "txt" then "bin", kBinToTxt for
-// "bin" then "txt", kChtToTxt for "cht" then "txt"; from "txt" or "bin"
+// "bin" then "txt", kChtToTxt for "cht" or a folder (a name ending in "/")
+// then "txt", kChtToBin for the same then "bin"; from "txt" or "bin"
 // to "cht" kTxtToCht or kBinToCht, to a folder (a name ending in "/")
 // kTxtToFolder or kBinToFolder; else kNone (a name missing or shorter than
 // three characters included). No dot is needed.

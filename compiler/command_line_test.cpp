@@ -45,7 +45,11 @@ const ArgsCase kArgs[] = {
     {{"a.tbt", "b.bin", "2"}, 2, "a.tbt", "b.bin", 0, Direction::kNone},  // scores 5: no type
     {{"Game.CHT", "game.txt", "1"}, 1, "Game.CHT", "game.txt", 0, Direction::kChtToTxt},
     {{"gamecht", "gametxt", "2"}, 2, "gamecht", "gametxt", 0, Direction::kChtToTxt},
-    {{"game.cht", "game.bin", "2"}, 2, "game.cht", "game.bin", 0, Direction::kNone},
+    {{"game.cht", "game.bin", "2"}, 2, "game.cht", "game.bin", 0, Direction::kChtToBin},
+    {{"games/", "list.txt", "1"}, 1, "games/", "list.txt", 0, Direction::kChtToTxt},
+    {{"games/", "list.BIN", "2"}, 2, "games/", "list.BIN", 0, Direction::kChtToBin},
+    {{"a.cht", "b.cht", "c.cht", "list.txt", "2"}, 2, "a.cht", "list.txt", 0,
+     Direction::kChtToTxt},
     {{"game.txt", "game.CHT", "2"}, 2, "game.txt", "game.CHT", 0, Direction::kTxtToCht},
     {{"game.bin", "gamecht", "1"}, 1, "game.bin", "gamecht", 0, Direction::kBinToCht},
     {{"list.txt", "out/", "2"}, 2, "list.txt", "out/", 0, Direction::kTxtToFolder},
@@ -69,6 +73,26 @@ TEST(ReadArguments, ClassifiesAndFindsTheDirection) {
     EXPECT_EQ(c.file2, run.destination);
     EXPECT_EQ(c.case_sens != 0, run.case_sensitive);
     EXPECT_EQ(c.direction, run.direction);
+  }
+}
+
+// An import's sources are every name before its destination, in their
+// order; other directions have none.
+TEST(ReadArguments, GivesAnImportEveryNameBeforeItsDestination) {
+  const struct {
+    std::vector<const char*> args;
+    std::vector<std::string> sources;
+  } kCases[] = {
+      {{"b.cht", "/Y", "A.CHT", "2", "c.cht", "list.bin"}, {"b.cht", "A.CHT", "c.cht"}},
+      {{"games/", "list.txt", "1"}, {"games/"}},
+      {{"one.cht", "list.txt", "1"}, {"one.cht"}},
+      {{"a.txt", "mid.bin", "b.bin", "2"}, {}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<char*> pass = {const_cast<char*>("tallix2")};
+    for (const char* a : c.args) pass.push_back(const_cast<char*>(a));
+    const RunSettings run = ReadArguments(static_cast<int>(pass.size()), pass.data());
+    EXPECT_EQ(c.sources, run.sources) << c.args[0];
   }
 }
 

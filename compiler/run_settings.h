@@ -5,6 +5,7 @@
 #define COMPILER_RUN_SETTINGS_H_
 
 #include <string>
+#include <vector>
 
 #include "compiler/console/print.h"
 
@@ -13,7 +14,8 @@ enum class Direction {
   kNone,      // the names give none
   kTxtToBin,  // a compile
   kBinToTxt,  // a conversion to text
-  kChtToTxt,  // an import of a cheat file
+  kChtToTxt,  // an import of cheat files (one, several, or a folder's)
+  kChtToBin,  // the same, compiled in the same run
   // Exports to cheat files: into one file (a name ending in "cht"), or into
   // a folder (a name ending in "/"), one file a game.
   kTxtToCht,
@@ -28,10 +30,18 @@ inline bool IsExport(Direction direction) {
          direction == Direction::kTxtToFolder || direction == Direction::kBinToFolder;
 }
 
+// True for the imports of cheat files.
+inline bool IsImport(Direction direction) {
+  return direction == Direction::kChtToTxt || direction == Direction::kChtToBin;
+}
+
 struct RunSettings {
   std::string source;       // the source file's name, as typed; empty when none was given
   std::string destination;  // the destination file's name, likewise
-  int rom_type = 0;         // the ROM type argument's character minus "0"; 0 when none
+  // An import's sources, in the order typed: every name before the
+  // destination (source is the first); empty for the other directions.
+  std::vector<std::string> sources;
+  int rom_type = 0;  // the ROM type argument's character minus "0"; 0 when none
   Direction direction = Direction::kNone;
   bool case_sensitive = false;  // /CASE: descriptions are compiled exactly as typed
   bool check_only = false;      // /CHECK: the source is only checked, nothing is written

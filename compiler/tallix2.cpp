@@ -25,6 +25,9 @@ constexpr char kForms[] =
     "    LIST.txt LIST.bin          - Compiles A Text List\n"
     "    LIST.bin LIST.txt          - Converts A Binary List To Text\n"
     "    GAME.cht LIST.txt          - Imports An Emulator's Cheat File\n"
+    "    GAME.cht ... LIST.txt      - Imports Cheat Files Into One List\n"
+    "    FOLDER/ LIST.txt           - Imports Every Cheat File Of FOLDER Into One List\n"
+    "    GAME.cht ... LIST.bin      - Imports And Compiles, FOLDER/ Too\n"
     "    LIST.txt|LIST.bin GAME.cht - Exports A List Of One Game To A Cheat File\n"
     "    LIST.txt|LIST.bin FOLDER/  - Exports A Cheat File For Each Game To FOLDER\n";
 
@@ -54,7 +57,7 @@ int Dispatch(const RunSettings& run) {
     return 1;
   }
   if (IsExport(run.direction)) return Export_To_Cht(run);
-  if (run.direction == Direction::kChtToTxt) return Import_Cht_To_Txt(run);
+  if (IsImport(run.direction)) return ImportCheatFiles(run);
   if (run.direction != Direction::kBinToTxt) return CompileToBinary(run, *rom);
   return run.check_only ? CheckBinary(run, *rom) : ConvertToText(run, *rom);
 }
@@ -101,20 +104,38 @@ int main(int count, char** values) {
       run.direction = as_folder;
     }
   }
+  // So is a source folder: every cheat file in it is imported.
+  if (run.direction == Direction::kNone && IsFolder(run.source.c_str())) {
+    const Direction as_folder = ConvertType(run.source + "/", run.destination);
+    if (as_folder != Direction::kNone) {
+      run.direction = as_folder;
+      run.sources = {run.source + "/"};
+    }
+  }
   if (run.direction == Direction::kNone) {
     Print(console, "Invalid Filenames: Please Re-Enter With .bin & .txt\n", kForms);
     return 1;
   }
   const char* source = run.source.c_str();
   const char* destination = run.destination.c_str();
-  if (FileExists(source) != 1) return Abort(console, "Source Filename Is Not A Valid File");
+  // An import of several files, or of a folder, names each source that
+  // cannot be read itself and goes on with the others.
+  const bool one_source =
+      !IsImport(run.direction) || (run.sources.size() == 1 && !IsFolder(source));
+  if (one_source && FileExists(source) != 1) {
+    return Abort(console, "Source Filename Is Not A Valid File");
+  }
   // A check writes nothing: the destination only gives the direction. An
   // export to a folder checks its files itself, once it knows their names.
   const bool folder =
       run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
   const bool writes = !run.check_only && !folder;
   // Writing the destination would destroy the source.
-  if (writes && SameFile(source, destination)) {
+  bool same = writes && SameFile(source, destination);
+  for (const std::string& name : run.sources) {
+    same = same || (writes && SameFile(name.c_str(), destination));
+  }
+  if (same) {
     return Abort(console, "Source And Destination Are The Same File");
   }
   if (writes && !run.yes && DestinationExists(destination) && !MayReplaceDestination(console)) {

@@ -15,6 +15,9 @@ const std::string kForms =
     "    LIST.txt LIST.bin          - Compiles A Text List\n"
     "    LIST.bin LIST.txt          - Converts A Binary List To Text\n"
     "    GAME.cht LIST.txt          - Imports An Emulator's Cheat File\n"
+    "    GAME.cht ... LIST.txt      - Imports Cheat Files Into One List\n"
+    "    FOLDER/ LIST.txt           - Imports Every Cheat File Of FOLDER Into One List\n"
+    "    GAME.cht ... LIST.bin      - Imports And Compiles, FOLDER/ Too\n"
     "    LIST.txt|LIST.bin GAME.cht - Exports A List Of One Game To A Cheat File\n"
     "    LIST.txt|LIST.bin FOLDER/  - Exports A Cheat File For Each Game To FOLDER\n";
 const std::string kUsage =

@@ -150,3 +150,18 @@ int CompileList(const RunSettings& run, const ListFormat& format) {
   PrintTotals(console, list.result.games, list.result.codes);
   return 0;
 }
+
+int CompileMadeList(const std::string& text, const RunSettings& run, const ListFormat& format) {
+  const Console& console = run.console;
+  Destination out;
+  if (out.Open(console, run.destination.c_str())) return 1;
+  LineReader in;
+  in.OpenBytes(text.data(), text.size());
+  CompiledList list = CompileInMemory(in, run.case_sensitive, format);
+  if (list.Whole(format.limit)) {
+    Print(console, list.result.size, " Of ", format.limit, " Bytes Used\n");
+  }
+  if (EndCompile(console, list, run.destination.c_str(), out, format)) return 1;
+  PrintTotals(console, list.result.games, list.result.codes);
+  return 0;
+}

@@ -50,4 +50,10 @@ int ReportNotWhole(const Console& console, const CompiledList& list, const char*
 // destination then keeps its old bytes.
 int CompileList(const RunSettings& run, const ListFormat& format);
 
+// Compiles `text`, a text list made in this run, into run.destination as
+// CompileList does, without its opening lines: the bytes the list takes
+// against the limit, then the totals. Returns 0 when the destination holds
+// the whole list, else 1.
+int CompileMadeList(const std::string& text, const RunSettings& run, const ListFormat& format);
+
 #endif  // COMPILER_COMPILE_COMPILE_LIST_H_

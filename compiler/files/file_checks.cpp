@@ -1,5 +1,6 @@
 #include "compiler/files/file_checks.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,17 @@ int FileExists(const char* fname) {
 }
 
 bool DestinationExists(const char* name) { return FilePlace(name).found() == PlaceFound::kFile; }
+
+bool ListFolder(const char* name, std::vector<std::string>& names) {
+  DIR* folder = opendir(name);
+  if (folder == nullptr) return false;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string own = entry->d_name;
+    if (own != "." && own != "..") names.push_back(own);
+  }
+  closedir(folder);
+  return true;
+}
 
 bool IsFolder(const char* name) {
   struct stat info;

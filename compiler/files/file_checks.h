@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // 1 when the named file can be opened for reading, else 0. A named pipe
 // is not opened, only its permission looked at.
@@ -18,6 +19,11 @@ bool DestinationExists(const char* name);
 
 // True when `name` is a folder, or a symbolic link to one.
 bool IsFolder(const char* name);
+
+// The names of the entries of the folder `name` (not "." and ".."), in
+// the order the system gives them, into `names`. False when it cannot be
+// read.
+bool ListFolder(const char* name, std::vector<std::string>& names);
 
 // True when both names are one file (the same device and inode: a hard
 // link, or a symbolic link to the other).

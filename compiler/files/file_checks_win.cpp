@@ -29,6 +29,20 @@ bool IsFolder(const char* name) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool ListFolder(const char* name, std::vector<std::string>& names) {
+  std::string pattern = name;
+  if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\') pattern += '/';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(WidePath(pattern + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  do {
+    const std::string own = Utf8(found.cFileName);
+    if (own != "." && own != "..") names.push_back(own);
+  } while (FindNextFileW(search, &found) != 0);
+  FindClose(search);
+  return true;
+}
+
 namespace {
 
 // The volume and the number of the file `name` on it, or false.

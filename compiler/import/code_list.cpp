@@ -210,7 +210,8 @@ struct Games {
 // The games that the codes not `out` make, each code split into `parts`
 // (SplitCode) once for every try.
 Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
-                const std::vector<bool>& out, const std::string& game, const Limits& limits) {
+                const std::vector<bool>& out, const std::string& game, const Limits& limits,
+                const std::string& suffix) {
   Games games;
   size_t first = 0;
   while (first < codes.size() && out[first]) ++first;
@@ -240,8 +241,10 @@ Games MakeGames(const std::vector<Code>& codes, const std::vector<std::vector<Co
   if (!games.codes.empty()) games.count = (games.codes.size() + limits.codes - 1) / limits.codes;
   size_t room =
       txt::kMaxNameLength - (games.count == 1 ? 0 : PartSuffix(games.count, games.count).size());
+  room -= std::min(room - 1, suffix.size());
   games.name = FitGameName(game, room);
   if (games.name.empty()) games.name = CutAtWord("Imported Game", room);
+  games.name += suffix;
   return games;
 }
 
@@ -280,6 +283,7 @@ struct Measured {
   Games games;
   std::string text;
   uint64_t size = 0;
+  bool compiled = false;  // size is the compile's, not the most it could take
 };
 
 // The bytes that a compiled list may take beyond the length of its text:
@@ -299,9 +303,9 @@ uint64_t MostBeyondText(const RomTypeInfo& rom) {
 // could take (MostBeyondText).
 Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<Code>>& parts,
                  const std::vector<bool>& out, const std::string& game, const Limits& limits,
-                 const RomTypeInfo& rom, bool exact = true) {
+                 const RomTypeInfo& rom, bool exact = true, const std::string& suffix = "") {
   Measured measured;
-  measured.games = MakeGames(codes, parts, out, game, limits);
+  measured.games = MakeGames(codes, parts, out, game, limits, suffix);
   if (std::find(out.begin(), out.end(), false) == out.end()) return measured;
   // Room for the whole text at once: each code's line (quotes, " .off",
   // CR LF) and its code lines (8+4 digits, a blank, CR LF); each game its
@@ -323,6 +327,7 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
   LineReader in;
   in.OpenBytes(measured.text.data(), measured.text.size());
   measured.size = CompileText(in, /*case_sensitive=*/true, rom).result.size;
+  measured.compiled = true;
   return measured;
 }
 
@@ -458,6 +463,39 @@ struct Fitted {
   Measured list;
 };
 
+// Leaves out the fewest of the first `leavable` codes of the leaving
+// `order` for the list to fit in `limit` bytes, given `whole`, the list with
+// every code measured exactly and over the limit; the list without all
+// `leavable` codes fits.
+Fitted FitOver(const std::vector<Code>& kept, const std::vector<std::vector<Code>>& parts,
+               const std::vector<size_t>& order, size_t leavable, const std::string& game,
+               uint64_t limit, const Limits& limits, const RomTypeInfo& rom, Measured whole,
+               const std::string& suffix = "") {
+  Fitted fitted{0, std::move(whole)};
+  std::vector<uint64_t> text_out(leavable + 1, 0);  // of the first k to leave
+  for (size_t k = 0; k < leavable; ++k) {
+    const Code& code = kept[order[k]];
+    text_out[k + 1] = text_out[k] + code.description.size() + 8 +
+                      kCodeLineText * LinesOf(PartsOfCode(kept, parts, order[k]));
+  }
+  size_t measured = SIZE_MAX;  // the try that fitted.list holds; none yet
+  fitted.leaving = FewestLeftOut(text_out, limit, fitted.list.size, [&](size_t k) {
+    Measured tried =
+        Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, rom, true, suffix);
+    const uint64_t size = tried.size;
+    if (size <= limit) {
+      fitted.list = std::move(tried);
+      measured = k;
+    }
+    return size;
+  });
+  if (measured != fitted.leaving) {
+    fitted.list = Measure(kept, parts, LeftOut(kept.size(), order, fitted.leaving), game, limits,
+                          rom, true, suffix);
+  }
+  return fitted;
+}
+
 // Leaves out the fewest codes, in their leaving `order`, for the list to
 // fit the limit; fewer codes may mean fewer games and longer game names, so
 // each try is measured by the compile itself (FewestLeftOut). `parts` are
@@ -467,30 +505,11 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
                   const RomTypeInfo& rom) {
   // Most lists fit without a compile; only one that may not is measured
   // exactly, and searched when it does not fit.
-  Fitted fitted{0, Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits, rom,
-                           /*exact=*/false)};
-  if (fitted.list.size <= limits.bytes) return fitted;
-  std::vector<uint64_t> text_out(kept.size() + 1, 0);  // of the first k to leave
-  for (size_t k = 0; k < kept.size(); ++k) {
-    const Code& code = kept[order[k]];
-    text_out[k + 1] = text_out[k] + code.description.size() + 8 +
-                      kCodeLineText * LinesOf(PartsOfCode(kept, parts, order[k]));
-  }
-  size_t measured = kept.size();  // the try that fitted.list holds
-  fitted.leaving = FewestLeftOut(text_out, limits.bytes, fitted.list.size, [&](size_t k) {
-    Measured tried = Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, rom);
-    const uint64_t size = tried.size;
-    if (size <= limits.bytes) {
-      fitted.list = std::move(tried);
-      measured = k;
-    }
-    return size;
-  });
-  if (measured != fitted.leaving) {
-    fitted.list =
-        Measure(kept, parts, LeftOut(kept.size(), order, fitted.leaving), game, limits, rom);
-  }
-  return fitted;
+  Measured whole = Measure(kept, parts, std::vector<bool>(kept.size(), false), game, limits, rom,
+                           /*exact=*/false);
+  if (whole.size <= limits.bytes) return {0, std::move(whole)};
+  return FitOver(kept, parts, order, order.size(), game, limits.bytes, limits, rom,
+                 std::move(whole));
 }
 
 // A comment line for each code written that its rewrite from the
@@ -624,5 +643,277 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
       TopComment(source, notes, read.left_out, rewritten, disputed, read.open_quotes, renamed);
   list.text += fitted.list.text;
   list.left_out = std::move(read.left_out);
+  return list;
+}
+
+namespace {
+
+// A game of a list of many: its files' codes read into one game, and the
+// game measured.
+struct ReadGame {
+  const ListGame* from = nullptr;
+  ReadCodes read;                  // the codes of all its files, each kept once
+  std::vector<std::string> notes;  // the comment's lines after its first
+  std::string same;                // comment lines on the codes kept once
+  std::string renamed;
+  std::vector<size_t> order;  // the leaving order (LeavingOrder)
+  size_t picked = 0;          // of the kept codes, those made from options
+  std::vector<std::vector<Code>> parts;
+  std::vector<bool> out;  // left out for room
+  Measured list;
+  std::vector<FileWithoutCodes> empty_files;
+  bool dropped = false;  // left out for room, whole
+  uint64_t bytes = 0;    // the game's own bytes in the compiled list
+  uint64_t whole = 0;    // the same with every code
+};
+
+std::string RegionSuffix(const ListGame& game) {
+  return game.region.empty() ? "" : " (" + game.region + ")";
+}
+
+// Reads the files of `game` into one game: a code of a later file whose
+// lines are those of a code of an earlier one is kept once, and so is a
+// later file's master code (ROM type 1), which is left out when it differs.
+ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_lines,
+                      const RomTypeInfo& rom) {
+  ReadGame g;
+  g.from = &game;
+  std::vector<Code>& kept = g.read.kept;
+  std::vector<int> disc_of;  // of each kept code, its file's disc
+  std::vector<std::string> serials;
+  size_t entries_before = 0;
+  const bool several = game.files.size() > 1;
+  for (size_t f = 0; f < game.files.size(); ++f) {
+    const GameFile& file = game.files[f];
+    const std::string from = several ? " (" + CleanText(file.source) + ")" : "";
+    ReadCodes read = ReadEntries(file.entries, most_lines, rom);
+    if (read.kept.empty()) {
+      g.empty_files.push_back({file.source, read.left_out});
+      continue;
+    }
+    for (std::string& line : read.left_out) g.read.left_out.push_back(line + from);
+    for (std::string& name : read.beyond) g.read.beyond.push_back(std::move(name));
+    g.read.open_quotes += read.open_quotes;
+    const size_t earlier = kept.size();  // the codes of the earlier files
+    for (size_t i = 0; i < read.kept.size(); ++i) {
+      Code& code = read.kept[i];
+      const auto same =
+          std::find_if(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(earlier),
+                       [&](const Code& k) { return k.lines == code.lines; });
+      if (same != kept.begin() + static_cast<std::ptrdiff_t>(earlier)) {
+        txt::AppendWrappedComment(
+            g.same, "Same As \"" + CutAtWord(same->description, txt::kMaxNameLength) + "\": \"" +
+                        CutAtWord(code.description, txt::kMaxNameLength) + "\"" + from);
+        continue;
+      }
+      if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
+        LeaveOut(code.description, "The Game Keeps The Master Code Of Its First File" + from,
+                 g.read.left_out);
+        continue;
+      }
+      code.entry += entries_before;
+      kept.push_back(std::move(code));
+      disc_of.push_back(file.disc);
+    }
+    entries_before += file.entries.size();
+    if (!file.serial.empty() &&
+        std::find(serials.begin(), serials.end(), file.serial) == serials.end()) {
+      serials.push_back(file.serial);
+    }
+    if (f > 0) g.notes.push_back("Imported From " + CleanText(file.source));
+  }
+  // Codes of one description from different discs are told apart by their
+  // disc.
+  std::vector<std::pair<std::string, int>> first_disc;  // description in small letters
+  for (size_t i = 0; i < kept.size(); ++i) {
+    std::string key = kept[i].description;
+    for (char& c : key) c = Lower(c);
+    auto known = std::find_if(first_disc.begin(), first_disc.end(),
+                              [&](const std::pair<std::string, int>& d) { return d.first == key; });
+    if (known == first_disc.end()) {
+      first_disc.emplace_back(std::move(key), disc_of[i]);
+    } else if (disc_of[i] != 0 && known->second != disc_of[i]) {
+      kept[i].description += " (Disc " + std::to_string(disc_of[i]) + ")";
+    }
+  }
+  if (serials.size() == 1) g.notes.push_back("Disc " + serials[0]);
+  if (serials.size() > 1) {
+    std::string discs = "Discs " + serials[0];
+    for (size_t k = 1; k < serials.size(); ++k) discs += ", " + serials[k];
+    g.notes.push_back(discs);
+  }
+  g.renamed = NameCodes(kept, limits);
+  g.order = LeavingOrder(kept);
+  for (const Code& code : kept) g.picked += code.picked ? 1 : 0;
+  g.parts.reserve(kept.size());
+  for (Code& code : kept) g.parts.push_back(SplitCode(code, limits));
+  g.out.assign(kept.size(), false);
+  return g;
+}
+
+// The bytes that the code of `parts` takes in a compiled list, descriptions
+// as typed: a game with it, less the same game without it.
+uint64_t CodeBytes(PartsView parts, const RomTypeInfo& rom) {
+  std::string without = "\"G\"\r\n\"C\"\r\n80000000 0000\r\n";
+  std::string with = without;
+  for (const Code& part : parts) {
+    txt::AppendNameLine(with, part.description, part.off);
+    WriteLines(part.lines, with);
+  }
+  without += ".end\r\n";
+  with += ".end\r\n";
+  uint64_t size[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    const std::string& text = k == 0 ? without : with;
+    LineReader in;
+    in.OpenBytes(text.data(), text.size());
+    size[k] = CompileText(in, /*case_sensitive=*/true, rom).result.size;
+  }
+  return size[1] > size[0] ? size[1] - size[0] : 0;
+}
+
+}  // namespace
+
+GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
+  const RomTypeInfo& rom = *FindRomType(RomType);
+  const Limits limits = LimitsOf(rom);
+  const uint64_t most_lines = limits.bytes / rom.code_line_size;
+  const uint64_t around = MostBeyondText(rom);
+  std::vector<ReadGame> read;
+  read.reserve(games.size());
+  for (const ListGame& game : games) {
+    read.push_back(ReadListGame(game, limits, most_lines, rom));
+  }
+  // A game's own bytes: what a list of it alone takes beyond the bytes
+  // around the games.
+  auto own_bytes = [&](const Measured& m) { return m.size > around ? m.size - around : 0; };
+  auto measure = [&](ReadGame& g, bool exact) {
+    return Measure(g.read.kept, g.parts, g.out, g.from->name, limits, rom, exact,
+                   RegionSuffix(*g.from));
+  };
+  // At first each game by the most its text may take, then, when that may
+  // pass the limit, by the compile.
+  uint64_t total = around;
+  for (ReadGame& g : read) {
+    g.list = measure(g, /*exact=*/false);
+    g.bytes = own_bytes(g.list);
+    total += g.bytes;
+  }
+  if (total > limits.bytes) {
+    total = around;
+    for (ReadGame& g : read) {
+      if (!g.list.compiled && !g.read.kept.empty()) g.list = measure(g, /*exact=*/true);
+      g.bytes = g.whole = own_bytes(g.list);
+      total += g.bytes;
+    }
+  }
+  if (total > limits.bytes) {
+    // Each game without its options' codes; whole games leave from the end
+    // until the others fit so, then the options' codes of those kept leave
+    // from the end of the list until it fits.
+    std::vector<Measured> bare(read.size());
+    uint64_t bare_total = around;
+    for (size_t i = 0; i < read.size(); ++i) {
+      ReadGame& g = read[i];
+      if (g.picked == 0) {
+        bare[i].size = g.list.size;
+      } else {
+        const std::vector<bool> saved = g.out;
+        g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
+        bare[i] = measure(g, /*exact=*/true);
+        g.out = saved;
+      }
+      bare_total += own_bytes(bare[i]);
+    }
+    size_t keep = read.size();
+    while (keep > 1 && bare_total > limits.bytes) {
+      --keep;
+      bare_total -= own_bytes(bare[keep]);
+      read[keep].dropped = true;
+      total -= read[keep].bytes;
+    }
+    for (size_t i = keep; i-- > 0 && total > limits.bytes;) {
+      ReadGame& g = read[i];
+      if (g.picked == 0) continue;
+      const uint64_t others = total - g.bytes - around;
+      if (around + others + own_bytes(bare[i]) > limits.bytes) {
+        g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
+        g.list = std::move(bare[i]);
+      } else {
+        Fitted fitted =
+            FitOver(g.read.kept, g.parts, g.order, g.picked, g.from->name, limits.bytes - others,
+                    limits, rom, std::move(g.list), RegionSuffix(*g.from));
+        g.out = LeftOut(g.read.kept.size(), g.order, fitted.leaving);
+        g.list = std::move(fitted.list);
+      }
+      total = total - g.bytes + own_bytes(g.list);
+      g.bytes = own_bytes(g.list);
+    }
+    if (total > limits.bytes) {
+      // The first game alone is too large: it loses its last codes.
+      ReadGame& g = read[0];
+      std::vector<bool> none(g.read.kept.size(), false);
+      std::swap(g.out, none);
+      Measured whole = measure(g, /*exact=*/true);
+      Fitted fitted = FitOver(g.read.kept, g.parts, g.order, g.order.size(), g.from->name,
+                              limits.bytes, limits, rom, std::move(whole), RegionSuffix(*g.from));
+      g.out = LeftOut(g.read.kept.size(), g.order, fitted.leaving);
+      g.list = std::move(fitted.list);
+      total = around + own_bytes(g.list);
+      g.bytes = own_bytes(g.list);
+    }
+  }
+
+  GameList list;
+  const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
+  std::string dropped;  // the comment lines on the games left out
+  for (ReadGame& g : read) {
+    for (FileWithoutCodes& file : g.empty_files) list.without_codes.push_back(std::move(file));
+    if (g.read.kept.empty()) continue;
+    const bool nothing = std::find(g.out.begin(), g.out.end(), false) == g.out.end();
+    if (g.dropped || nothing) {
+      const std::string line = "Left Out \"" + FitGameName(g.from->name, txt::kMaxNameLength) +
+                               RegionSuffix(*g.from) + "\" (" + CleanText(g.from->files[0].source) +
+                               "): " + std::to_string(g.whole) + " Bytes, " + over;
+      txt::AppendWrappedComment(dropped, line);
+      list.for_room.push_back(line);
+      continue;
+    }
+    std::vector<std::string>& left_out = g.read.left_out;
+    for (size_t i = 0; i < g.read.kept.size(); ++i) {
+      if (!g.out[i]) continue;
+      const std::string name =
+          g.parts[i].empty() ? g.read.kept[i].description : g.parts[i][0].description;
+      const std::string why = over + " (" +
+                              std::to_string(CodeBytes(PartsOfCode(g.read.kept, g.parts, i), rom)) +
+                              " Bytes)";
+      LeaveOut(g.read.kept[i].description, why, left_out);
+      list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
+                              g.list.games.name + "\": " + why);
+    }
+    for (const std::string& name : g.read.beyond) LeaveOut(name, over, left_out);
+    std::set<size_t> with_options;
+    for (size_t i = 0; i < g.read.kept.size(); ++i) {
+      if (g.out[i]) continue;
+      ++list.codes_kept;
+      if (!g.read.kept[i].picked) continue;
+      ++list.codes_from_options;
+      with_options.insert(g.read.kept[i].entry);
+    }
+    list.codes_with_options += with_options.size();
+    list.codes_left_out += left_out.size();
+    list.games += g.list.games.count;
+    list.text += TopComment(
+        g.from->files[0].source, g.notes, left_out, RewrittenCodes(g.read.kept, g.out),
+        DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same, g.read.open_quotes, g.renamed);
+    list.text += g.list.text;
+    list.left_out.insert(list.left_out.end(), left_out.begin(), left_out.end());
+  }
+  if (!dropped.empty()) list.text = dropped + list.text;
+  // The games' bytes add up; the whole list is compiled once for the exact
+  // figure all the same, as some were measured by their text only.
+  LineReader in;
+  in.OpenBytes(list.text.data(), list.text.size());
+  list.size = list.games == 0 ? 0 : CompileText(in, /*case_sensitive=*/true, rom).result.size;
   return list;
 }

@@ -50,4 +50,55 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            std::vector<CheatEntry> entries, int RomType,
                            const std::vector<std::string>& notes = {});
 
+// One cheat file of a game in a list of many games.
+struct GameFile {
+  std::string source;  // the file's own name, as its comment names it
+  std::vector<CheatEntry> entries;
+  std::string serial;  // a per-disc file's serial; empty for the others
+  int disc = 0;        // the disc's number that its title gives; 0 for none
+};
+
+// A game of a list of many: the files of one game, in the order of the
+// sources (the first one's codes first).
+struct ListGame {
+  std::string name;    // the game name, before it is fitted
+  std::string region;  // written after the fitted name (" (U)"); empty for none
+  std::vector<GameFile> files;
+};
+
+// A file that gave no code to keep, and why each of its codes stays out.
+struct FileWithoutCodes {
+  std::string source;
+  std::vector<std::string> left_out;
+};
+
+struct GameList {
+  std::string text;  // the text code list, every line ended by CR LF
+  uint64_t codes_kept = 0;
+  uint64_t codes_left_out = 0;  // of the games written, for any reason
+  uint64_t codes_from_options = 0;
+  uint64_t codes_with_options = 0;
+  uint64_t games = 0;  // games written
+  uint64_t size = 0;   // bytes of the list compiled, descriptions as typed
+  // Each game and code left out for room, with the bytes it would take, in
+  // the list's order: "Left Out "Game" (A.cht): 1234 Bytes".
+  std::vector<std::string> for_room;
+  // Every code left out of the games written, "Left Out "Description": why".
+  std::vector<std::string> left_out;
+  std::vector<FileWithoutCodes> without_codes;  // in the order of the sources
+};
+
+// Writes `games` as one text code list for RomType (1 or 2), each game as
+// WriteCodeList writes one (its comment naming every file it comes from),
+// in their order. Within a game, a code whose lines are those of a code of
+// an earlier file is kept once and named in the comment; for ROM type 1 a
+// later file's master code is too, or left out when it differs. Codes of
+// one description from different discs are told apart by their disc. When
+// the compiled list would be longer than the ROM type's limit, the options'
+// codes stay out first, from the end of the list, then whole games from the
+// end; a first game that does not fit alone loses its codes as
+// WriteCodeList's game does. Each game is measured by the compile once, and
+// once more without its options' codes when those may have to stay out.
+GameList WriteGameList(const std::vector<ListGame>& games, int RomType);
+
 #endif  // COMPILER_IMPORT_CODE_LIST_H_

@@ -397,6 +397,7 @@ DiscName ReadDiscName(const std::string& text) {
     disc.serial = CleanText(inner.substr(brace + 1, brace_end - brace - 1));
   }
   disc.title = CleanText(WithoutGroups(inner));
+  disc.whole = CleanText(inner);
   return disc;
 }
 

@@ -13,6 +13,7 @@
 struct DiscName {
   std::string title;   // cleaned, without its groups; empty when none is given
   std::string serial;  // cleaned, the text in braces; empty when none is given
+  std::string whole;   // cleaned, the text between the brackets, groups and all
 };
 
 // Reads the first line of `text` (ASCII, as FoldToAscii gives it) that is

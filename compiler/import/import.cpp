@@ -8,15 +8,21 @@
 #include <vector>
 
 #include "codelist/byte_input.h"
+#include "codelist/characters.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
+#include "compiler/files/file_checks.h"
 #include "compiler/files/folder_end.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/cheat_file.h"
 #include "compiler/import/code_list.h"
 #include "compiler/import/code_parts.h"
 #include "compiler/import/descriptions.h"
+#include "compiler/import/titles.h"
+#include "compiler/line/line_reader.h"
+#include "compiler/rom_types/rom_type_run.h"
+#include "compiler/rom_types/rom_types.h"
 
 namespace {
 
@@ -64,6 +70,32 @@ Read ReadWholeFile(const char* name, std::string& bytes) {
   return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
+// Reads the cheat file `source` into its text and `entries`. Returns false,
+// after naming the file and why, for a file that cannot be read whole or is
+// no cheat file.
+bool ReadCheatSource(const Console& console, const char* source, std::string& text,
+                     std::vector<CheatEntry>& entries) {
+  std::string bytes;
+  switch (ReadWholeFile(source, bytes)) {
+    case Read::kWhole: break;
+    case Read::kCannotRead: FileError(console, "Cannot Read", source); return false;
+    case Read::kDevice: Refuse(console, source, "Is A Device, Not A Cheat File"); return false;
+    case Read::kTooLarge:
+      Refuse(console, source, "Is Over 64 MB: Larger Than Any Cheat File");
+      return false;
+  }
+  // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
+  // is none of them. The file's bytes go once read as text.
+  const bool nul = bytes.find('\0') != std::string::npos;
+  text = CheatText(bytes);
+  std::string().swap(bytes);
+  if (nul || ReadCheatFile(text, entries) == kNoLayout) {
+    Refuse(console, source, "Is Not A Cheat File");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Import_Cht_To_Txt(const RunSettings& run) {
@@ -72,24 +104,9 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   const bool check = run.check_only;
   PrintOpening(console, check ? "Checking" : "Converting", source,
                check ? nullptr : run.destination.c_str());
-  std::string bytes;
-  switch (ReadWholeFile(source, bytes)) {
-    case Read::kWhole: break;
-    case Read::kCannotRead: return FileError(console, "Cannot Read", source);
-    case Read::kDevice: return Refuse(console, source, "Is A Device, Not A Cheat File");
-    case Read::kTooLarge:
-      return Refuse(console, source, "Is Over 64 MB: Larger Than Any Cheat File");
-  }
-
-  // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
-  // is none of them. The file's bytes go once read as text.
   std::vector<CheatEntry> entries;
-  const bool nul = bytes.find('\0') != std::string::npos;
-  std::string text = CheatText(bytes);
-  std::string().swap(bytes);
-  if (nul || ReadCheatFile(text, entries) == kNoLayout) {
-    return Refuse(console, source, "Is Not A Cheat File");
-  }
+  std::string text;
+  if (!ReadCheatSource(console, source, text, entries)) return 1;
   std::string base = FoldToAscii(FileOwnName(source));
   // A per-disc file names its game on its first line; others by their name.
   DiscName disc = ReadDiscName(text);
@@ -127,6 +144,182 @@ int Import_Cht_To_Txt(const RunSettings& run) {
 
   Print(console, "Total Codes Kept: ", list.codes_kept, from_options,
         "\nTotal Games Written: ", list.games, "\nDone Importing to Text.");
+  if (list.codes_left_out > 0) {
+    Print(console, "\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",
+          " Left Out, Named In The Comments");
+  }
+  return 0;
+}
+
+namespace {
+
+// The cheat files that `sources` name: a folder's own files whose names end
+// in ".cht" (any case), in the order of their names compared without regard
+// to case. Counts the folders' other entries in `passed_over`; names a
+// folder that cannot be read.
+std::vector<std::string> SourceFiles(const Console& console,
+                                     const std::vector<std::string>& sources,
+                                     uint64_t& passed_over) {
+  std::vector<std::string> files;
+  for (const std::string& name : sources) {
+    if (!IsFolder(name.c_str())) {
+      files.push_back(name);
+      continue;
+    }
+    std::vector<std::string> names;
+    if (!ListFolder(name.c_str(), names)) {
+      FileError(console, "Cannot Read", name.c_str());
+      continue;
+    }
+    const std::string folder = NamesFolder(name) ? name : name + "/";
+    std::vector<std::string> cheat_files;
+    for (const std::string& own : names) {
+      if (EndsWithNoCase(own, ".cht") && !IsFolder((folder + own).c_str())) {
+        cheat_files.push_back(own);
+      } else {
+        ++passed_over;
+      }
+    }
+    std::sort(cheat_files.begin(), cheat_files.end(),
+              [](const std::string& a, const std::string& b) {
+                const auto lower = [](char c) { return Lower(c); };
+                std::string la(a.size(), ' '), lb(b.size(), ' ');
+                std::transform(a.begin(), a.end(), la.begin(), lower);
+                std::transform(b.begin(), b.end(), lb.begin(), lower);
+                return la != lb ? la < lb : a < b;
+              });
+    for (const std::string& own : cheat_files) files.push_back(folder + own);
+  }
+  return files;
+}
+
+// The name before its first group in parentheses or brackets, for a game
+// whose region its name carries.
+std::string BeforeGroups(const std::string& name) {
+  size_t cut = name.find_first_of("([{<");
+  std::string before = name.substr(0, cut);
+  while (!before.empty() && before.back() == ' ') before.pop_back();
+  return before.empty() ? name : before;
+}
+
+// A game of the list being made, with the title it is matched by.
+struct TitledGame {
+  GameTitle title;
+  ListGame game;
+};
+
+// Reads the cheat file `path` into its game among `games`: the game of the
+// same title (SameGame), or a new one. Returns its entries' count, or -1
+// after naming a file that cannot be read or is no cheat file.
+long ReadInto(const Console& console, const std::string& path, std::vector<TitledGame>& games) {
+  GameFile file;
+  std::string text;
+  if (!ReadCheatSource(console, path.c_str(), text, file.entries)) return -1;
+  const long count = static_cast<long>(file.entries.size());
+  // A code that an export wrote in parts is one code again.
+  file.entries = JoinCodeParts(std::move(file.entries));
+  const std::string own = FoldToAscii(FileOwnName(path));
+  file.source = own;
+  const DiscName disc = ReadDiscName(text);
+  file.serial = disc.serial;
+  const std::string whole = disc.title.empty() ? WithoutExtension(own) : disc.whole;
+  const GameTitle title = ReadGameTitle(whole, disc.serial);
+  file.disc = title.disc;
+  for (TitledGame& known : games) {
+    if (!SameGame(known.title, title)) continue;
+    if (known.title.region.empty()) known.title.region = title.region;
+    known.game.files.push_back(std::move(file));
+    return count;
+  }
+  TitledGame added;
+  added.title = title;
+  added.game.name = disc.title.empty() ? WithoutExtension(own) : disc.title;
+  added.game.files.push_back(std::move(file));
+  games.push_back(std::move(added));
+  return count;
+}
+
+}  // namespace
+
+int ImportCheatFiles(const RunSettings& run) {
+  const bool to_text = run.direction == Direction::kChtToTxt;
+  if (to_text && run.sources.size() == 1 && !IsFolder(run.source.c_str())) {
+    return Import_Cht_To_Txt(run);
+  }
+  const Console& console = run.console;
+  const bool check = run.check_only;
+  const std::vector<std::string>& sources = run.sources;
+  std::string label = sources.empty() ? run.source : sources[0];
+  if (sources.size() > 1) label += " And " + std::to_string(sources.size() - 1) + " More";
+  PrintOpening(console, check ? "Checking" : "Converting", label.c_str(),
+               check ? nullptr : run.destination.c_str());
+  uint64_t passed_over = 0;
+  const std::vector<std::string> files = SourceFiles(console, sources, passed_over);
+  if (passed_over > 0) {
+    Print(console, passed_over, passed_over == 1 ? " Other File" : " Other Files",
+          " Of The Folder Passed Over\n");
+  }
+  std::vector<TitledGame> titled;
+  uint64_t codes_read = 0;
+  for (const std::string& path : files) {
+    const long count = ReadInto(console, path, titled);
+    if (count >= 0) codes_read += static_cast<uint64_t>(count);
+  }
+  // Different regions of one title are different games: their names then
+  // carry the region.
+  std::vector<ListGame> games;
+  games.reserve(titled.size());
+  for (TitledGame& one : titled) {
+    const bool shared = std::count_if(titled.begin(), titled.end(), [&](const TitledGame& other) {
+                          return other.title.key == one.title.key;
+                        }) > 1;
+    if (shared && !one.title.region.empty()) {
+      one.game.name = BeforeGroups(one.game.name);
+      one.game.region = one.title.region;
+    }
+    games.push_back(std::move(one.game));
+  }
+  const GameList list = WriteGameList(games, run.rom_type);
+  for (const FileWithoutCodes& file : list.without_codes) {
+    for (const std::string& line : file.left_out) Print(console, line, "\n");
+    Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");
+  }
+  Print(console, "Total Codes Read: ", codes_read, "\n");
+  if (check) {
+    for (const std::string& line : list.left_out) Print(console, line, "\n");
+  }
+  for (const std::string& line : list.for_room) Print(console, line, "\n");
+  if (list.codes_kept == 0) {
+    Print(console, "Error: No File Gave A Code That Can Be Kept!!\n");
+    return 1;
+  }
+  std::string from_options;
+  if (list.codes_from_options > 0) {
+    from_options = " (" + std::to_string(list.codes_from_options) + " Made From The Options Of " +
+                   std::to_string(list.codes_with_options) +
+                   (list.codes_with_options == 1 ? " Code)" : " Codes)");
+  }
+  const RomTypeInfo& rom = *FindRomType(run.rom_type);
+  const std::string room =
+      std::to_string(list.size) + " Of " + std::to_string(rom.limit) + " Bytes Used\n";
+  if (check) {
+    Print(console, "Codes To Keep: ", list.codes_kept, from_options,
+          "\nGames To Write: ", list.games, "\n", room, "Done Checking.");
+    LineReader in;
+    in.OpenBytes(list.text.data(), list.text.size());
+    return CompileText(in, run.case_sensitive, rom).Whole(rom.limit) ? 0 : 1;
+  }
+  if (!to_text) {
+    Print(console, "Total Codes Kept: ", list.codes_kept, from_options,
+          "\nTotal Games Written: ", list.games, "\n");
+    return CompileMadeList(list.text, run, rom);
+  }
+  Destination OutFile;
+  if (OutFile.Open(console, run.destination.c_str())) return 1;
+  OutFile.Write(list.text);
+  if (OutFile.Commit()) return 1;
+  Print(console, "Total Codes Kept: ", list.codes_kept, from_options,
+        "\nTotal Games Written: ", list.games, "\n", room, "Done Importing to Text.");
   if (list.codes_left_out > 0) {
     Print(console, "\n", list.codes_left_out, list.codes_left_out == 1 ? " Code" : " Codes",
           " Left Out, Named In The Comments");

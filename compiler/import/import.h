@@ -16,4 +16,16 @@
 // kept or cannot be read, or a destination that cannot be written.
 int Import_Cht_To_Txt(const RunSettings& run);
 
+// Imports run.sources (cheat files, or folders whose cheat files are taken
+// in the order of their names compared without regard to case) into one
+// text code list, run.destination (WriteGameList), or with kChtToBin into
+// the binary list that the text compiles to. One cheat file into a text
+// list is Import_Cht_To_Txt's. A file that cannot be read or gives no code
+// is named and passed over. With run.check_only nothing is written: what
+// the list would hold and what stays out is printed, and the list made is
+// compiled in memory. Returns 0 when the destination was written (or would
+// be), 1 when no file gave a code, the list does not compile or the
+// destination cannot be written.
+int ImportCheatFiles(const RunSettings& run);
+
 #endif  // COMPILER_IMPORT_IMPORT_H_

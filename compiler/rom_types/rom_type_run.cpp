@@ -17,6 +17,15 @@ int CompileToBinary(const RunSettings& run, const RomTypeInfo& rom) {
   return 0;
 }
 
+int CompileMadeList(const std::string& text, const RunSettings& run, const RomTypeInfo& rom) {
+  const std::unique_ptr<ListWriter> writer = rom.new_writer();
+  const int status =
+      CompileMadeList(text, run, ListFormat{rom.rules, *writer, rom.limit, rom.show_length});
+  if (status != 0) return status;
+  rom.how_to_upload(run);
+  return 0;
+}
+
 int ConvertToText(const RunSettings& run, const RomTypeInfo& rom) {
   return ConvertToText(run, rom.read, Spelling(rom.rules.written_as));
 }

@@ -24,6 +24,11 @@ CompiledList CompileText(LineReader& in, bool case_sensitive, const RomTypeInfo&
 // that cannot be read or written, the destination then keeping its old bytes.
 int CompileToBinary(const RunSettings& run, const RomTypeInfo& rom);
 
+// Compiles `text`, a list that this run made, into run.destination
+// (CompileMadeList), then tells how to upload it. Returns 0 when the
+// destination holds the whole list, else 1.
+int CompileMadeList(const std::string& text, const RunSettings& run, const RomTypeInfo& rom);
+
 // Writes the binary code list run.source as the text code list
 // run.destination (ConvertToText). Returns 0 when the whole list was
 // converted, else 1.
