@@ -1,3 +1,5 @@
 #include "codelist/program_start.h"
 
 ProgramArguments::ProgramArguments(int arg, char** pass) : count_(arg), values_(pass) {}
+
+ProgramArguments::~ProgramArguments() = default;

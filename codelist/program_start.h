@@ -12,10 +12,12 @@
 // read from the wide command line, and an argument that holds * or ? in
 // its last name is the names of the files it matches, sorted, as a shell
 // gives them (left as typed when it matches none); standard input, output
-// and error pass every byte as it is, and the console shows UTF-8.
+// and error pass every byte as it is, and the console shows UTF-8 until the
+// value goes, which puts the console's code page back.
 class ProgramArguments {
  public:
   ProgramArguments(int arg, char** pass);
+  ~ProgramArguments();
   ProgramArguments(const ProgramArguments&) = delete;
   ProgramArguments& operator=(const ProgramArguments&) = delete;
 
@@ -27,6 +29,7 @@ class ProgramArguments {
   char** values_;
   std::vector<std::string> held_;  // the texts that values_ points to
   std::vector<char*> pointers_;
+  unsigned console_code_page_ = 0;  // Windows: the one before, or 0
 };
 
 #endif  // CODELIST_PROGRAM_START_H_

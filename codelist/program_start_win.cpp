@@ -38,7 +38,8 @@ ProgramArguments::ProgramArguments(int arg, char** pass) : count_(arg), values_(
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
+  console_code_page_ = GetConsoleOutputCP();
+  if (console_code_page_ != 0) SetConsoleOutputCP(CP_UTF8);
 
   int n = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);
@@ -54,4 +55,9 @@ ProgramArguments::ProgramArguments(int arg, char** pass) : count_(arg), values_(
   pointers_.push_back(nullptr);
   count_ = static_cast<int>(held_.size());
   values_ = pointers_.data();
+}
+
+ProgramArguments::~ProgramArguments() {
+  std::fflush(stdout);
+  if (console_code_page_ != 0) SetConsoleOutputCP(console_code_page_);
 }
