@@ -8,6 +8,10 @@
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
+// The buffer's first fill: each flush doubles it up to kBufferSize, so a
+// short text touches few fresh pages and a long one is written in large
+// blocks.
+constexpr size_t kFirstFill = 32 * 1024;
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   while (count > 0) {
@@ -31,9 +35,10 @@ void Destination::Flush() {
 void Destination::MakeRoom() {
   if (buffer_ == nullptr) {
     buffer_.reset(new uint8_t[kBufferSize]);
-    capacity_ = kBufferSize;
+    capacity_ = kFirstFill;
   } else {
     Flush();
+    if (capacity_ < kBufferSize) capacity_ *= 2;
   }
 }
 
