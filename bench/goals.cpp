@@ -602,22 +602,23 @@ bool ConversionsToText(Measure& m, const Place& place, const std::string& cat, i
   // (c) conversion to text of 20 MB vs cat of the text it writes
   std::printf("(c) conversion to text of a 20 MB binary vs cat of the same text to a fresh file\n");
   for (int type : {2, 1}) {
-    WriteFile("big.bin", [&] { return Binary(type, 20 * kMB); });
+    const std::string bin = "big" + std::to_string(type) + ".bin";
+    WriteFile(bin, [&] { return Binary(type, 20 * kMB); });
     std::remove("text.txt");
-    Spawn(Tallix2(m.tallix2, "big.bin", "text.txt", type), "a.out");  // the text that cat writes
+    Spawn(Tallix2(m.tallix2, bin, "text.txt", type), "a.out");  // the text that cat writes
     if (!Printed(kConverted)) {
-      std::fprintf(stderr, "bench_goals: tallix2 could not convert big.bin: %s\n",
+      std::fprintf(stderr, "bench_goals: tallix2 could not convert %s: %s\n", bin.c_str(),
                    ReadFile("a.out").c_str());
       return false;
     }
-    Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.bin", "back.txt", type), "back.txt",
+    Pairs p = RunPairs(pairs, Tallix2(m.tallix2, bin, "back.txt", type), "back.txt",
                        {cat, "text.txt"}, "b.out", kConverted);
     char what[64];
     std::snprintf(what, sizeof what, "ROM type %d, %.1f MB: tallix2", type,
-                  static_cast<double>(FileSize("big.bin")) / kMB);
+                  static_cast<double>(FileSize(bin)) / kMB);
     PrintRatio(m, what, p, "cat", place.tmpfs ? 1.5 : 1.8);
   }
-  for (const char* name : {"text.txt", "back.txt", "big.bin", "b.out"}) std::remove(name);
+  for (const char* name : {"text.txt", "back.txt", "b.out"}) std::remove(name);
   return true;
 }
 
