@@ -33,18 +33,19 @@ int ReadGames(const Console& console, ByteInput& in, const char* source, const R
 
 // The games of run.source: a text list compiled, or a binary list read.
 // Returns 0, or reports why it cannot be exported and returns 1.
+// A text list's bytes are `text`.
 int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom,
-              std::vector<ExportGame>& games) {
+              std::vector<ExportGame>& games, std::string& text) {
   const Console& console = run.console;
   const char* source = run.source.c_str();
   ByteInput in;
-  if (!from_text) {
-    if (!in.Open(source)) return FileError(console, "Cannot Read", source);
-    return ReadGames(console, in, source, rom, games);
-  }
-  LineReader text;
-  if (!text.Open(source)) return FileError(console, "Cannot Read", source);
-  const CompiledList list = CompileText(text, run.case_sensitive, rom);
+  if (!in.Open(source)) return FileError(console, "Cannot Read", source);
+  if (!from_text) return ReadGames(console, in, source, rom, games);
+  for (int c; (c = in.Get()) >= 0;) text += static_cast<char>(c);
+  if (in.Failed()) return FileError(console, "Cannot Read", source);
+  LineReader lines;
+  lines.OpenBytes(text.data(), text.size());
+  const CompiledList list = CompileText(lines, run.case_sensitive, rom);
   if (!list.Whole(list.limit)) return ReportNotWhole(console, list, source);
   in.OpenBytes(reinterpret_cast<const uint8_t*>(list.bytes.data()), list.bytes.size());
   return ReadGames(console, in, source, rom, games);
@@ -54,6 +55,7 @@ int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom,
 struct CoreFile {
   const std::string* name;  // the game's, in the games read
   std::vector<ExportCode> entries;
+  size_t game = 0;  // its place among the games read
 };
 
 // Names each code changed or left out and each game left out, and keeps
@@ -61,13 +63,14 @@ struct CoreFile {
 std::vector<CoreFile> GamesWithCodes(const Console& console, const std::vector<ExportGame>& games,
                                      CoreWarnings& warnings) {
   std::vector<CoreFile> kept;
-  for (const ExportGame& game : games) {
+  for (size_t i = 0; i < games.size(); ++i) {
+    const ExportGame& game = games[i];
     CoreGame fitted = FitForCores(game, warnings);
     for (const std::string& note : fitted.notes) Print(console, note, "\n");
     if (fitted.entries.empty()) {
       Print(console, "Game \"", game.name, "\" Has No Codes: No File Written\n");
     } else {
-      kept.push_back({&game.name, std::move(fitted.entries)});
+      kept.push_back({&game.name, std::move(fitted.entries), i});
     }
   }
   return kept;
@@ -137,7 +140,8 @@ int Export_To_Cht(const RunSettings& run) {
   PrintOpening(console, run.check_only ? "Checking" : "Converting", source,
                run.check_only ? nullptr : destination.c_str());
   std::vector<ExportGame> games;
-  if (LoadGames(run, from_text, rom, games)) return 1;
+  std::string text;
+  if (LoadGames(run, from_text, rom, games, text)) return 1;
   if (games.empty()) return Refuse(console, source, "Holds No Games");
   if (!to_folder && games.size() > 1) {
     return Refuse(console, source,
@@ -150,8 +154,15 @@ int Export_To_Cht(const RunSettings& run) {
 
   std::vector<std::string> paths;
   if (to_folder) {
+    // From a text list, a game's file is named after the file it was
+    // imported from, where a comment says so.
+    std::vector<std::string> imported = ImportedFromNames(text);
+    if (imported.size() != games.size()) imported.assign(games.size(), "");
     std::vector<std::string> names;
-    for (const CoreFile& game : kept) names.push_back(*game.name);
+    for (const CoreFile& game : kept) {
+      const std::string& from = imported[game.game];
+      names.push_back(from.empty() ? *game.name : from);
+    }
     for (const std::string& name : CheatFileNames(names)) paths.push_back(destination + name);
   } else {
     paths.push_back(destination);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "codelist/characters.h"
+#include "codelist/text_form.h"
 
 namespace {
 
@@ -67,6 +68,40 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
     }
     taken.insert(LowerCase(name));
     names.push_back(name + kExtension);
+  }
+  return names;
+}
+
+std::vector<std::string> ImportedFromNames(std::string_view text) {
+  static constexpr std::string_view kImported = "# Imported From ";
+  std::vector<std::string> names;
+  std::string pending;
+  bool between_games = true;  // before the first game line, or after an end line
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const size_t stop = line.find(txt::kTextEnd);
+    if (stop != std::string_view::npos) {
+      line = line.substr(0, stop);
+      start = text.size();
+    }
+    if (line.empty()) continue;
+    if (line[0] == txt::kEndMark) {
+      between_games = true;
+      pending.clear();
+    } else if (between_games && line[0] == txt::kQuote) {
+      names.push_back(pending);
+      between_games = false;
+    } else if (between_games && pending.empty() && line.substr(0, kImported.size()) == kImported) {
+      std::string name(line.substr(kImported.size()));
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      if (EndsWithNoCase(name, kExtension)) name.resize(name.size() - (sizeof kExtension - 1));
+      pending = name;
+    }
   }
   return names;
 }

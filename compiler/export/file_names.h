@@ -4,6 +4,7 @@
 #define COMPILER_EXPORT_FILE_NAMES_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The most bytes a file name holds on the usual file systems.
@@ -20,5 +21,13 @@ constexpr size_t kMaxFileNameLength = 255;
 // number that gives a name not yet taken. A name too long for a file name
 // is cut, between two characters, to leave room for the rest.
 std::vector<std::string> CheatFileNames(const std::vector<std::string>& games);
+
+// For each game line of the text list `text`, in its order, the file name
+// that the first "# Imported From NAME" comment above it (after the end
+// line of the game before) gives: NAME without a final ".cht" (any case),
+// or "" when there is no such comment. The game's cheat file then takes the
+// name of the file that it was imported from, which an emulator that looks
+// for a game's cheat file by its own name finds.
+std::vector<std::string> ImportedFromNames(std::string_view text);
 
 #endif  // COMPILER_EXPORT_FILE_NAMES_H_

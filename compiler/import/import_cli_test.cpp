@@ -153,8 +153,8 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
   }
 }
 
-// The README's way to make one list of several games: the imports joined
-// one after the other, as `cat *.txt` does, compile as one list.
+// Imports joined one after the other, as `cat *.txt` does, compile as one
+// list.
 TEST(Import, ImportsJoinedOneAfterTheOtherCompileAsOneList) {
   for (int RomType : {1, 2}) {
     SCOPED_TRACE(RomType);

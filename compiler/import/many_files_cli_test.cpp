@@ -324,3 +324,43 @@ TEST(ImportMany, MergesTheFilesOfOneGameAndFitsTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back the same way: an export of a text list names each game's file after
+// the file it was imported from (from a binary, after the game), and the
+// folder imported back compiles to the same list.
+TEST(ImportMany, AnExportToAFolderComesBackAsTheSameList) {
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    const std::string rom = " " + std::to_string(RomType);
+    TempDir dir;
+    WriteGames(dir);
+    ASSERT_EQ(0, RunTallix2(dir, "games/ list.txt" + rom).status);
+    // A game without the comment is named after itself.
+    dir.Write("all.txt", dir.Read("list.txt") + "\"Zeta Race\"\r\n\"Fast\"\r\n80030000 0001\r\n.end\r\n");
+    RunResult out = RunTallix2(dir, "all.txt out/" + rom);
+    ASSERT_EQ(0, out.status) << out.out;
+    EXPECT_TRUE(dir.Exists("out/Demo Quest (USA).cht"));
+    EXPECT_TRUE(dir.Exists("out/pinball.cht"));
+    EXPECT_TRUE(dir.Exists("out/Zeta Race.cht"));
+    ASSERT_EQ(0, RunTallix2(dir, "all.txt all.bin" + rom).status);
+    ASSERT_EQ(0, RunTallix2(dir, "all.bin bin/" + rom).status);
+    EXPECT_TRUE(dir.Exists("bin/Demo Quest (USA).cht"));
+    EXPECT_TRUE(dir.Exists("bin/pinball.cht"));
+
+    ASSERT_EQ(0, RunTallix2(dir, "out back.bin" + rom).status);
+    EXPECT_EQ(dir.Read("all.bin"), dir.Read("back.bin"));
+
+    // A per-disc file's game goes back to the file it came from.
+    dir.Write("dq1.cht", DiscLine("Demo Quest", "SLUS-01234") + "[Inf Health]\n80012345 FFFF\n");
+    ASSERT_EQ(0, RunTallix2(dir, "dq1.cht disc.txt" + rom).status);
+    ASSERT_EQ(0, RunTallix2(dir, "disc.txt disc/" + rom).status);
+    EXPECT_TRUE(dir.Exists("disc/dq1.cht"));
+    ASSERT_EQ(0, RunTallix2(dir, "disc.txt disc.bin" + rom).status);
+    ASSERT_EQ(0, RunTallix2(dir, "disc.bin named/" + rom).status);
+    EXPECT_TRUE(dir.Exists("named/Demo Quest.cht"));
+  }
+}
+
+}  // namespace
