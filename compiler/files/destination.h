@@ -77,6 +77,7 @@ class Destination {
   std::string target_;  // the name in it of the file that Commit replaces
   std::string temp_;    // the temporary file beside it, or empty
   bool replaces_ = false;
+  uint32_t attributes_ = 0;  // Windows: those of the file replaced, kept
   int fd_ = -1;
   bool failed_ = false;                // a write has failed
   std::unique_ptr<uint8_t[]> buffer_;  // made by the first write that needs it

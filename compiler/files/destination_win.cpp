@@ -86,7 +86,7 @@ int Destination::Open(const Console& console, const char* name) {
   }
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return FileError(console, "Cannot Create", name);
   }
   if (exists && HeldElsewhere(path)) return HeldOpen(console, name);
@@ -96,6 +96,7 @@ int Destination::Open(const Console& console, const char* name) {
   target_ = Utf8(path);
   temp_ = Utf8(temp);
   replaces_ = exists;
+  attributes_ = exists ? attributes : 0;
   // A program ended by Control+C leaves no half-written file behind.
   GuardFile(-1, temp_.c_str());
   return 0;
@@ -108,9 +109,19 @@ int Destination::Commit() {
   fd_ = -1;
   bool held = false;
   if (ok && !temp_.empty()) {
-    ok = MoveFileExW(Wide(temp_).c_str(), Wide(target_).c_str(),
+    // A read-only, hidden or system file is replaced as on Linux, where its
+    // folder decides, and the new file gets the old one's attributes as it
+    // would get its mode.
+    const std::wstring target = Wide(target_);
+    const DWORD in_the_way =
+        attributes_ & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    if (in_the_way != 0) SetFileAttributesW(target.c_str(), attributes_ & ~in_the_way);
+    ok = MoveFileExW(Wide(temp_).c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    held = !ok && HeldElsewhere(Wide(target_));
+    held = !ok && HeldElsewhere(target);
+    if (attributes_ != 0 && (ok || in_the_way != 0)) {
+      SetFileAttributesW(target.c_str(), ok ? attributes_ | FILE_ATTRIBUTE_ARCHIVE : attributes_);
+    }
   }
   if (!ok) {
     Abandon();

@@ -79,6 +79,30 @@ TEST_F(FilesWin, ADestinationIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(0u, Others("out.bin"));
 }
 
+// As on Linux, where the folder decides and the mode is kept: a read-only or
+// hidden file is replaced, and the new one is read-only or hidden too.
+TEST_F(FilesWin, AReplacedFileKeepsItsAttributes) {
+  for (DWORD kept : {DWORD{FILE_ATTRIBUTE_READONLY}, DWORD{FILE_ATTRIBUTE_HIDDEN}}) {
+    SCOPED_TRACE(kept);
+    Write("old.bin", "old");
+    ASSERT_TRUE(SetFileAttributesW(L"old.bin", kept));
+    {
+      Destination out;
+      ASSERT_EQ(0, out.Open(console_, "old.bin"));
+      out.Write("new");
+      ASSERT_EQ(0, out.Commit());
+    }
+    EXPECT_EQ("new", Read("old.bin"));
+    EXPECT_EQ(kept, GetFileAttributesW(L"old.bin") & kept);
+    ASSERT_TRUE(SetFileAttributesW(L"old.bin", FILE_ATTRIBUTE_NORMAL));
+  }
+  // A new file gets none of them.
+  Destination out;
+  ASSERT_EQ(0, out.Open(console_, "new.bin"));
+  ASSERT_EQ(0, out.Commit());
+  EXPECT_EQ(0u, GetFileAttributesW(L"new.bin") & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+}
+
 TEST_F(FilesWin, AFileHeldOpenWithoutSharingItsDeletionIsRefusedAndKept) {
   Write("held.bin", "old");
   HANDLE held = CreateFileW(L"held.bin", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
