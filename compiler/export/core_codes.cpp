@@ -116,9 +116,10 @@ CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
     }
     std::string description = code.description;
     std::replace(description.begin(), description.end(), '"', '\'');
-    const std::string named = "Code " + Quoted(description) + in_game;
+    // The code as a note names it, made only for a note.
+    auto named = [&description, &in_game] { return "Code " + Quoted(description) + in_game; };
     if (description != code.description) {
-      fitted.notes.push_back(named + ": Double Quotes Written As '");
+      fitted.notes.push_back(named() + ": Double Quotes Written As '");
     }
     std::vector<CodeLine> lines;
     lines.reserve(code.lines.size());
@@ -126,21 +127,22 @@ CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
       if (TypeOf(line) != kEmptyLineType) lines.push_back(line);
     }
     if (lines.empty()) {
-      fitted.notes.push_back(named + " Has Only Lines Of Type 00: Not Exported");
+      fitted.notes.push_back(named() + " Has Only Lines Of Type 00: Not Exported");
       continue;
     }
     if (lines.size() < code.lines.size()) {
-      fitted.notes.push_back(named + ": " + Lines(code.lines.size() - lines.size()) +
+      fitted.notes.push_back(named() + ": " + Lines(code.lines.size() - lines.size()) +
                              " Of Type 00 Left Out");
     }
     warnings.Count(lines, game.name);
     const std::vector<size_t> sizes = CorePartSizes(lines);
     if (sizes.size() == 1) {
-      fitted.entries.push_back({description, CodeText(lines.data(), lines.size()), code.enabled});
+      fitted.entries.push_back(
+          {std::move(description), CodeText(lines.data(), lines.size()), code.enabled});
       continue;
     }
     const std::string parts = std::to_string(sizes.size());
-    fitted.notes.push_back(named + " Has " + Lines(lines.size()) + ": Exported As " +
+    fitted.notes.push_back(named() + " Has " + Lines(lines.size()) + ": Exported As " +
                            Quoted(description + " (1/" + parts + ")") + " To " +
                            Quoted(description + " (" + parts + "/" + parts + ")"));
     size_t first = 0;

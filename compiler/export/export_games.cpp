@@ -1,5 +1,6 @@
 #include "compiler/export/export_games.h"
 
+#include <cstring>
 #include <utility>
 
 #include "compiler/export/utf8_text.h"
@@ -21,11 +22,16 @@ class GameCollector : public ListVisitor {
   void MasterCode() override { Start(kMasterCode, true); }
   void MasterLine(uint32_t address, uint16_t value) override { CodeLine(address, value); }
   void Code(const uint8_t* description, size_t length, bool off) override {
-    std::string spelled;
+    // Each byte's slot copied whole, the text then cut to the bytes kept.
+    const size_t slot = sizeof words_.text[0];
+    spelled_.resize(length * slot);
+    size_t used = 0;
     for (size_t i = 0; i < length; ++i) {
-      spelled.append(words_.text[description[i]], words_.length[description[i]]);
+      std::memcpy(&spelled_[used], words_.text[description[i]], slot);
+      used += words_.length[description[i]];
     }
-    Start(ToUtf8(spelled, ' '), !off);
+    spelled_.resize(used);
+    Start(ToUtf8(spelled_, ' '), !off);
   }
   void CodeLine(uint32_t address, uint16_t value) override {
     code_.lines.push_back({address, value});
@@ -33,11 +39,13 @@ class GameCollector : public ListVisitor {
   void EndGame() override { Finish(); }
 
  private:
-  void Start(const std::string& description, bool enabled) {
+  void Start(std::string description, bool enabled) {
     Finish();
     open_ = true;
-    code_ = ListCode{description, {}, enabled};
+    code_ = ListCode{std::move(description), {}, enabled};
+    code_.lines.reserve(kLinesAtFirst);
   }
+  static constexpr size_t kLinesAtFirst = 4;  // most codes have fewer lines
   // Puts the code read so far in its game.
   void Finish() {
     if (!open_ || games_.empty()) return;
@@ -47,8 +55,9 @@ class GameCollector : public ListVisitor {
 
   const Spelling& words_;
   std::vector<ExportGame>& games_;
-  ListCode code_;      // the code being read
-  bool open_ = false;  // whether code_ is one not yet put in its game
+  ListCode code_;        // the code being read
+  std::string spelled_;  // a description with its word tokens spelled
+  bool open_ = false;    // whether code_ is one not yet put in its game
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 std::string ToUtf8(const std::string& bytes, char control) {
   const bool utf8 = IsUtf8(bytes);
   std::string text;
+  text.reserve(bytes.size());
   for (char ch : bytes) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (IsControl(ch)) {
