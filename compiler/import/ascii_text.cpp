@@ -164,10 +164,9 @@ std::string CutAtWord(const std::string& text, size_t width) {
     size_t blank = width == 0 ? std::string::npos : text.rfind(' ', width - 1);
     if (blank != std::string::npos && blank > 0) cut = blank;
   }
-  std::string out = text.substr(0, cut);
-  std::string tidy = out;
-  while (!tidy.empty() && IsLoose(tidy.back())) tidy.pop_back();
-  return tidy.empty() ? Trim(out) : tidy;
+  size_t end = cut;  // without the loose characters that end it
+  while (end > 0 && IsLoose(text[end - 1])) --end;
+  return end == 0 ? Trim(std::string_view(text).substr(0, cut)) : text.substr(0, end);
 }
 
 std::string FitGameName(const std::string& name, size_t width) {

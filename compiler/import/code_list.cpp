@@ -363,7 +363,14 @@ struct ReadCodes {
 
 void LeaveOut(const std::string& description, const std::string& why,
               std::vector<std::string>& left_out) {
-  left_out.push_back("Left Out \"" + CutAtWord(description, txt::kMaxNameLength) + "\": " + why);
+  const std::string name = CutAtWord(description, txt::kMaxNameLength);
+  std::string line;
+  line.reserve(name.size() + why.size() + 16);
+  line += "Left Out \"";
+  line += name;
+  line += "\": ";
+  line += why;
+  left_out.push_back(std::move(line));
 }
 
 // The code lines `read` (ReadCodeLines), only of types that the ROM type's

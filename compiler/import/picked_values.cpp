@@ -1,6 +1,7 @@
 #include "compiler/import/picked_values.h"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "codelist/characters.h"
@@ -12,35 +13,42 @@ constexpr size_t kMaxDecimalDigits = 19;  // all fit in 64 bits
 
 // The hexadecimal digits of `value` (decimal, or hex after "0x"), without
 // leading zeros and at least one; false for text that is no such number.
-bool HexDigits(const std::string& value, std::string& digits) {
-  std::string v = Trim(value);
+bool HexDigits(std::string_view value, std::string& digits) {
+  std::string_view v = TrimView(value);
   if (StartsWithNoCase(v, "0x")) {
-    digits = v.substr(2);
-    if (digits.empty()) return false;
-    for (char c : digits) {
+    const std::string_view hex = v.substr(2);
+    if (hex.empty()) return false;
+    for (char c : hex) {
       if (!IsHexDigit(c)) return false;
     }
-    digits = UpperCase(digits);
+    digits = UpperCase(std::string(hex));
   } else {
     if (v.empty()) return false;
     for (char c : v) {
       if (!IsDigit(c)) return false;
     }
-    size_t first = v.find_first_not_of('0');
-    v = first == std::string::npos ? "0" : v.substr(first);
+    const size_t first = v.find_first_not_of('0');
+    v = first == std::string_view::npos ? std::string_view("0") : v.substr(first);
     if (v.size() > kMaxDecimalDigits) {
       digits = std::string(v.size(), 'F');  // wider than any run of "?"
       return true;
     }
-    uint64_t n = std::stoull(v);
-    digits.clear();
+    uint64_t n = 0;
+    for (char c : v) n = n * 10 + static_cast<uint64_t>(c - '0');
+    char hex[16];
+    size_t at = sizeof hex;
     do {
-      digits.insert(digits.begin(), HexDigit(static_cast<unsigned>(n % 16)));
+      hex[--at] = HexDigit(static_cast<unsigned>(n % 16));
       n /= 16;
     } while (n > 0);
+    digits.assign(hex + at, sizeof hex - at);
   }
-  size_t first = digits.find_first_not_of('0');
-  digits = first == std::string::npos ? "0" : digits.substr(first);
+  const size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    digits = "0";
+  } else {
+    digits.erase(0, first);
+  }
   return true;
 }
 
@@ -91,9 +99,10 @@ PickedValues PickValues(const CheatEntry& entry) {
   picked.codes.reserve(entry.options.size());
   for (const std::string& option : entry.options) {
     PickedCode code;
-    size_t colon = option.rfind(':');
-    std::string value = colon == std::string::npos ? option : option.substr(colon + 1);
-    code.label = colon == std::string::npos ? "" : Trim(option.substr(0, colon));
+    const size_t colon = option.rfind(':');
+    const std::string_view whole = option;
+    const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
+    if (colon != std::string::npos) code.label = Trim(whole.substr(0, colon));
     if (code.label.empty()) code.label = Trim(value);
     std::string digits;
     if (colon == std::string::npos || !HexDigits(value, digits)) {
