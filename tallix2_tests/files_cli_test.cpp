@@ -591,7 +591,7 @@ TEST(Tallix2Files, AListRefusedIntoAPipeSendsNothingThroughIt) {
 // Control+C in the middle of a compile: the source is a pipe that has given
 // only half of the list, so the program is still reading when it is hit.
 TEST(Tallix2Files, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
-  SKIP_UNDER_WINE("signals");
+  SKIP_UNDER_WINE("SIGTERM and SIGHUP (windows_cli_test has Control+C)");
   for (const Rom& rom : kRoms) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
       SCOPED_TRACE(std::string(rom.type) + " " + std::to_string(sig));

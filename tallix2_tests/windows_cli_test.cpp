@@ -1,12 +1,17 @@
 // What only the Windows programs do, run under Wine as a user runs them:
 // names beyond ASCII on the command line, on the console and in an export,
 // "\" as a folder's end, wildcards that the program expands, device names,
-// long paths, a destination that another program holds open, and veltrup
-// without port access. Built on Linux, run with PSX_TEST_WINDOWS set; left
-// out otherwise.
+// long paths, a destination that another program holds open, Control+C,
+// and veltrup without port access. Built on Linux, run with PSX_TEST_WINDOWS
+// set; left out otherwise.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -134,6 +139,38 @@ TEST_F(Windows, ADestinationThatAnotherProgramHoldsOpenIsRefused) {
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("old bytes", dir.Read("held.bin"));
   }
+}
+
+// Wine turns SIGINT into Control+C for the program: during a compile, from
+// a named pipe that has given the list's first bytes, it removes the
+// temporary file, keeps the old destination and ends with status 130, as
+// on Linux.
+TEST_F(Windows, ControlCLeavesNoTemporaryFileAndTheOldDestination) {
+  TempDir dir;
+  dir.Write("codes.bin", "old bytes");
+  ASSERT_EQ(0, mkfifo(dir.File("pipe.txt").c_str(), 0600));
+  RunOptions options;
+  options.folder = dir.path();
+  StartedProgram tallix2(TALLIX2_BIN, {"pipe.txt", "codes.bin", "2", "/Y"}, options);
+  const int pipe = open(dir.File("pipe.txt").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(pipe, 0);
+  ASSERT_EQ(3, write(pipe, "\"Qu", 3));
+  auto temporary = [&dir] {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path().filename().string().find(".tallix2-") != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (int i = 0; i < 500 && !temporary(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(temporary());
+  tallix2.Signal(SIGINT);
+  const RunResult run = tallix2.Finish();
+  close(pipe);
+  EXPECT_EQ(130, run.status);
+  EXPECT_FALSE(temporary());
+  EXPECT_EQ("old bytes", dir.Read("codes.bin"));
 }
 
 TEST_F(Windows, VeltrupSaysItHasNoPortAccess) {

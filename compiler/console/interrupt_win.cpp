@@ -1,5 +1,6 @@
 // Control+C, Control+Break or the closing of the console on Windows: the
-// system runs the handler in a thread of its own, then ends the program.
+// system runs the handler in a thread of its own, which ends the program
+// with the status a signal gives on Linux (130 for Control+C).
 #include <windows.h>
 
 #include "codelist/wide_path.h"
@@ -12,11 +13,26 @@ wchar_t g_path[32768];
 volatile LONG g_file_armed = 0;
 bool g_installed = false;
 
-BOOL WINAPI Undo(DWORD) {
+// 128 and the number of the signal that Linux sends for the event: SIGINT
+// for Control+C and Control+Break, SIGHUP for a console closed, SIGTERM for
+// the end of a session.
+UINT Status(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT: return 128 + 2;
+    case CTRL_CLOSE_EVENT: return 128 + 1;
+    default: return 128 + 15;
+  }
+}
+
+BOOL WINAPI Undo(DWORD event) {
   // The file was created shareable for deletion: it goes when its handle
-  // closes, at the end of the program.
+  // closes, as the program ends.
   if (g_file_armed) DeleteFileW(g_path);
-  return FALSE;  // the system's own handler then ends the program
+  // At once, as a signal ends a program: the main thread may be holding
+  // the C library's locks.
+  TerminateProcess(GetCurrentProcess(), Status(event));
+  return TRUE;
 }
 
 }  // namespace
