@@ -356,6 +356,12 @@ struct Pairs {
   long a_rss = 0, b_rss = 0;
 };
 
+// Whether the scratch folders stay (KEEP=1), with the inputs of the parts.
+bool Keep() {
+  const char* keep = std::getenv("KEEP");
+  return keep != nullptr && *keep != '\0';
+}
+
 // Removes a destination, a file or a folder of them.
 void RemoveAll(const std::string& path) {
   if (path.empty()) return;
@@ -584,17 +590,20 @@ bool Compiles(Measure& m, const std::string& xxd, int pairs) {
   std::printf("(b) compile of a 20 MB list vs xxd -r -p on as much hex text, to a fresh file\n");
   for (Shape shape : {Shape::kGames, Shape::kCodes, Shape::kCodeLines}) {
     for (int type : {2, 1}) {
-      const double mb = WriteFile("big.txt", [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
-      WriteFile("hex.txt", [&] { return HexText(FileSize("big.txt")); });
-      Pairs p = RunPairs(pairs, Tallix2(m.tallix2, "big.txt", "big.bin", type), "big.bin",
+      const std::string txt =
+          "big" + std::to_string(static_cast<int>(shape)) + std::to_string(type) + ".txt";
+      const double mb = WriteFile(txt, [&] { return ListOfShape(shape, type, 20 * kMB, 1); });
+      WriteFile("hex.txt", [&] { return HexText(FileSize(txt)); });
+      Pairs p = RunPairs(pairs, Tallix2(m.tallix2, txt, "big.bin", type), "big.bin",
                          {xxd, "-r", "-p", "hex.txt", "hex.bin"}, "hex.bin", kOverLimit);
       char what[64];
       std::snprintf(what, sizeof what, "%s, ROM type %d, %.1f MB: tallix2", ShapeName(shape), type,
                     mb);
       PrintRatio(m, what, p, "xxd -r -p", 0.25);
+      if (!Keep()) std::remove(txt.c_str());
     }
   }
-  for (const char* name : {"hex.txt", "hex.bin", "big.txt"}) std::remove(name);
+  for (const char* name : {"hex.txt", "hex.bin"}) std::remove(name);
   return true;
 }
 
@@ -801,7 +810,7 @@ int main(int argc, char** argv) {
     ran = ran && (!m.Part('f') || LongDescription(m, pairs));
     if (ran && m.Part('g')) ImportMemory(m);
     if (chdir("/") != 0) return 2;
-    if (const char* keep = std::getenv("KEEP"); keep != nullptr && *keep != '\0') {
+    if (Keep()) {
       std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());
     } else {
       RemoveAll(dir);

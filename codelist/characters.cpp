@@ -37,8 +37,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 size_t FindNoCase(std::string_view text, std::string_view word, size_t from) {
+  if (word.empty()) return from <= text.size() ? from : std::string_view::npos;
+  const char first = Lower(word[0]);  // the whole word compared only where it may start
   for (size_t at = from; at <= text.size() && text.size() - at >= word.size(); ++at) {
-    if (StartsWithNoCase(text.substr(at), word)) return at;
+    if (Lower(text[at]) == first && StartsWithNoCase(text.substr(at), word)) return at;
   }
   return std::string_view::npos;
 }
