@@ -31,9 +31,25 @@ namespace {
 // The files of one process, all in its private folder.
 // The cheat file's name gives the game name: one that is fitted to 30
 // characters by dropping its groups, and cut at a word when the game is split.
-const char* const kFileNames[] = {"list.txt", "list.bin", "back.txt", "again.bin",
-                                  "Lantern Keep Of The Far Valley (Europe) [!].cht"};
-enum FileIndex { kListTxt, kListBin, kBackTxt, kAgainBin, kListCht, kFileCount };
+// The import of several files takes two more: one of the same title without
+// a region (the same game) and one of another region (another game).
+const char* const kFileNames[] = {"list.txt",
+                                  "list.bin",
+                                  "back.txt",
+                                  "again.bin",
+                                  "Lantern Keep Of The Far Valley (Europe) [!].cht",
+                                  "lantern keep of the far valley.cht",
+                                  "Lantern Keep Of The Far Valley (USA).cht"};
+enum FileIndex {
+  kListTxt,
+  kListBin,
+  kBackTxt,
+  kAgainBin,
+  kListCht,
+  kSameGameCht,
+  kOtherRegionCht,
+  kFileCount
+};
 
 std::string g_folder;
 std::string g_paths[kFileCount];
@@ -386,7 +402,85 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size) {
   }
 }
 
+namespace {
+
+// Imports the cheat files `from` into one list, `to`, as the entry of
+// tallix2 would; with its console output in *console. Returns its result,
+// which must be 0 or 1.
+int RunMany(const std::vector<FileIndex>& from, FileIndex to, int rom_type, int case_sens,
+            int check_only, std::string* console) {
+  unlink(g_paths[to].c_str());
+  RunSettings run;
+  for (FileIndex f : from) run.sources.push_back(g_paths[f]);
+  run.source = run.sources[0];
+  run.destination = g_paths[to];
+  run.direction = to == kListBin ? Direction::kChtToBin : Direction::kChtToTxt;
+  run.rom_type = rom_type;
+  run.case_sensitive = case_sens != 0;
+  run.check_only = check_only != 0;
+  console->clear();
+  run.console = Console(*console);
+  const int result = ImportCheatFiles(run);
+  if (result != 0 && result != 1) Fail("an import returned " + std::to_string(result));
+  CheckNoStrayFiles();
+  return result;
+}
+
+// The import of several files: the input split at its first byte 0x1E into
+// two files of the same title (the whole input again when there is none),
+// with the whole input as a third of another region. A refused import
+// writes nothing; a check says what the import does; the text of one that
+// succeeds compiles for its ROM type, to the bytes that the import to a
+// binary list writes at once, and is no larger than the import's bound.
+void FuzzImportMany(const uint8_t* data, size_t size) {
+  const uint8_t* split = static_cast<const uint8_t*>(std::memchr(data, 0x1E, size));
+  const size_t first = split == nullptr ? size : static_cast<size_t>(split - data);
+  WriteFile(g_paths[kListCht], data, first);
+  if (split == nullptr) {
+    WriteFile(g_paths[kSameGameCht], data, size);
+  } else {
+    WriteFile(g_paths[kSameGameCht], split + 1, size - first - 1);
+  }
+  WriteFile(g_paths[kOtherRegionCht], data, size);
+  const std::vector<FileIndex> from = {kListCht, kSameGameCht, kOtherRegionCht};
+  std::string console;
+  for (RomType rom : {kRom199, kRom200}) {
+    const std::string rom_name = " of several files for ROM type " + std::to_string(rom);
+    const int checked = RunMany(from, kListTxt, rom, 0, 1, &console);
+    std::vector<uint8_t> text;
+    if (ReadFile(g_paths[kListTxt], text)) Fail("a check" + rom_name + " wrote its destination");
+    const int result = RunMany(from, kListTxt, rom, 0, 0, &console);
+    const bool written = ReadFile(g_paths[kListTxt], text);
+    if (checked != result) Fail("a check" + rom_name + " and the import disagree");
+    if (result != 0) {
+      if (written) Fail("a refused import" + rom_name + " wrote its destination");
+      continue;
+    }
+    if (!written) Fail("an import" + rom_name + " succeeded without writing its destination");
+    CheckBound("the import", text.size(), 3 * size, ImportBound(rom, 3 * size));
+    for (int case_sens : {0, 1}) {
+      int (*compile)(const RunSettings&) = rom == kRom200 ? Conv_20_Txt_to_Bin : Conv_19_Txt_to_Bin;
+      if (Run(compile, kListTxt, kAgainBin, case_sens, &console) != 0) {
+        Fail("the text of an import" + rom_name + (case_sens ? " with /CASE" : "") +
+             " does not compile");
+      }
+      if (RunMany(from, kListBin, rom, case_sens, 0, &console) != 0) {
+        Fail("an import" + rom_name + " to a binary list failed");
+      }
+      std::vector<uint8_t> again, at_once;
+      ReadFile(g_paths[kAgainBin], again);
+      ReadFile(g_paths[kListBin], at_once);
+      if (again != at_once) {
+        Fail("an import" + rom_name + " to a binary list differs from its text's compile");
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void FuzzImport(const uint8_t* data, size_t size) {
+  FuzzImportMany(data, size);
   WriteFile(g_paths[kListCht], data, size);
   std::string console;
   for (RomType rom : {kRom199, kRom200}) {

@@ -33,7 +33,10 @@ void FuzzToText(RomType rom, const uint8_t* data, size_t size);
 // that nothing is lost without a word (every entry written, whole, in parts
 // or as its options' codes, or named as left out), and that the text of
 // every import that succeeds compiles for its ROM type, without and with
-// /CASE.
+// /CASE. Imports it as several sources into one list too (split at its first
+// byte 0x1E into two files of one game, beside the whole as another region's
+// game): a check agrees with the import, a refused import writes nothing,
+// and the list compiles to what the import to a binary list writes.
 void FuzzImport(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

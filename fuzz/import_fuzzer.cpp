@@ -1,5 +1,6 @@
 // fuzz/import_fuzzer.cpp - fuzz target of the cheat file import: every
-// input is the whole cheat file, imported for both ROM types.
+// input is the whole cheat file, imported for both ROM types, alone and as
+// several sources of one list (split at a byte 0x1E).
 #include <cstddef>
 #include <cstdint>
 
