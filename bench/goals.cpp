@@ -3,7 +3,7 @@
 //   build/bench_goals [tallix2] [pairs] [parts] [places]
 // tallix2 defaults to the one next to bench_goals; pairs (default 5) is the
 // number of paired runs of the large cases, the small ones run 20 times more;
-// parts (default "atbcxsldfg") names the parts below that run; places
+// parts (default "atbcxsldfgm") names the parts below that run; places
 // (default "tmp,shm") the file systems they run on: a scratch folder in
 // /tmp and one in /dev/shm (a tmpfs).
 // Every program is started directly with fork/exec, standard input from
@@ -34,6 +34,10 @@
 //       the time grows with the length, goal at most 5
 //   (g) peak memory of an import of 24 MB of small sections, less that of an
 //       import of one section, over the file's size: goal at most 8
+//   (m) import of a folder of 300 generated cheat files (key = value and
+//       per-disc, with values to pick) into one list with /CHECK, vs cat of
+//       the same files to /dev/null: at most 4; beside it, for comparison,
+//       the 300 files imported one run each
 // Prints each figure with "met" or "MISSED" and exits 1 when any is missed.
 // Needs xxd, gcc, strace and cat on the path. Not a test: the numbers depend
 // on the machine; run it on a quiet one.
@@ -76,13 +80,14 @@ struct Run {
 };
 
 // Runs `args` in the scratch folder, this program's working folder,
-// standard output to `out` (a name in the folder).
+// standard output to `out` (a name in the folder, made afresh, or a device
+// under /dev/, which is only opened).
 Run Spawn(const std::vector<std::string>& args, const std::string& out) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   Run run;
-  std::remove(out.c_str());  // a fresh file, as every destination
+  if (out.rfind("/dev/", 0) != 0) std::remove(out.c_str());  // a fresh file, as every destination
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -674,6 +679,73 @@ bool Imports(Measure& m, const Place& place, int pairs) {
   return true;
 }
 
+// A folder of `count` cheat files shaped like the collections': key = value
+// files of 4 to 80 codes and per-disc files of 2 to 60 KB with values to
+// pick, each a game of its own.
+void WriteCheatFolder(const std::string& folder, int count) {
+  std::filesystem::create_directory(folder);
+  Rng rng(29);
+  for (int i = 0; i < count; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/Game %03d (USA).cht", folder.c_str(), i);
+    const bool per_disc = rng.Chance(50);
+    const int codes = rng.Range(4, 80);
+    const uint64_t bytes = static_cast<uint64_t>(rng.Range(2, 60)) * 1024;
+    WriteFile(name, [&] {
+      if (!per_disc) return KeyValueCheatFile(codes);
+      std::string file = PerDiscCheatFile(bytes);
+      const size_t first = file.find('\n');
+      return "; CHTDB: ; [ Disc Game " + std::to_string(i) + " (1998) {SLUS-" +
+             std::to_string(10000 + i) + "} <g> ]" + file.substr(first);
+    });
+  }
+}
+
+bool ManyFiles(Measure& m, int pairs) {
+  // (m) a folder of 300 cheat files into one list, with /CHECK
+  std::printf(
+      "(m) import of a folder of 300 cheat files with /CHECK vs cat of them to /dev/null\n");
+  WriteCheatFolder("cheats", 300);
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("cheats")) {
+    files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> cat = {FindProgram("cat")};
+  cat.insert(cat.end(), files.begin(), files.end());
+  const std::vector<std::string> folder = {m.tallix2, "cheats/", "list.txt", "2", "/CHECK"};
+  std::vector<double> one, each, by_cat, ratio_one, ratio_each;
+  for (int i = 0; i < pairs; ++i) {
+    const Run c = Spawn(cat, "/dev/null");
+    const Run f = Spawn(folder, "a.out");
+    if (i == 0 && !Printed("Done Checking.")) {
+      std::fprintf(stderr, "bench_goals: the import of the folder printed:\n%s\n",
+                   ReadFile("a.out").c_str());
+      return false;
+    }
+    // Before the import of many files: each file imported on its own.
+    double singles = 0;
+    for (const std::string& file : files) {
+      singles += Spawn({m.tallix2, file, "game.txt", "2", "/CHECK"}, "/dev/null").seconds;
+    }
+    by_cat.push_back(c.seconds);
+    one.push_back(f.seconds);
+    each.push_back(singles);
+    ratio_one.push_back(f.seconds / c.seconds);
+    ratio_each.push_back(singles / c.seconds);
+  }
+  const double r = Median(ratio_one);
+  m.Goal(r, 4);
+  std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  goal <= %.2f  %s\n",
+              "300 files, ROM type 2: tallix2 FOLDER/", Median(one) * 1e3, "cat",
+              Median(by_cat) * 1e3, r, 4.0, r <= 4 ? "met" : "MISSED");
+  std::printf("  %-44s %9.3f ms  %-10s %9.3f ms  ratio %6.2f  (before: one run a file)\n",
+              "300 files, ROM type 2: 300 tallix2 FILE", Median(each) * 1e3, "cat",
+              Median(by_cat) * 1e3, Median(ratio_each));
+  if (const char* keep = std::getenv("KEEP"); keep == nullptr || *keep == '\0') RemoveAll("cheats");
+  return true;
+}
+
 bool LongDescription(Measure& m, int pairs) {
   // (f) a description without a blank, 1 MB and 4 MB long
   std::printf("(f) import of a description without a blank: 4 MB long vs 1 MB long\n");
@@ -766,7 +838,7 @@ int main(int argc, char** argv) {
   Measure m;
   m.tallix2 = argc > 1 ? argv[1] : self.substr(0, self.rfind('/') + 1) + "tallix2";
   const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  m.parts = argc > 3 ? argv[3] : "atbcxsldfg";
+  m.parts = argc > 3 ? argv[3] : "atbcxsldfgm";
   const std::string places = argc > 4 ? argv[4] : "tmp,shm";
   if (char* full = realpath(m.tallix2.c_str(), nullptr)) {  // the runs start in the scratch folder
     m.tallix2 = full;
@@ -809,6 +881,7 @@ int main(int argc, char** argv) {
     if (ran && m.Part('d')) PeakMemory(m);
     ran = ran && (!m.Part('f') || LongDescription(m, pairs));
     if (ran && m.Part('g')) ImportMemory(m);
+    ran = ran && (!m.Part('m') || ManyFiles(m, pairs));
     if (chdir("/") != 0) return 2;
     if (Keep()) {
       std::fprintf(stderr, "bench_goals: kept %s\n", dir.c_str());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "codelist/characters.h"
@@ -431,11 +432,11 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
 // entry whose value the user picks is one code for each option
 // (ReadOptions), and one with no code or with a piece that is no part of a
 // code line the cartridge runs (for ROM type 1: its firmware) is left out.
+// `picked_lines` counts the options' lines read so far, in this list.
 ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
-                      const RomTypeInfo& rom) {
+                      const RomTypeInfo& rom, uint64_t& picked_lines) {
   ReadCodes read;
   read.kept.reserve(entries.size());
-  uint64_t picked_lines = 0;
   for (size_t number = 0; number < entries.size(); ++number) {
     const CheatEntry& entry = entries[number];
     std::string description = CleanText(entry.description);
@@ -607,7 +608,8 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   const RomTypeInfo& rom = *FindRomType(RomType);
   Limits limits = LimitsOf(rom);
   const uint64_t most_lines = limits.bytes / rom.code_line_size;
-  ReadCodes read = ReadEntries(entries, most_lines, rom);
+  uint64_t picked_lines = 0;
+  ReadCodes read = ReadEntries(entries, most_lines, rom, picked_lines);
   const uint64_t codes_read = entries.size();
   std::vector<CheatEntry>().swap(entries);
   std::vector<Code>& kept = read.kept;
@@ -678,22 +680,33 @@ std::string RegionSuffix(const ListGame& game) {
   return game.region.empty() ? "" : " (" + game.region + ")";
 }
 
+// The code lines of `code`, one after the other.
+std::string JoinedLines(const Code& code) {
+  std::string joined;
+  for (const std::string& line : code.lines) joined += line;
+  return joined;
+}
+
 // Reads the files of `game` into one game: a code of a later file whose
 // lines are those of a code of an earlier one is kept once, and so is a
 // later file's master code (ROM type 1), which is left out when it differs.
+// The options' codes leave from the end of the list first: once their
+// lines alone (`picked_lines`, of the games read before too) are more than
+// a list holds, those of every later file are over the limit unread.
 ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_lines,
-                      const RomTypeInfo& rom) {
+                      const RomTypeInfo& rom, uint64_t& picked_lines) {
   ReadGame g;
   g.from = &game;
   std::vector<Code>& kept = g.read.kept;
-  std::vector<int> disc_of;  // of each kept code, its file's disc
+  std::vector<int> disc_of;                          // of each kept code, its file's disc
+  std::unordered_map<std::string, size_t> by_lines;  // the earlier files' codes
   std::vector<std::string> serials;
   size_t entries_before = 0;
   const bool several = game.files.size() > 1;
   for (size_t f = 0; f < game.files.size(); ++f) {
     const GameFile& file = game.files[f];
     const std::string from = several ? " (" + CleanText(file.source) + ")" : "";
-    ReadCodes read = ReadEntries(file.entries, most_lines, rom);
+    ReadCodes read = ReadEntries(file.entries, most_lines, rom, picked_lines);
     if (read.kept.empty()) {
       g.empty_files.push_back({file.source, read.left_out});
       continue;
@@ -704,13 +717,11 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
     const size_t earlier = kept.size();  // the codes of the earlier files
     for (size_t i = 0; i < read.kept.size(); ++i) {
       Code& code = read.kept[i];
-      const auto same =
-          std::find_if(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(earlier),
-                       [&](const Code& k) { return k.lines == code.lines; });
-      if (same != kept.begin() + static_cast<std::ptrdiff_t>(earlier)) {
+      const auto same = earlier == 0 ? by_lines.end() : by_lines.find(JoinedLines(code));
+      if (same != by_lines.end()) {
         txt::AppendWrappedComment(
-            g.same, "Same As \"" + CutAtWord(same->description, txt::kMaxNameLength) + "\": \"" +
-                        CutAtWord(code.description, txt::kMaxNameLength) + "\"" + from);
+            g.same, "Same As \"" + CutAtWord(kept[same->second].description, txt::kMaxNameLength) +
+                        "\": \"" + CutAtWord(code.description, txt::kMaxNameLength) + "\"" + from);
         continue;
       }
       if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
@@ -723,6 +734,10 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
       disc_of.push_back(file.disc);
     }
     entries_before += file.entries.size();
+    // A later file's codes are looked up among these by their lines.
+    if (f + 1 < game.files.size()) {
+      for (size_t k = earlier; k < kept.size(); ++k) by_lines.emplace(JoinedLines(kept[k]), k);
+    }
     if (!file.serial.empty() &&
         std::find(serials.begin(), serials.end(), file.serial) == serials.end()) {
       serials.push_back(file.serial);
@@ -731,15 +746,12 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
   }
   // Codes of one description from different discs are told apart by their
   // disc.
-  std::vector<std::pair<std::string, int>> first_disc;  // description in small letters
-  for (size_t i = 0; i < kept.size(); ++i) {
+  std::unordered_map<std::string, int> first_disc;  // by description, in small letters
+  for (size_t i = 0; i < kept.size() && several; ++i) {
     std::string key = kept[i].description;
     for (char& c : key) c = Lower(c);
-    auto known = std::find_if(first_disc.begin(), first_disc.end(),
-                              [&](const std::pair<std::string, int>& d) { return d.first == key; });
-    if (known == first_disc.end()) {
-      first_disc.emplace_back(std::move(key), disc_of[i]);
-    } else if (disc_of[i] != 0 && known->second != disc_of[i]) {
+    const auto [known, added] = first_disc.emplace(std::move(key), disc_of[i]);
+    if (!added && disc_of[i] != 0 && known->second != disc_of[i]) {
       kept[i].description += " (Disc " + std::to_string(disc_of[i]) + ")";
     }
   }
@@ -788,8 +800,9 @@ GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
   const uint64_t around = MostBeyondText(rom);
   std::vector<ReadGame> read;
   read.reserve(games.size());
+  uint64_t picked_lines = 0;
   for (const ListGame& game : games) {
-    read.push_back(ReadListGame(game, limits, most_lines, rom));
+    read.push_back(ReadListGame(game, limits, most_lines, rom, picked_lines));
   }
   // A game's own bytes: what a list of it alone takes beyond the bytes
   // around the games.
