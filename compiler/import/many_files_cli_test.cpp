@@ -36,7 +36,7 @@ std::string KeyValueCodes(int count, int lines, unsigned address, const std::str
 std::string OptionsSection(const std::string& name, int count, int lines) {
   std::string section = "[" + name + "]\n";
   for (int k = 0; k < count; ++k) {
-    char value[8];
+    char value[16];
     std::snprintf(value, sizeof value, "%04d", k);
     section += "Option = Pick " + std::to_string(k) + ":" + value + "\n";
   }
