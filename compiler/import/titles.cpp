@@ -127,6 +127,8 @@ GameTitle ReadGameTitle(const std::string& title, const std::string& serial) {
     }
   }
   if (read.region.empty()) read.region = RegionOfSerial(serial);
+  // A title of no letter or digit is matched as it is written.
+  if (read.key.empty()) read.key = title;
   return read;
 }
 

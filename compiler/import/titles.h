@@ -8,7 +8,8 @@
 
 struct GameTitle {
   // The title's letters and digits in small letters, without the groups
-  // in parentheses, braces, angle brackets and brackets.
+  // in parentheses, braces, angle brackets and brackets; a title of none
+  // is its own key, as written.
   std::string key;
   // The region's abbreviations in their table's order ("UE" for "USA,
   // Europe"); empty when the title gives none.
