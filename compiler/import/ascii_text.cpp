@@ -1,10 +1,13 @@
 #include "compiler/import/ascii_text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "codelist/characters.h"
 #include "codelist/text_form.h"
+#include "compiler/import/titles.h"
 
 namespace {
 
@@ -42,11 +45,40 @@ const char* const kFold[] = {
 // clang-format on
 constexpr uint32_t kFoldEnd = kFoldFirst + sizeof kFold / sizeof kFold[0];
 
+// The plain spellings of other characters beyond ASCII: superscript and
+// subscript digits, vulgar fractions and ligatures.
+const struct {
+  uint32_t c;
+  const char* plain;
+} kPlain[] = {
+    {0x00B2, "2"},    {0x00B3, "3"},   {0x00B9, "1"},   {0x00BC, "1/4"}, {0x00BD, "1/2"},
+    {0x00BE, "3/4"},  {0x01E2, "AE"},  {0x01E3, "ae"},  {0x01FC, "AE"},  {0x01FD, "ae"},
+    {0x1E9E, "SS"},   {0x2070, "0"},   {0x2074, "4"},   {0x2075, "5"},   {0x2076, "6"},
+    {0x2077, "7"},    {0x2078, "8"},   {0x2079, "9"},   {0x2080, "0"},   {0x2081, "1"},
+    {0x2082, "2"},    {0x2083, "3"},   {0x2084, "4"},   {0x2085, "5"},   {0x2086, "6"},
+    {0x2087, "7"},    {0x2088, "8"},   {0x2089, "9"},   {0x2150, "1/7"}, {0x2151, "1/9"},
+    {0x2152, "1/10"}, {0x2153, "1/3"}, {0x2154, "2/3"}, {0x2155, "1/5"}, {0x2156, "2/5"},
+    {0x2157, "3/5"},  {0x2158, "4/5"}, {0x2159, "1/6"}, {0x215A, "5/6"}, {0x215B, "1/8"},
+    {0x215C, "3/8"},  {0x215D, "5/8"}, {0x215E, "7/8"}, {0x2189, "0/3"}, {0xFB00, "ff"},
+    {0xFB01, "fi"},   {0xFB02, "fl"},  {0xFB03, "ffi"}, {0xFB04, "ffl"}, {0xFB05, "st"},
+    {0xFB06, "st"},
+};
+
 void AppendFolded(uint32_t c, std::string& out) {
   if (c < 0x80) {
     out += static_cast<char>(c);
-  } else if (c >= kFoldFirst && c < kFoldEnd) {
+    return;
+  }
+  if (c >= kFoldFirst && c < kFoldEnd) {
     out += kFold[c - kFoldFirst];
+    return;
+  }
+  for (const auto& p : kPlain) {
+    if (p.c != c) continue;
+    // A fraction after a digit is a number of its own: "1 1/2", not "11/2".
+    if (std::strchr(p.plain, '/') != nullptr && !out.empty() && IsDigit(out.back())) out += ' ';
+    out += p.plain;
+    return;
   }
 }
 
@@ -102,9 +134,72 @@ void RepairMisreadUtf8(std::vector<uint32_t>& points) {
   }
 }
 
-// Blanks, dashes, commas and colons that a cut leaves at the end.
-bool IsLoose(char c) { return c == ' ' || c == '-' || c == ',' || c == ':' || c == ';'; }
+// Blanks, dashes, commas, colons and the "\\" of a menu path that a cut
+// leaves at the end.
+bool IsLoose(char c) {
+  return c == ' ' || c == '-' || c == ',' || c == ':' || c == ';' || c == '\\';
+}
 
+// Where a cut may fall: before a blank or a menu path's "\\".
+bool IsCutPlace(char c) { return IsBlankOrLineEnd(c) || c == '\\'; }
+
+// The words that no name ends on after a cut: the sentence goes on past it.
+bool IsDanglingWord(std::string_view word) {
+  for (const char* dangling :
+       {"the", "of", "and", "a", "an", "to", "in", "on", "for", "with", "or", "&"}) {
+    if (EqualsNoCase(word, dangling)) return true;
+  }
+  return false;
+}
+
+// Where the first group in parentheses or brackets that `text` leaves open
+// begins, or npos when it leaves none open.
+size_t OpenGroup(std::string_view text) {
+  std::vector<size_t> open;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(' || text[i] == '[') {
+      open.push_back(i);
+    } else if ((text[i] == ')' || text[i] == ']') && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  return open.empty() ? std::string_view::npos : open.front();
+}
+
+// The text of a cut, `width` at most, tidied: without the loose characters
+// and the dangling words at its end, and without a group it leaves open (a
+// text that begins with that group has it closed instead). What is left is
+// never empty when the text was not.
+std::string TidyCut(std::string text, size_t width) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    const size_t size = text.size();
+    while (!text.empty() && IsLoose(text.back())) text.pop_back();
+    size_t open = OpenGroup(text);
+    if (open != std::string::npos && open > 0) {
+      text.resize(open);
+    } else if (open == 0) {
+      // Closed where it is cut, its last words going for the room.
+      while (text.size() + 1 > width) {
+        size_t blank = text.find_last_of(" \\");
+        if (blank == std::string::npos || blank == 0) break;
+        text.resize(blank);
+        while (IsLoose(text.back())) text.pop_back();
+      }
+      if (text.size() + 1 <= width && text.size() > 1) text += ')';
+      if (OpenGroup(text) == 0) text.clear();  // no room for a closed group: give it up
+      return text;
+    }
+    while (!text.empty() && IsLoose(text.back())) text.pop_back();
+    const size_t blank = text.find_last_of(" \\");
+    if (blank != std::string::npos && blank > 0 &&
+        IsDanglingWord(std::string_view(text).substr(blank + 1))) {
+      text.resize(blank);
+    }
+    changed = text.size() != size;
+  }
+  return text;
+}
 // The name without its last group in parentheses or brackets, or the name
 // itself when it does not end in one.
 std::string DropLastGroup(const std::string& name) {
@@ -115,6 +210,58 @@ std::string DropLastGroup(const std::string& name) {
   size_t start = name.rfind(open);
   if (start == std::string::npos) return name;
   return Trim(name.substr(0, start));
+}
+
+// True when `group`, the text of a group in brackets, is a dump's tag and
+// no part of a title: "!", or one letter and digits ("b", "a1", "t2").
+bool IsDumpTag(const std::string& group) {
+  if (group == "!") return true;
+  if (group.empty() || !IsLetter(group[0])) return false;
+  return std::all_of(group.begin() + 1, group.end(), IsDigit);
+}
+
+// The name without its groups in parentheses that name no region or disc
+// (a cheat device's tag, a year, a maker, languages) and its dumps' tags in
+// brackets, wherever they stand; the name as it is when nothing else would
+// be left.
+std::string WithoutTags(const std::string& name) {
+  if (name.find_first_of("([") == std::string::npos) return name;
+  std::string out;
+  for (size_t i = 0; i < name.size();) {
+    const char open = name[i];
+    if (open != '(' && open != '[') {
+      out += name[i++];
+      continue;
+    }
+    const char close = open == '(' ? ')' : ']';
+    size_t end = i + 1;
+    for (int depth = 1; end < name.size() && depth > 0; ++end) {
+      depth += name[end] == open ? 1 : name[end] == close ? -1 : 0;
+    }
+    const std::string group = name.substr(i, end - i);
+    const std::string inner =
+        group.size() >= 2 && group.back() == close ? group.substr(1, group.size() - 2) : "";
+    const bool kept = open == '(' ? !inner.empty() && NamesRegionOrDisc(inner)
+                                  : group.back() != close || !IsDumpTag(inner);
+    if (kept) out += group;
+    i = end;
+  }
+  out = CleanText(out);
+  return out.empty() ? name : out;
+}
+
+// Where the groups in parentheses or brackets at the end of the name
+// begin: its size when it ends in none.
+size_t TrailingGroups(const std::string& name) {
+  size_t start = name.size();
+  for (std::string rest = name; !rest.empty();) {
+    std::string shorter = DropLastGroup(rest);
+    if (shorter == rest) break;
+    start = shorter.size();
+    rest = shorter;
+  }
+  while (start < name.size() && name[start] == ' ') ++start;
+  return start;
 }
 
 }  // namespace
@@ -160,17 +307,26 @@ std::string CleanText(const std::string& text) {
 std::string CutAtWord(const std::string& text, size_t width) {
   if (text.size() <= width) return text;
   size_t cut = width;
-  if (!IsBlankOrLineEnd(text[width])) {
-    size_t blank = width == 0 ? std::string::npos : text.rfind(' ', width - 1);
-    if (blank != std::string::npos && blank > 0) cut = blank;
+  if (!IsCutPlace(text[width])) {
+    size_t place = width;
+    while (place > 0 && !IsCutPlace(text[place - 1])) --place;
+    if (place > 1) cut = place - 1;
   }
-  size_t end = cut;  // without the loose characters that end it
-  while (end > 0 && IsLoose(text[end - 1])) --end;
-  return end == 0 ? Trim(std::string_view(text).substr(0, cut)) : text.substr(0, end);
+  std::string out = text.substr(0, cut);
+  std::string tidy = TidyCut(out, width);
+  return tidy.empty() ? Trim(out) : tidy;
 }
 
 std::string FitGameName(const std::string& name, size_t width) {
-  std::string fitted = CleanText(name);
+  std::string fitted = WithoutTags(CleanText(name));
+  if (fitted.size() <= width) return fitted;
+  // Its subtitle goes, its trailing groups stay.
+  const size_t groups = TrailingGroups(fitted);
+  const size_t subtitle = std::min(fitted.find(" - "), fitted.find(": "));
+  if (subtitle != std::string::npos && subtitle > 0 && subtitle < groups) {
+    fitted = Trim(fitted.substr(0, subtitle)) +
+             (groups == fitted.size() ? "" : " " + fitted.substr(groups));
+  }
   while (fitted.size() > width) {
     std::string shorter = DropLastGroup(fitted);
     if (shorter == fitted || shorter.empty()) break;

@@ -11,8 +11,10 @@
 // Latin-1. A letter that a text in UTF-8 read as Latin-1 (or code page
 // 1252) and saved again turned into two to four characters is first put
 // back, however often that happened. Letters with accents become their
-// plain letters ("e" for an accented e, "ss", "ae", "oe" for the joined
-// ones); every other character beyond ASCII is dropped. ASCII bytes pass unchanged, control
+// plain letters ("e" for an accented e, "ss", "ae", "oe", "fi" for the
+// joined ones), superscript and subscript digits plain digits and vulgar
+// fractions "1/2" (after a digit with a blank before: "1 1/2"); every other
+// character beyond ASCII is dropped. ASCII bytes pass unchanged, control
 // characters included.
 std::string FoldToAscii(const std::string& bytes);
 
@@ -25,9 +27,12 @@ std::string CleanText(const std::string& text);
 // left at the end; a first word longer than `width` is cut at `width`.
 std::string CutAtWord(const std::string& text, size_t width);
 
-// A game name from `name` (cleaned) in at most `width` characters: the
-// trailing groups in parentheses or brackets are dropped, last one first,
-// while it is too long and something is left, then it is cut at a word.
+// A game name from `name` (cleaned) in at most `width` characters, as
+// collectors write one: of its groups in parentheses only those that name a
+// region or a disc stay (NamesRegionOrDisc); when it is too long its
+// subtitle after the first " - " or ": " goes, then its trailing groups in
+// parentheses or brackets, last one first, while something is left, then
+// it is cut at a word (CutAtWord).
 std::string FitGameName(const std::string& name, size_t width);
 
 #endif  // COMPILER_IMPORT_ASCII_TEXT_H_

@@ -23,6 +23,12 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
       {"\xC0\xAF", "A"},            // an overlong form is not UTF-8
       {"\xED\xA0\x80", "i"},        // nor a surrogate
       {"Tab\tCR\r\x1A\x7F", "Tab\tCR\r\x1A\x7F"},  // ASCII passes unchanged
+      // Plain spellings: superscript and subscript digits, fractions,
+      // ligatures; in UTF-8 and, where Latin-1 has them, in Latin-1.
+      {"Damage x\xC2\xB2 H\xE2\x82\x82O \xE2\x81\xB9", "Damage x2 H2O 9"},
+      {"Speed \xC2\xBD, 2\xC2\xBE, 1\xE2\x85\x93 Lap", "Speed 1/2, 2 3/4, 1 1/3 Lap"},
+      {"Speed \xBD x\xB3", "Speed 1/2 x3"},
+      {"\xEF\xAC\x81nal \xE1\xBA\x9E \xC7\xBD", "final SS ae"},
   };
   for (const TextCase& c : kCases) {
     SCOPED_TRACE(c.in);
@@ -65,6 +71,19 @@ TEST(CutAtWord, CutsAfterTheLastWholeWord) {
       {"Infinite Health", 7, "Infinit"},    // one long word is cut where it must
       {"Max Money - Stage 2", 14, "Max Money"},  // no dash left at the end
       {"---- ----", 6, "----"},
+      // No dangling word at the end, however many.
+      {"Have Every Weapon In The Whole Game", 25, "Have Every Weapon"},
+      {"Inf Health And Ammo For Everyone", 30, "Inf Health And Ammo"},
+      {"Press L1 & L2 & Circle", 15, "Press L1 & L2"},
+      {"Have All Weapons With A Bonus", 20, "Have All Weapons"},
+      {"The Of And The Game", 10, "The"},  // a word is left
+      {"Rock And Roll Racing", 30, "Rock And Roll Racing"},  // not cut: kept
+      // No group left open: dropped, or closed when it is all there is.
+      {"Inf Health (Hold L1 And Press Select)", 30, "Inf Health"},
+      {"Inf Health [Hold L1 (Press) Now]", 30, "Inf Health"},
+      {"(Hold L1 And Press Select Now)", 20, "(Hold L1 And Press)"},
+      // A menu path's "\\" is a place to cut.
+      {"Stage 1\\Boss\\Infinite Health", 13, "Stage 1\\Boss"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.in) + " " + std::to_string(c.width));
@@ -72,19 +91,31 @@ TEST(CutAtWord, CutsAfterTheLastWholeWord) {
   }
 }
 
-TEST(FitGameName, DropsTrailingGroupsThenCutsAtAWord) {
+TEST(FitGameName, WritesTheNameAsCollectorsDo) {
   const struct {
     const char* in;
     size_t width;
     const char* want;
   } kCases[] = {
-      {"Demo Quest (USA)", 30, "Demo Quest (USA)"},   // fits: kept whole
-      {"Demo Quest Chronicles (USA) [!]", 30, "Demo Quest Chronicles (USA)"},
+      {"Demo Quest (USA)", 30, "Demo Quest (USA)"},  // fits: kept whole
+      {"Demo Quest (USA, Europe) (Disc 2)", 30, "Demo Quest (USA, Europe)"},
+      // A device's tag, a year, a maker, languages and dump tags go even
+      // when the name fits; brackets of the title stay.
+      {"Demo Quest (USA) (Some Device) [!]", 30, "Demo Quest (USA)"},
+      {"Demo Quest (1999) (Made-Up Soft) (En,Fr,De) [b] [a1]", 30, "Demo Quest"},
+      {"Demo Quest [sai] (Some Device)", 30, "Demo Quest [sai]"},
+      {"Demo Quest Chronicles (USA) [Director Cut]", 30, "Demo Quest Chronicles (USA)"},
       {"Demo Quest Chronicles (USA) (En,Fr,De) [b]", 26, "Demo Quest Chronicles"},
-      {"Demo Quest - The Long Journey Home (USA)", 30, "Demo Quest - The Long Journey"},
-      {"(Demo) [Quest] (A Very Long Group Of Words)", 30, "(Demo) [Quest]"},
-      // A name of one group only keeps it, cut at a word.
-      {"(A Very Long Group Of Words Indeed)", 30, "(A Very Long Group Of Words"},
+      // A long name loses its subtitle first, its region staying.
+      {"Demo Quest - The Long Journey Home (USA)", 30, "Demo Quest (USA)"},
+      {"Demo Quest: The Long Journey Home [sai]", 30, "Demo Quest [sai]"},
+      {"Demo Quest - The Long Journey", 30, "Demo Quest - The Long Journey"},
+      // Cut at a word, on no dangling word, no group left open.
+      {"The Legend Of The Demo Quest Of The Lost Stars", 30, "The Legend Of The Demo Quest"},
+      {"Demo Quest Big Adventure (Disc 1)", 30, "Demo Quest Big Adventure"},
+      {"(Demo) [Quest] (A Very Long Group Of Words)", 30, "[Quest]"},
+      // A name of one group only keeps it, cut at a word and closed.
+      {"(A Very Long Group Of Words Indeed)", 30, "(A Very Long Group Of Words)"},
       {"Pinball \"Deluxe\"", 30, "Pinball Deluxe"},
   };
   for (const auto& c : kCases) {

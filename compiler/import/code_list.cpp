@@ -51,7 +51,14 @@ struct Code {
   std::string cleaned = {};  // the description before the ROM type spelled it,
                              // when it did: what a comment gives in full
   std::vector<uint8_t> restores_lost = {};  // of CodeLines
+  std::string label = {};                   // picked: its option's label; the description is
+                                            // "Base (Label)"
 };
+
+// The description of a picked code without " (Label)": its code's.
+std::string BaseOf(const Code& code) {
+  return code.description.substr(0, code.description.size() - code.label.size() - 3);
+}
 
 std::string Plural(uint64_t n, const char* one) {
   return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
@@ -148,6 +155,82 @@ size_t LinesOf(PartsView parts) {
 // master code heading when it names a master code and the ROM type has
 // one. Returns the comment lines that give each description changed
 // beyond case and blanks in full, once.
+// Gives `code` the description `name`, keeping what it was for the comment
+// that gives it in full.
+void Rename(Code& code, std::string name) {
+  if (name == code.description) return;
+  if (code.cleaned.empty()) code.cleaned = code.description;
+  code.description = std::move(name);
+}
+
+// The menu paths of a per-disc file's descriptions named by the codes' own
+// words (NameMenuPaths): a picked code's by its code's, its label after it.
+void NamePaths(std::vector<Code>& codes, size_t first) {
+  std::vector<std::string> bases;
+  bool any = false;
+  for (size_t i = first; i < codes.size(); ++i) {
+    bases.push_back(codes[i].picked ? BaseOf(codes[i]) : codes[i].description);
+    any = any || bases.back().find('\\') != std::string::npos;
+  }
+  if (!any) return;
+  std::vector<std::string> named = NameMenuPaths(bases);
+  for (size_t i = first; i < codes.size(); ++i) {
+    Code& code = codes[i];
+    const std::string& name = named[i - first];
+    if (name != bases[i - first]) {
+      Rename(code, code.picked ? name + " (" + code.label + ")" : name);
+    }
+  }
+}
+
+// The options of one code share one name: when one of them is too long,
+// the code's name is shortened once, to leave room for the longest label
+// (or for half the line, the labels then cut at a word), and each label
+// follows it. Options of one label are numbered " 2", " 3" as other names
+// that nothing tells apart.
+void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
+  for (size_t i = first; i < codes.size();) {
+    size_t end = i + 1;
+    if (codes[i].picked) {
+      while (end < codes.size() && codes[end].picked && codes[end].entry == codes[i].entry) ++end;
+    }
+    if (!codes[i].picked) {
+      i = end;
+      continue;
+    }
+    const std::string base = BaseOf(codes[i]);
+    std::vector<std::string> suffixes(end - i);
+    size_t width = txt::kMaxNameLength;
+    size_t widest = 0;  // " (Label)" and its number
+    bool fits = true;
+    for (size_t k = i; k < end; ++k) {
+      unsigned same = 1;
+      for (size_t j = i; j < k; ++j) same += EqualsNoCase(codes[j].label, codes[k].label) ? 1 : 0;
+      if (same > 1) suffixes[k - i] = " " + std::to_string(same);
+      const size_t w = DescriptionWidth(codes[k], limits);
+      width = std::min(width, w);
+      widest = std::max(widest, codes[k].label.size() + 3 + suffixes[k - i].size());
+      fits = fits && codes[k].description.size() + suffixes[k - i].size() <= w;
+    }
+    if (!fits) {
+      const size_t room = width > widest ? width - widest : 0;
+      const size_t base_width = std::max(room, std::min(base.size(), width / 2));
+      const std::string name =
+          base.size() <= base_width ? base : FitDescriptions({base}, {base_width})[0];
+      for (size_t k = i; k < end; ++k) {
+        const std::string& suffix = suffixes[k - i];
+        const size_t left = DescriptionWidth(codes[k], limits) - name.size() - 3 - suffix.size();
+        Rename(codes[k], name + " (" + CutAtWord(codes[k].label, left) + ")" + suffix);
+      }
+    } else {
+      for (size_t k = i; k < end; ++k) {
+        if (!suffixes[k - i].empty()) Rename(codes[k], codes[k].description + suffixes[k - i]);
+      }
+    }
+    i = end;
+  }
+}
+
 std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::string renamed;
   size_t first = 0;
@@ -159,6 +242,8 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     codes[0].description = kMasterHeading;
     first = 1;
   }
+  NamePaths(codes, first);
+  NameOptions(codes, first, limits);
   // Descriptions that all fit their lines are what the fitting gives them:
   // they stay as they are, with no copy made.
   bool all_fit = true;
@@ -386,13 +471,20 @@ CodeLines ForRomType(CodeLines read, const RomTypeInfo& rom) {
 
 // Keeps a code of `lines` described as `description`, with the characters
 // that the ROM type's conversion to text spells as words spelled first.
+// A picked code's description is "Description (Label)", each spelled.
 void Keep(std::string description, CodeLines lines, bool off, bool picked, size_t entry,
-          const RomTypeInfo& rom, ReadCodes& read) {
+          const RomTypeInfo& rom, ReadCodes& read, std::string label = {}) {
   std::string cleaned;
   std::string spelled = SpellWrittenAsWords(description, rom.rules.written_as);
+  if (picked) {
+    std::string spelled_label = SpellWrittenAsWords(label, rom.rules.written_as);
+    spelled += " (" + spelled_label + ")";
+    description += " (" + label + ")";
+    label = std::move(spelled_label);
+  }
   if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
   read.kept.push_back({std::move(description), std::move(lines.lines), off, picked, entry,
-                       std::move(cleaned), std::move(lines.restores_lost)});
+                       std::move(cleaned), std::move(lines.restores_lost), std::move(label)});
 }
 
 // The codes of the options of `entry`, a code whose value the user picks,
@@ -422,7 +514,8 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        Keep(std::move(name), std::move(lines), !entry.enabled, true, number, rom, read);
+        Keep(description, std::move(lines), !entry.enabled, true, number, rom, read,
+             CleanText(option.label));
       }
     }
   }
@@ -555,11 +648,11 @@ std::string TopComment(const std::string& source, const std::vector<std::string>
   for (const std::string& line : left_out) room += line.size() + 6 * (line.size() / 60 + 1);
   std::string text;
   text.reserve(room + notes.size() * txt::kMaxCommentLength);
-  txt::AppendComment(text, "Imported From " + CleanText(source));
-  for (const std::string& note : notes) txt::AppendComment(text, note);
-  txt::AppendComment(text, left_out.empty()
-                               ? "Nothing Left Out"
-                               : Plural(left_out.size(), "Code") + " Left Out, Named Below");
+  txt::AppendWrappedComment(text, "Imported From " + CleanText(source));
+  for (const std::string& note : notes) txt::AppendWrappedComment(text, note);
+  txt::AppendWrappedComment(text, left_out.empty()
+                                      ? "Nothing Left Out"
+                                      : Plural(left_out.size(), "Code") + " Left Out, Named Below");
   for (const std::string& line : left_out) txt::AppendWrappedComment(text, line);
   text += rewritten;
   text += disputed;

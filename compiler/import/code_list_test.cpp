@@ -86,6 +86,37 @@ TEST(WriteCodeList, TriesEachOptionOnlyWhereTheValueMayMendTheCode) {
   EXPECT_EQ(1u, list.codes_with_options);
 }
 
+// The options of one code: one shortened name for all, its labels after
+// it, the same label numbered.
+TEST(WriteCodeList, TheOptionsOfACodeShareOneShortenedName) {
+  const struct {
+    const char* description;
+    std::vector<std::string> options;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"Speed", {"Slow:1", "Fast:2"}, {"\"Speed (Slow)\"", "\"Speed (Fast)\""}},
+      {"Time Trial Special",
+       {"Red Car:1", "Blue Car:2", "Yellow Racer X Turbo:3"},
+       {"\"Time Trial (Red Car)\"", "\"Time Trial (Blue Car)\"",
+        "\"Time Trial (Yellow Racer X)\""}},
+      {"Speed", {"Fast:1", "Slow:2", "fast:3", "Fast:4"},
+       {"\"Speed (Fast)\"", "\"Speed (Slow)\"", "\"Speed (fast) 2\"", "\"Speed (Fast) 3\""}},
+      // Labels longer than half the line: the name keeps half, the labels
+      // are cut at a word, each its parenthesis closed.
+      {"Infinite Health For The Whole Team",
+       {"Hold L1 And Press Select To Refill:1", "Hold L2 And Press Select To Refill:2"},
+       {"\"Inf Health (Hold L1 And Press)\"", "\"Inf Health (Hold L2 And Press)\""}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.description);
+    CheatEntry entry{c.description, "800123?? 0001", true};
+    entry.options = c.options;
+    ImportedList list = WriteCodeList("g.cht", "G", {entry}, 2);
+    std::vector<std::string> quoted = QuotedLines(list.text);
+    EXPECT_EQ(c.want, std::vector<std::string>(quoted.begin() + 1, quoted.end()));
+  }
+}
+
 TEST(WriteCodeList, CommentLinesFitWhatTheCompilesRead) {
   const std::string long_name(200, 'x');
   ImportedList list = WriteCodeList(long_name + ".cht", long_name,
@@ -110,16 +141,16 @@ TEST(WriteCodeList, SplitsACodeIntoPartsThatFit) {
     std::vector<size_t> part_lines;
   } kCases[] = {
       {2, true, 127, {"\"Everything Unlocked In Stage 9\""}, {127}},
-      {2, true, 128, {"\"Everything Unlocked In 1/2\"", "\"Everything Unlocked In 2/2\""},
+      {2, true, 128, {"\"Everything Unlocked 9 1/2\"", "\"Everything Unlocked 9 2/2\""},
        {127, 1}},
       {2, false, 128, {"\"Everything Unlocked In Stage 9\" .off"}, {128}},
       {2, false, 257,
-       {"\"Everything Unlocked In 1/3\" .off", "\"Everything Unlocked In 2/3\" .off",
-        "\"Everything Unlocked In 3/3\" .off"},
+       {"\"Everything Unlocked 9 1/3\" .off", "\"Everything Unlocked 9 2/3\" .off",
+        "\"Everything Unlocked 9 3/3\" .off"},
        {128, 128, 1}},
       {1, true, 207, {"\"Everything Unlocked In Stage 9\""}, {207}},
       {1, false, 208,
-       {"\"Everything Unlocked In 1/2\" .off", "\"Everything Unlocked In 2/2\" .off"},
+       {"\"Everything Unlocked 9 1/2\" .off", "\"Everything Unlocked 9 2/2\" .off"},
        {207, 1}},
   };
   for (const auto& c : kCases) {

@@ -147,10 +147,45 @@ std::string WithTail(const std::string& head, const std::string& joint, const st
   return CutAtWord(clean, width - tail.size() - joint.size()) + joint + tail;
 }
 
+// The text without its remarks, the groups in parentheses (nested ones
+// included), blanks run together.
+std::string WithoutRemarks(const std::string& text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    } else if (depth == 0) {
+      out += c;
+    }
+  }
+  return CleanText(out);
+}
+
+// The numbers of the text's own words, outside its remarks: the words that
+// hold a digit.
+std::vector<std::string> NumbersOf(const std::string& text) {
+  std::vector<std::string> numbers;
+  const std::string own = WithoutRemarks(text);
+  for (size_t start = 0; start < own.size();) {
+    size_t end = own.find(' ', start);
+    if (end == std::string::npos) end = own.size();
+    const std::string word = own.substr(start, end - start);
+    if (std::any_of(word.begin(), word.end(), IsDigit)) numbers.push_back(word);
+    start = end + 1;
+  }
+  return numbers;
+}
+
 // The names that a description too long for `width` may take, the best
-// first: shortened, then with its trailing group kept, then cut at a word,
-// then with the text after its last dash kept, or its last word, its last
-// two words, and so on.
+// first: shortened; then without its remarks in parentheses, cut at a word
+// when it must; then with its own words and its trailing remark cut to fit,
+// or its trailing remark whole after its words cut; then cut at a word, then
+// with the text after its last dash kept, or its last word, its last two
+// words, and so on. A name that keeps every number of the description's
+// own words comes before one that drops one.
 std::vector<std::string> Candidates(const std::string& text, size_t width) {
   std::string s = Shorten(text, width);
   std::vector<std::string> all;
@@ -158,10 +193,19 @@ std::vector<std::string> Candidates(const std::string& text, size_t width) {
     all.push_back(std::move(s));
     return all;
   }
+  const std::string own = WithoutRemarks(s);
+  if (!own.empty() && own != s) all.push_back(CutAtWord(own, width));
   char close = s.back();
   if (close == ')' || close == ']') {
     size_t open = s.rfind(close == ')' ? '(' : '[');
     if (open != std::string::npos && open > 0) {
+      const std::string head = Trim(s.substr(0, open));
+      const std::string inner = s.substr(open + 1, s.size() - open - 2);
+      // Room for " (", a word and ")" after the whole head.
+      if (head.size() + 4 <= width &&
+          std::min(inner.find(' '), inner.size()) + head.size() + 3 <= width) {
+        all.push_back(head + " " + s[open] + CutAtWord(inner, width - head.size() - 3) + close);
+      }
       all.push_back(WithTail(s.substr(0, open), " ", s.substr(open), width));
     }
   }
@@ -177,11 +221,21 @@ std::vector<std::string> Candidates(const std::string& text, size_t width) {
     if (tail.size() + 2 > width) break;
     all.push_back(WithTail(s.substr(0, blank), " ", tail, width));
   }
+  const std::vector<std::string> numbers = NumbersOf(s);
+  auto keeps_numbers = [&](const std::string& name) {
+    for (const std::string& number : numbers) {
+      if (name.find(number) == std::string::npos) return false;
+    }
+    return true;
+  };
   std::vector<std::string> names;
-  for (const std::string& name : all) {
-    if (name.empty()) continue;
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  for (bool keeping : {true, false}) {
+    for (const std::string& name : all) {
+      if (name.empty() || name.size() > width || keeps_numbers(name) != keeping) continue;
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
   }
+  if (names.empty()) names.push_back(CutAtWord(s, width));
   return names;
 }
 
@@ -431,6 +485,100 @@ bool NamesMasterCode(const std::string& description) {
     if (FindNoCase(description, name) != std::string_view::npos) return true;
   }
   return StartsWithNoCase(description, "(m)") || EndsWithNoCase(description, "(m)");
+}
+
+namespace {
+
+// A description as a menu path: its groups, the outermost first, and the
+// code's own words.
+struct MenuPath {
+  std::vector<std::string> groups;
+  std::string own;
+};
+
+MenuPath ReadMenuPath(const std::string& description) {
+  MenuPath path;
+  std::vector<std::string> parts;
+  for (size_t start = 0; start <= description.size();) {
+    size_t end = description.find('\\', start);
+    if (end == std::string::npos) end = description.size();
+    std::string part = Trim(std::string_view(description).substr(start, end - start));
+    if (!part.empty()) parts.push_back(std::move(part));
+    start = end + 1;
+  }
+  if (parts.empty()) return path;
+  path.own = std::move(parts.back());
+  parts.pop_back();
+  path.groups = std::move(parts);
+  return path;
+}
+
+// What of a group tells codes apart: its words without remarks and without
+// a last word that every group of a menu has; `whole`: with its remarks.
+std::string GroupLabel(const std::string& group, bool whole) {
+  if (whole) return CleanText(group);
+  std::string label = WithoutRemarks(group);
+  for (const char* generic : {" Codes", " Code", " Cheats", " Cheat"}) {
+    if (EndsWithNoCase(label, generic) && label.size() > std::strlen(generic)) {
+      label.resize(label.size() - std::strlen(generic));
+      break;
+    }
+  }
+  return label.empty() ? CleanText(group) : label;
+}
+
+// The label of `path`'s group `depth` groups out from its own words, or
+// empty when it has no group there.
+std::string LabelAt(const MenuPath& path, size_t depth, bool whole) {
+  if (depth >= path.groups.size()) return "";
+  return GroupLabel(path.groups[path.groups.size() - 1 - depth], whole);
+}
+
+}  // namespace
+
+std::vector<std::string> NameMenuPaths(const std::vector<std::string>& descriptions) {
+  std::vector<std::string> names = descriptions;
+  std::vector<MenuPath> paths;
+  paths.reserve(descriptions.size());
+  bool any = false;
+  for (const std::string& d : descriptions) {
+    any = any || d.find('\\') != std::string::npos;
+    paths.push_back(d.find('\\') == std::string::npos ? MenuPath{{}, d} : ReadMenuPath(d));
+  }
+  if (!any) return names;
+  for (size_t i = 0; i < descriptions.size(); ++i) {
+    const MenuPath& path = paths[i];
+    if (descriptions[i].find('\\') == std::string::npos || path.own.empty()) continue;
+    // The other descriptions of the same own words.
+    std::vector<size_t> peers;
+    for (size_t k = 0; k < descriptions.size(); ++k) {
+      if (EqualsNoCase(paths[k].own, path.own) && !EqualsNoCase(descriptions[k], descriptions[i])) {
+        peers.push_back(k);
+      }
+    }
+    // Of each group from the nearest out, the label when it tells the
+    // description from a peer that no nearer group told it from.
+    std::vector<std::string> labels(path.groups.size());
+    for (bool whole : {false, true}) {
+      for (size_t depth = 0; depth < path.groups.size() && !peers.empty(); ++depth) {
+        const std::string label = LabelAt(path, depth, whole);
+        std::vector<size_t> same;
+        for (size_t k : peers) {
+          if (EqualsNoCase(LabelAt(paths[k], depth, whole), label)) same.push_back(k);
+        }
+        if (same.size() < peers.size()) labels[path.groups.size() - 1 - depth] = label;
+        peers.swap(same);
+      }
+    }
+    std::string told;
+    for (const std::string& label : labels) {
+      if (label.empty()) continue;
+      if (!told.empty()) told += ", ";
+      told += label;
+    }
+    names[i] = told.empty() ? path.own : path.own + " (" + told + ")";
+  }
+  return names;
 }
 
 std::vector<std::string> FitDescriptions(const std::vector<std::string>& descriptions,

@@ -36,6 +36,17 @@ std::string SpellWrittenAsWords(const std::string& description, const char* (*wr
 // description that the GS 1.99 compile takes for a master code heading.
 bool NamesMasterCode(const std::string& description);
 
+// The descriptions of one game's codes (cleaned) with each menu path of a
+// per-disc file, "Group (Remark)\\Sub Group\\Code Name", named as a
+// collector names it: by the code's own words (after the last "\\"), then,
+// where another description has the same own words (in any case), what of
+// its groups tells it from those, in parentheses: of each group from the
+// nearest one out, its words without remarks and without a last word
+// "Codes" or "Cheats", the remark only where those do not tell it apart
+// ("Inf Health (Stage 1)"), the groups that tell apart joined by ", ".
+// Descriptions without "\\" are kept as they are.
+std::vector<std::string> NameMenuPaths(const std::vector<std::string>& descriptions);
+
 // The descriptions of one game's codes (cleaned), each written in at most
 // its width of widths[i]: kept as they are when they fit, else shortened
 // word by word ("Infinite" -> "Inf", "Player 2" -> "P2", ...) and cut at a

@@ -29,7 +29,7 @@ TEST(FitDescriptions, ShortensInTheCollectorsOrderUntilItFits) {
       // Whole words only: "Levels" and "Infinitely" are not shortened.
       {"Infinitely Many Levels Version 2", "Infinitely Many Levels V 2"},
       // Still too long: cut at a word.
-      {"Have Every Single Weapon In The Whole Game", "Have Every Single Weapon In"},
+      {"Have Every Single Weapon In The Whole Game", "Have Every Single Weapon"},
       // Players 1 to 4 as whole words, in the case they are written in.
       {"Infinite Health For PLAYER 2 Only", "Infinite Health For P2 Only"},
       {"infinite health for player 3 only", "infinite health for p3 only"},
@@ -49,29 +49,35 @@ TEST(FitDescriptions, KeepsApartWhatTheSourceKeptApart) {
     const char* why;
     std::vector<std::string> in, want;
   } kCases[] = {
-      {"a trailing group stays, whether or not it is needed",
+      {"a remark goes before the code's own words, but where it tells codes apart",
        {"Infinite Health And Ammo For Everyone (P1 - VS Mode)",
         "Infinite Health And Ammo For Everyone (P2 - VS Mode)",
-        "Have Every Key In The Castle (Cheat Device Only)"},
-       {"Inf Health And (P1-VS Mode)", "Inf Health And (P2-VS Mode)",
-        "Have Every (Cheat Device Only)"}},
+        "Have Every Key In The Castle (Cheat Device Only)",
+        "Time Stopped (Press L1 & L2 & Circle)"},
+       {"Inf Health (P1-VS Mode)", "Inf Health (P2-VS Mode)", "Have Every Key In The Castle",
+        "Time Stopped"}},
+      {"the code's own words whole, the remark that tells them apart cut",
+       {"Time Stopped (Press L1 & L2 & Circle)", "Time Stopped (Press R1 & R2 & Square)"},
+       {"Time Stopped (Press L1 & L2)", "Time Stopped (Press R1 & R2)"}},
+      {"a number of the code's own words is kept",
+       {"Have Every Character Reach Level Up To 99", "Have Every Character Reach Level 50 Now"},
+       {"Have Every Character Reach 99", "Have Every Character 50 Now"}},
       {"the text after the last dash",
        {"Have All Weapons And Items - Sheila", "Have All Weapons And Items - Marcus"},
-       {"Have All Weapons And-Sheila", "Have All Weapons And-Marcus"}},
+       {"Have All Weapons-Sheila", "Have All Weapons-Marcus"}},
       {"the last word",
        {"Infinite Health For The Whole Team Sheila", "Infinite Health For The Whole Team Marcus",
         "Inf Health For The Whole Team"},
-       {"Inf Health For The Sheila", "Inf Health For The Marcus", "Inf Health For The Whole Team"}},
+       {"Inf Health Sheila", "Inf Health Marcus", "Inf Health For The Whole Team"}},
       {"what nothing tells apart is numbered, the first keeping its name",
        {"Infinite Lives And Energy In The First Of All The Many Worlds Of The Game",
         "Infinite Lives And Energy In The Second Of All The Many Worlds Of The Game",
         "Infinite Lives And Energy In The Third Of All The Many Worlds Of The Game"},
-       {"Inf Lives And Energy In The", "Inf Lives And Energy In The 2",
-        "Inf Lives And Energy In The 3"}},
+       {"Inf Lives And Energy", "Inf Lives And Energy 2", "Inf Lives And Energy 3"}},
       {"as many words of the end as it takes",
        {"Infinite Lives And Energy In The First World", "Infinite Lives And Energy In The Second World",
         "Select The Level You Want: Value 7 Here", "Select The Level You Want: Value 8 Here"},
-       {"Inf Lives And First World", "Inf Lives And Second World", "Select The Lvl You 7 Here",
+       {"Inf Lives First World", "Inf Lives Second World", "Select The Lvl You 7 Here",
         "Select The Lvl You 8 Here"}},
       {"the same description, in any case, keeps one name",
        {"Infinite Health For The Whole Team", "INFINITE HEALTH FOR THE WHOLE TEAM", "Moon Jump",
@@ -86,6 +92,36 @@ TEST(FitDescriptions, KeepsApartWhatTheSourceKeptApart) {
   }
 }
 
+TEST(NameMenuPaths, KeepsTheCodesOwnWordsAndWhatOfTheGroupsTellsThemApart) {
+  const struct {
+    const char* why;
+    std::vector<std::string> in, want;
+  } kCases[] = {
+      {"own words that no other code has: the groups go",
+       {"Misc Codes\\Moon Jump", "Stage 1\\Boss\\Infinite Health", "Infinite Lives"},
+       {"Moon Jump", "Infinite Health", "Infinite Lives"}},
+      {"the nearest group that differs, without its remark and its \"Codes\"",
+       {"Stage 1 Codes (Password - Gold)\\Infinite Health",
+        "Stage 2 Codes (Password - Silver)\\Infinite Health", "Infinite Health"},
+       {"Infinite Health (Stage 1)", "Infinite Health (Stage 2)", "Infinite Health"}},
+      {"a remark where only it tells them apart",
+       {"Codes (Gold)\\Max Money", "Codes (Silver)\\Max Money"},
+       {"Max Money (Codes (Gold))", "Max Money (Codes (Silver))"}},
+      {"the groups that tell apart from the nearest out, written outermost first; the same "
+       "code once",
+       {"World 1\\Stage 1\\Moon Jump", "World 2\\Stage 1\\Moon Jump",
+        "World 2\\Stage 2\\Moon Jump", "WORLD 2\\STAGE 2\\MOON JUMP"},
+       {"Moon Jump (World 1, Stage 1)", "Moon Jump (World 2, Stage 1)", "Moon Jump (Stage 2)",
+        "MOON JUMP (STAGE 2)"}},
+      {"empty parts passed over", {"\\Misc\\\\Moon Jump\\", "Moon Jump"},
+       {"Moon Jump (Misc)", "Moon Jump"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(c.want, NameMenuPaths(c.in));
+  }
+}
+
 TEST(FitDescriptions, ADescriptionThatFitsKeepsItsNameWhereverItIs) {
   // Shortened, the first would be the second.
   EXPECT_EQ((std::vector<std::string>{"Inf Health 2", "Inf Health"}),
@@ -97,8 +133,7 @@ TEST(FitDescriptions, ADescriptionThatFitsKeepsItsNameWhereverItIs) {
 
 TEST(FitDescriptions, FitsADescriptionToItsNarrowestWidth) {
   // A code split into parts leaves room for " 1/2" on every code of its name.
-  EXPECT_EQ((std::vector<std::string>{"Have Every Weapon In The", "Have Every Weapon In The",
-                                      "Moon Jump"}),
+  EXPECT_EQ((std::vector<std::string>{"Have Every Weapon", "Have Every Weapon", "Moon Jump"}),
             FitDescriptions({"Have Every Weapon In The Game", "Have Every Weapon In The Game",
                              "Moon Jump"},
                             {30, 26, 26}));

@@ -69,7 +69,7 @@ const std::string kKeyValueText =
     "# Left Out \"Search For Lives\": No Code\r\n"
     "# \"Max energie & Money In Every\" Was \"Max energie & Money In Every Single\r\n"
     "#   Stage\"\r\n"
-    "\"Demo Quest - The Long Journey\"\r\n"
+    "\"Demo Quest (USA)\"\r\n"
     "\"Infinite Health\" .off\r\n"
     "80012345 FFFF\r\n"
     "80012347 0001\r\n"
@@ -89,7 +89,7 @@ const std::string kKeyValueText1 =
     "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n"
     "# \"Max energie And Money In Every\" Was \"Max energie & Money In Every Single\r\n"
     "#   Stage\"\r\n"
-    "\"Demo Quest - The Long Journey\"\r\n"
+    "\"Demo Quest (USA)\"\r\n"
     "\"Infinite Health\" .off\r\n"
     "80012345 FFFF\r\n"
     "80012347 0001\r\n"
@@ -243,8 +243,8 @@ TEST(Import, SplitsCodesAndGamesSoThatTheyCompile) {
       {2, 1, 128, true, 1, "\"Code Number 0 2/2\"\r\n800100FE 0000\r\n.end"},
       {2, 1, 129, false, 1, "\"Code Number 0 2/2\" .off\r\n80010100 0000\r\n.end"},
       {1, 1, 415, false, 1, "\"Code Number 0 3/3\" .off\r\n8001033C 0000\r\n.end"},
-      {2, 256, 1, true, 2, ".end\r\n\r\n\"A Long Game Name For A 2/2\"\r\n\"Code Number 255\""},
-      {1, 208, 1, true, 2, ".end\r\n\r\n\"A Long Game Name For A 2/2\"\r\n\"Code Number 207\""},
+      {2, 256, 1, true, 2, ".end\r\n\r\n\"A Long Game Name 2/2\"\r\n\"Code Number 255\""},
+      {1, 208, 1, true, 2, ".end\r\n\r\n\"A Long Game Name 2/2\"\r\n\"Code Number 207\""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.RomType) + " " + c.part);

@@ -75,23 +75,23 @@ const std::string kAlikeFile =
 const std::string kAlikeText =
     "# Imported From alike.cht\r\n"
     "# Nothing Left Out\r\n"
-    "# \"Have All Weapons And-Sheila\" Was \"Have All Weapons And Items - Sheila\"\r\n"
-    "# \"Have All Weapons And-Marcus\" Was \"Have All Weapons And Items - Marcus\"\r\n"
-    "# \"Inf Health And (P1-VS Mode)\" Was \"Infinite Health And Ammo For Everyone (P1\r\n"
-    "#   - VS Mode)\"\r\n"
-    "# \"Inf Health And (P2-VS Mode)\" Was \"Infinite Health And Ammo For Everyone (P2\r\n"
-    "#   - VS Mode)\"\r\n"
-    "# \"Inf Lives And Energy In The\" Was \"Infinite Lives And Energy In The First Of\r\n"
-    "#   All The Worlds Of The Game\"\r\n"
-    "# \"Inf Lives And Energy In The 2\" Was \"Infinite Lives And Energy In The Second\r\n"
-    "#   Of All The Worlds Of The Game\"\r\n"
+    "# \"Have All Weapons-Sheila\" Was \"Have All Weapons And Items - Sheila\"\r\n"
+    "# \"Have All Weapons-Marcus\" Was \"Have All Weapons And Items - Marcus\"\r\n"
+    "# \"Inf Health (P1-VS Mode)\" Was \"Infinite Health And Ammo For Everyone (P1 -\r\n"
+    "#   VS Mode)\"\r\n"
+    "# \"Inf Health (P2-VS Mode)\" Was \"Infinite Health And Ammo For Everyone (P2 -\r\n"
+    "#   VS Mode)\"\r\n"
+    "# \"Inf Lives And Energy\" Was \"Infinite Lives And Energy In The First Of All\r\n"
+    "#   The Worlds Of The Game\"\r\n"
+    "# \"Inf Lives And Energy 2\" Was \"Infinite Lives And Energy In The Second Of All\r\n"
+    "#   The Worlds Of The Game\"\r\n"
     "\"alike\"\r\n"
-    "\"Have All Weapons And-Sheila\"\r\n80010000 0001\r\n"
-    "\"Have All Weapons And-Marcus\"\r\n80010002 0001\r\n"
-    "\"Inf Health And (P1-VS Mode)\"\r\n80010004 0001\r\n"
-    "\"Inf Health And (P2-VS Mode)\"\r\n80010006 0001\r\n"
-    "\"Inf Lives And Energy In The\"\r\n80010008 0001\r\n"
-    "\"Inf Lives And Energy In The 2\"\r\n8001000A 0001\r\n"
+    "\"Have All Weapons-Sheila\"\r\n80010000 0001\r\n"
+    "\"Have All Weapons-Marcus\"\r\n80010002 0001\r\n"
+    "\"Inf Health (P1-VS Mode)\"\r\n80010004 0001\r\n"
+    "\"Inf Health (P2-VS Mode)\"\r\n80010006 0001\r\n"
+    "\"Inf Lives And Energy\"\r\n80010008 0001\r\n"
+    "\"Inf Lives And Energy 2\"\r\n8001000A 0001\r\n"
     "\"Moon Jump\"\r\n8001000C 0001\r\n"
     "\"Moon Jump\"\r\n8001000E 0001\r\n"
     ".end\r\n\r\n";
@@ -111,11 +111,11 @@ std::string SplitText() {
       "# Imported From split.cht\r\n"
       "# Nothing Left Out\r\n"
       "# \"Have Every Weapon-Sheila\" Was \"Have Every Weapon In The Game - Sheila\"\r\n"
-      "# \"Have Every Weapon In-Marcus\" Was \"Have Every Weapon In The Game - Marcus\"\r\n"
+      "# \"Have Every Weapon-Marcus\" Was \"Have Every Weapon In The Game - Marcus\"\r\n"
       "\"split\"\r\n"
       "\"Have Every Weapon-Sheila 1/2\" .off\r\n";
   for (int i = 0; i < 128; ++i) text += "80010000 0001\r\n";
-  return text + part2 + "\"Have Every Weapon In-Marcus\" .off\r\n80010002 0001\r\n.end\r\n\r\n";
+  return text + part2 + "\"Have Every Weapon-Marcus\" .off\r\n80010002 0001\r\n.end\r\n\r\n";
 }
 
 TEST(ImportNames, DescriptionsThatACutWouldMakeOneStayApart) {
@@ -258,6 +258,75 @@ TEST(ImportNames, RepairsUtf8ThatWasReadAsLatin1BeforeItBecomesAscii) {
       {"K\xC3\x83\xC2\xB6nig.cht", "[*Moon Jump]\n80012345 0001\n", 2,
        "# Imported From Konig.cht\r\n# Nothing Left Out\r\n\"Konig\"\r\n\"Moon Jump\"\r\n"
        "80012345 0001\r\n.end\r\n\r\n"},
+  };
+  for (const NameCase& c : kCases) {
+    SCOPED_TRACE(c.cht);
+    TempDir dir;
+    ImportAndCompile(dir, c);
+  }
+}
+
+// What collectors write: a per-disc file's menu paths by the codes' own
+// words and the groups that tell them apart, options of one code under one
+// shortened name, remarks given up first, plain spellings; a file's long
+// name without its device tag, its subtitle or a dangling word, and the
+// comment that names it never cut.
+TEST(ImportNames, NamesAsCollectorsWriteThem) {
+  const std::string long_name =
+      "Demo Racer Turbo Championship Edition - The Final Lap Of The Year (USA) "
+      "(Some Cheat Device Plus).cht";
+  const NameCase kCases[] = {
+      {"SLUS-09991.cht",
+       "; CHTDB: ; [ Demo Racer (USA) (2001) (Made-Up Soft) {SLUS-09991} <dr> ]\n"
+       "[Stage 1 Codes (Password - Gold)\\Infinite Health]\nA7012344 03E70001\n"
+       "[Stage 2 Codes (Password - Silver)\\Infinite Health]\n90012348 0001869F\n"
+       "[Misc Codes\\Moon Jump]\n80012348 0001\n"
+       "[Time Trial Special\\Lap Count]\n80012350 00??\nOption = Red Car:1\n"
+       "Option = Blue Car:2\nOption = Yellow Racer X Turbo:3\nOption = Red Car:4\n"
+       "[Time Stopped (Press L1 & L2 & Circle)]\n80012352 0001\n"
+       "[Misc Codes\\Speed x\xC2\xB2 And \xC2\xBD Fuel For Every Single Racer]\n"
+       "80012354 0063\n",
+       2,
+       "# Imported From SLUS-09991.cht\r\n"
+       "# Disc SLUS-09991\r\n"
+       "# Nothing Left Out\r\n"
+       "# \"Infinite Health (Stage 1)\" Rewritten From Type A7: Its Restore When Turned\r\n"
+       "#   Off Is Lost\r\n"
+       "# \"Infinite Health (Stage 1)\" Was \"Stage 1 Codes (Password - Gold)\\Infinite\r\n"
+       "#   Health\"\r\n"
+       "# \"Infinite Health (Stage 2)\" Was \"Stage 2 Codes (Password - Silver)\\Infinite\r\n"
+       "#   Health\"\r\n"
+       "# \"Moon Jump\" Was \"Misc Codes\\Moon Jump\"\r\n"
+       "# \"Lap Count (Red Car)\" Was \"Time Trial Special\\Lap Count (Red Car)\"\r\n"
+       "# \"Lap Count (Blue Car)\" Was \"Time Trial Special\\Lap Count (Blue Car)\"\r\n"
+       "# \"Lap Count (Yellow Racer X)\" Was \"Time Trial Special\\Lap Count (Yellow Racer\r\n"
+       "#   X Turbo)\"\r\n"
+       "# \"Time Stopped\" Was \"Time Stopped (Press L1 & L2 & Circle)\"\r\n"
+       "# \"Speed x2 And 1/2 Fuel\" Was \"Misc Codes\\Speed x2 And 1/2 Fuel For Every\r\n"
+       "#   Single Racer\"\r\n"
+       "\"Demo Racer\"\r\n"
+       "\"Infinite Health (Stage 1)\" .off\r\nD0012344 03E7\r\n80012344 0001\r\n"
+       "\"Infinite Health (Stage 2)\" .off\r\n80012348 869F\r\n8001234A 0001\r\n"
+       "\"Moon Jump\" .off\r\n80012348 0001\r\n"
+       "\"Lap Count (Red Car)\" .off\r\n80012350 0001\r\n"
+       "\"Lap Count (Blue Car)\" .off\r\n80012350 0002\r\n"
+       "\"Lap Count (Yellow Racer X)\" .off\r\n80012350 0003\r\n"
+       "\"Lap Count (Red Car) 2\" .off\r\n80012350 0004\r\n"
+       "\"Time Stopped\" .off\r\n80012352 0001\r\n"
+       "\"Speed x2 And 1/2 Fuel\" .off\r\n80012354 0063\r\n"
+       ".end\r\n\r\n"},
+      {long_name.c_str(), "[*Infinite Fuel]\n80012344 0063\n", 1,
+       "# Imported From Demo Racer Turbo Championship Edition - The Final Lap Of The\r\n"
+       "#   Year (USA) (Some Cheat Device Plus).cht\r\n"
+       "# Nothing Left Out\r\n"
+       "\"Demo Racer Turbo Championship\"\r\n"
+       "\"Infinite Fuel\"\r\n80012344 0063\r\n.end\r\n\r\n"},
+      // A device's tag goes even from a name that fits.
+      {"Demo Racer (USA) (Some Cheat Device).cht", "[*Infinite Fuel]\n80012344 0063\n", 2,
+       "# Imported From Demo Racer (USA) (Some Cheat Device).cht\r\n"
+       "# Nothing Left Out\r\n"
+       "\"Demo Racer (USA)\"\r\n"
+       "\"Infinite Fuel\"\r\n80012344 0063\r\n.end\r\n\r\n"},
   };
   for (const NameCase& c : kCases) {
     SCOPED_TRACE(c.cht);

@@ -132,6 +132,10 @@ GameTitle ReadGameTitle(const std::string& title, const std::string& serial) {
   return read;
 }
 
+bool NamesRegionOrDisc(const std::string& group) {
+  return !RegionOf(group).empty() || DiscOf(group) != 0;
+}
+
 bool SameGame(const GameTitle& a, const GameTitle& b) {
   return a.key == b.key && (a.region == b.region || a.region.empty() || b.region.empty());
 }

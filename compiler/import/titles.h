@@ -25,6 +25,10 @@ struct GameTitle {
 // USA, SLES and SCES Europe, SLPS, SCPS and SLPM Japan), when there is one.
 GameTitle ReadGameTitle(const std::string& title, const std::string& serial = "");
 
+// True when `group`, the text of a group in parentheses, names a region or
+// a disc as ReadGameTitle reads them: the groups that a game's name keeps.
+bool NamesRegionOrDisc(const std::string& group);
+
 // True when the two titles are of one game: the same key, and the same
 // region or one without a region. The disc does not count.
 bool SameGame(const GameTitle& a, const GameTitle& b);

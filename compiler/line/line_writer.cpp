@@ -54,11 +54,6 @@ std::string EndLines() {
   return lines;
 }
 
-void AppendComment(std::string& text, std::string_view comment) {
-  text += kCommentStart;
-  AppendLine(text, comment.substr(0, kMaxCommentLength - (sizeof kCommentStart - 1)));
-}
-
 void AppendWrappedComment(std::string& text, std::string_view comment) {
   const char kIndent[] = "  ";
   std::string_view rest = comment;

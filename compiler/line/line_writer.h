@@ -37,8 +37,6 @@ void AppendLine(std::string& text, std::string_view line);
 void AppendEndLines(std::string& text);
 std::string EndLines();
 
-// Appends `comment` as one comment line, cut to fit kMaxCommentLength.
-void AppendComment(std::string& text, std::string_view comment);
 // Appends `comment` over as many comment lines as it takes, each at most
 // kMaxCommentLength long, the lines after the first indented by two blanks,
 // so that no comment is cut short: each line is broken at its last blank

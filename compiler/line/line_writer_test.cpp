@@ -25,11 +25,6 @@ TEST(LineWriter, WritesEachKindOfLineWithItsLineEnd) {
 }
 
 TEST(LineWriter, CommentLinesFitWhatTheCompilesReadWhole) {
-  std::string text;
-  txt::AppendComment(text, std::string(100, 'x'));
-  EXPECT_EQ("# " + std::string(76, 'x') + "\r\n", text);
-  EXPECT_EQ(txt::kMaxCommentLength, text.size() - txt::kLineEndLength);
-
   const struct {
     std::string comment;
     std::string lines;
