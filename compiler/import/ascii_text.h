@@ -22,9 +22,14 @@ std::string FoldToAscii(const std::string& bytes);
 // end counts as a blank), blanks run together into one, none at either end.
 std::string CleanText(const std::string& text);
 
-// The text cut to at most `width` characters at a word: after the last
-// whole word that fits, without the blanks and dashes, commas or colons
-// left at the end; a first word longer than `width` is cut at `width`.
+// The text cut to at most `width` characters at a word, as collectors cut
+// a name: after the last whole word that fits (a menu path's "\\" ends a
+// word too), without the blanks, dashes, commas, colons or "\\" left at
+// the end, without a last word that leaves the sentence dangling (the, of,
+// and, a, an, to, in, on, for, with, or, &) and without a group in
+// parentheses or brackets that the cut leaves open; a text that begins with
+// that group has it closed instead. A first word longer than `width` is cut
+// at `width`. A text that fits is kept as it is.
 std::string CutAtWord(const std::string& text, size_t width);
 
 // A game name from `name` (cleaned) in at most `width` characters, as

@@ -546,15 +546,22 @@ std::vector<std::string> NameMenuPaths(const std::vector<std::string>& descripti
     paths.push_back(d.find('\\') == std::string::npos ? MenuPath{{}, d} : ReadMenuPath(d));
   }
   if (!any) return names;
+  // The descriptions of each code's own words, looked up by a table.
+  NoCaseIndex owns(paths.size());
+  std::vector<size_t> own_of(paths.size());
+  std::vector<std::vector<size_t>> of_own;
+  for (size_t k = 0; k < paths.size(); ++k) {
+    own_of[k] = owns.Emplace(paths[k].own);
+    if (own_of[k] == of_own.size()) of_own.emplace_back();
+    of_own[own_of[k]].push_back(k);
+  }
   for (size_t i = 0; i < descriptions.size(); ++i) {
     const MenuPath& path = paths[i];
     if (descriptions[i].find('\\') == std::string::npos || path.own.empty()) continue;
     // The other descriptions of the same own words.
     std::vector<size_t> peers;
-    for (size_t k = 0; k < descriptions.size(); ++k) {
-      if (EqualsNoCase(paths[k].own, path.own) && !EqualsNoCase(descriptions[k], descriptions[i])) {
-        peers.push_back(k);
-      }
+    for (size_t k : of_own[own_of[i]]) {
+      if (!EqualsNoCase(descriptions[k], descriptions[i])) peers.push_back(k);
     }
     // Of each group from the nearest out, the label when it tells the
     // description from a peer that no nearer group told it from.
