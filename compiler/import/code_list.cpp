@@ -818,7 +818,7 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
         continue;
       }
       if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
-        LeaveOut(code.description, "The Game Keeps The Master Code Of Its First File" + from,
+        LeaveOut(code.description, "Not The Master Code Of The Game's First File" + from,
                  g.read.left_out);
         continue;
       }

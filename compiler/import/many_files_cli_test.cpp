@@ -266,7 +266,7 @@ std::vector<ListCase> ListCases() {
        1,
        {{"Quest.cht", master1}, {"quest!.cht", master2}},
        {"Quest"},
-       {"D0010000 1111", "\"Lives\"", "# Left Out \"Master Code\": The Game Keeps The Master Code Of Its First File"},
+       {"D0010000 1111", "\"Lives\"", "# Left Out \"Master Code\": Not The Master Code Of The Game's First File"},
        {}},
   };
   for (int RomType : {1, 2}) {
