@@ -12,6 +12,7 @@
 #ifndef BENCH_FLOOR_H_
 #define BENCH_FLOOR_H_
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -336,7 +337,7 @@ inline bool WriteFloor(const std::vector<Call>& calls, const std::vector<bool>& 
   out.close();
   bin.close();
   if (out.fail() || bin.fail()) {
-    error = "cannot write " + c_file;
+    error = "cannot write " + (out.fail() ? c_file : bytes_file) + ": " + std::strerror(errno);
     return false;
   }
   return true;
