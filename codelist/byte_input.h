@@ -10,15 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-// Opens the named file for reading. A named pipe is opened as cat opens
-// one: the open waits until a program opens it for writing (Control+C ends
-// the wait), and the pipe then reads up to the end of what its writers
-// write. Returns the descriptor, or -1.
-int OpenSource(const char* name);
-
-// Opens the named file for reading without waiting for a writer of a named
-// pipe. Returns the descriptor, or -1.
-int OpenWithoutWaiting(const char* name);
+#include "system/open_source.h"
 
 // read() of at most `size` bytes, again when a signal cut it short.
 ssize_t ReadSource(int fd, unsigned char* buffer, size_t size);

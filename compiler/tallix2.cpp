@@ -2,7 +2,7 @@
 // the command line, checks the two files and runs one of the converters.
 #include <cstring>
 
-#include "codelist/program_start.h"
+#include "system/program_start.h"
 #include "compiler/command_line.h"
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"

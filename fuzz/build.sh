@@ -2,7 +2,7 @@
 # Builds the fuzz targets of tallix2's converters with clang++ and libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, into fuzz/out/. Apart from
 # the CMake build: it compiles the compiler's sources itself (every .cpp of
-# compiler/ and codelist/ but the entry, the tests and the Windows bodies,
+# compiler/, codelist/ and system/ but the entry, the tests and the Windows bodies,
 # *_win.cpp), so a new source file needs no change here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ mkdir -p "$out/obj"
 # The converters and everything they call, instrumented for coverage.
 sources=()
 while IFS= read -r f; do sources+=("$f"); done < <(
-  find compiler codelist -name '*.cpp' ! -name '*_test.cpp' ! -name '*_win.cpp' ! -path compiler/tallix2.cpp | sort)
+  find compiler codelist system -name '*.cpp' ! -name '*_test.cpp' ! -name '*_win.cpp' ! -path compiler/tallix2.cpp | sort)
 printf '%s\n' "${sources[@]}" fuzz/harness.cpp |
   xargs -P "$(nproc)" -I{} sh -c '
     f=$1; shift

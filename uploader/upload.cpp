@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "codelist/byte_input.h"
 #include "codelist/gs200/format.h"
+#include "system/open_source.h"
 #include "uploader/link/exchange.h"
 #include "uploader/list_check.h"
 

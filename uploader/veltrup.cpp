@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "codelist/program_start.h"
+#include "system/program_start.h"
 #include "uploader/address.h"
 #include "uploader/link/ports.h"
 #include "uploader/upload.h"

@@ -3,7 +3,7 @@
 // with the status a signal gives on Linux (130 for Control+C).
 #include <windows.h>
 
-#include "codelist/wide_path.h"
+#include "system/wide_path.h"
 #include "compiler/console/interrupt.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "codelist/wide_path.h"
+#include "system/wide_path.h"
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"

@@ -3,9 +3,9 @@
 #include <io.h>
 #include <windows.h>
 
-#include "codelist/byte_input.h"
-#include "codelist/wide_path.h"
 #include "compiler/files/file_checks.h"
+#include "system/open_source.h"
+#include "system/wide_path.h"
 
 int FileExists(const char* fname) {
   // A folder counts, as on Linux, where it opens: reading it then fails.

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "codelist/wide_path.h"
+#include "system/wide_path.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/files/file_checks.h"

@@ -1,7 +1,7 @@
-// codelist/wide_path.h - Windows only: the UTF-8 names that the programs
+// system/wide_path.h - Windows only: the UTF-8 names that the programs
 // work with, as the UTF-16 paths of the system's wide calls, and back.
-#ifndef CODELIST_WIDE_PATH_H_
-#define CODELIST_WIDE_PATH_H_
+#ifndef SYSTEM_WIDE_PATH_H_
+#define SYSTEM_WIDE_PATH_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ std::string Utf8(const std::wstring& wide);
 // characters. A device (NUL, CON) stays the device's own name.
 std::wstring WidePath(const std::string& name);
 
-#endif  // CODELIST_WIDE_PATH_H_
+#endif  // SYSTEM_WIDE_PATH_H_

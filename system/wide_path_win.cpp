@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "codelist/wide_path.h"
+#include "system/wide_path.h"
 
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return std::wstring();

@@ -2,8 +2,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "codelist/byte_input.h"
-#include "codelist/wide_path.h"
+#include "system/open_source.h"
+#include "system/wide_path.h"
 
 int OpenSource(const char* name) {
   // Shared as a Linux file is: another program may write, rename or remove

@@ -1,8 +1,8 @@
-// codelist/program_start.h - what both programs do first: their arguments
+// system/program_start.h - what both programs do first: their arguments
 // and standard streams as the rest of the program expects them on every
 // system.
-#ifndef CODELIST_PROGRAM_START_H_
-#define CODELIST_PROGRAM_START_H_
+#ifndef SYSTEM_PROGRAM_START_H_
+#define SYSTEM_PROGRAM_START_H_
 
 #include <string>
 #include <vector>
@@ -32,4 +32,4 @@ class ProgramArguments {
   unsigned console_code_page_ = 0;  // Windows: the one before, or 0
 };
 
-#endif  // CODELIST_PROGRAM_START_H_
+#endif  // SYSTEM_PROGRAM_START_H_

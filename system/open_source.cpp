@@ -1,8 +1,8 @@
+#include "system/open_source.h"
+
 #include <fcntl.h>
 
 #include <cerrno>
-
-#include "codelist/byte_input.h"
 
 int OpenSource(const char* name) {
   int fd;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "codelist/program_start.h"
-#include "codelist/wide_path.h"
+#include "system/program_start.h"
+#include "system/wide_path.h"
 
 namespace {
 

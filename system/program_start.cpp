@@ -1,4 +1,4 @@
-#include "codelist/program_start.h"
+#include "system/program_start.h"
 
 ProgramArguments::ProgramArguments(int arg, char** pass) : count_(arg), values_(pass) {}
 
