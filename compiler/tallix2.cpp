@@ -2,7 +2,6 @@
 // the command line, checks the two files and runs one of the converters.
 #include <cstring>
 
-#include "system/program_start.h"
 #include "compiler/command_line.h"
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
@@ -12,6 +11,7 @@
 #include "compiler/import/import.h"
 #include "compiler/rom_types/rom_type_run.h"
 #include "compiler/rom_types/rom_types.h"
+#include "system/program_start.h"
 
 namespace {
 

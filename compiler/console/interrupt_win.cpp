@@ -3,8 +3,8 @@
 // with the status a signal gives on Linux (130 for Control+C).
 #include <windows.h>
 
-#include "system/wide_path.h"
 #include "compiler/console/interrupt.h"
+#include "system/wide_path.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <io.h>
 #include <windows.h>
 
-#include "system/wide_path.h"
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
+#include "system/wide_path.h"
 
 namespace {
 
