@@ -135,7 +135,7 @@ bool SaysDisabled(const std::string& value) {
 // The entries of a key = value file, block by block.
 class KeyValueBlocks {
  public:
-  explicit KeyValueBlocks(std::vector<CheatEntry>& entries) : entries_(entries) {}
+  explicit KeyValueBlocks(const std::function<void(CheatEntry&)>& take) : take_(take) {}
 
   // The entry of K for a key `field` (kDesc, kCode or kEnable); a key
   // already met in this block begins the next one. The entry stays valid
@@ -182,7 +182,7 @@ class KeyValueBlocks {
     if (!std::is_sorted(order.begin(), order.end(), before)) {
       std::sort(order.begin(), order.end(), before);
     }
-    for (size_t i : order) entries_.push_back(std::move(block_[i].entry));
+    for (size_t i : order) take_(block_[i].entry);
     block_.clear();
     place_.clear();
     last_ = kNone;
@@ -195,7 +195,7 @@ class KeyValueBlocks {
     CheatEntry entry;
     unsigned seen = 0;  // the fields met in this block
   };
-  std::vector<CheatEntry>& entries_;
+  const std::function<void(CheatEntry&)>& take_;
   std::vector<Numbered> block_;                    // in the order first met
   std::unordered_map<std::string, size_t> place_;  // a number, its place in block_
   size_t last_ = kNone;
@@ -204,10 +204,12 @@ class KeyValueBlocks {
 
 constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
 
+// Gives no entry when the file has no key of this layout: the entries of a
+// block are given at its end, and a block holds entries only of such keys.
 CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
-                         std::vector<CheatEntry>& entries) {
+                         const std::function<void(CheatEntry&)>& take) {
   bool found = false;
-  KeyValueBlocks blocks(entries);
+  KeyValueBlocks blocks(take);
   for (size_t next = 0; next < lines.size();) {
     // Only the keys "cheats" and "cheatK_..." count: other lines are
     // passed over at their first letter.
@@ -245,29 +247,24 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
 }
 
 CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
-                          std::vector<CheatEntry>& entries) {
-  // Each section line opens an entry (no value goes on over one): room is
-  // made for them all at once, so that a file of many small sections
-  // holds them once.
+                          const std::function<void(CheatEntry&)>& take) {
+  // Each section line opens an entry (no value goes on over one), and ends
+  // the one before it.
   size_t sections = 0;
-  for (std::string_view line : lines) sections += IsSection(line) ? 1 : 0;
-  entries.reserve(sections);
-  bool found = false;
+  CheatEntry entry;
   for (size_t next = 0; next < lines.size();) {
     std::string_view line = TrimView(lines[next++]);
     if (IsSection(line)) {
-      found = true;
-      const size_t number = entries.size();
-      CheatEntry& entry = entries.emplace_back();
-      entry.number = std::to_string(number);
+      if (sections > 0) take(entry);
+      entry = CheatEntry();
+      entry.number = std::to_string(sections++);
       std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';
       entry.description.assign(entry.enabled ? inner.substr(1) : inner);
       continue;
     }
     // Lines before the first section, empty lines and comments hold no code.
-    if (entries.empty() || line.empty() || line[0] == '#' || line[0] == ';') continue;
-    CheatEntry& entry = entries.back();
+    if (sections == 0 || line.empty() || line[0] == '#' || line[0] == ';') continue;
     std::string_view key, rest;
     if (SplitKey(line, key, rest)) {
       Value value = ReadValue(rest, " ", lines, next);
@@ -282,7 +279,9 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
     if (!entry.code.empty()) entry.code += '+';
     entry.code += line;
   }
-  return found ? kBracketed : kNoLayout;
+  if (sections == 0) return kNoLayout;
+  take(entry);
+  return kBracketed;
 }
 
 }  // namespace
@@ -307,10 +306,11 @@ std::string CheatText(const std::string& bytes) {
 
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries) {
   entries.clear();
+  return ReadCheatFile(text, [&](CheatEntry& entry) { entries.push_back(std::move(entry)); });
+}
+
+CheatLayout ReadCheatFile(const std::string& text, const std::function<void(CheatEntry&)>& take) {
   std::vector<std::string_view> lines = SplitLines(text);
-  if (ReadKeyValue(lines, entries) == kKeyValue) return kKeyValue;
-  entries.clear();
-  if (ReadBracketed(lines, entries) == kBracketed) return kBracketed;
-  entries.clear();
-  return kNoLayout;
+  if (ReadKeyValue(lines, take) == kKeyValue) return kKeyValue;
+  return ReadBracketed(lines, take);
 }

@@ -4,6 +4,7 @@
 #ifndef COMPILER_IMPORT_CHEAT_FILE_H_
 #define COMPILER_IMPORT_CHEAT_FILE_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,11 @@ std::string CheatText(const std::string& bytes);
 // in brackets a bracketed file. Returns the layout found; entries is left
 // empty for kNoLayout.
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries);
+
+// The same, each entry given to `take` as soon as it is whole (a key =
+// value file's at the end of its block), so that a file of many need not be
+// held as entries at once. `take` may move from the entry. No entry is
+// given for kNoLayout.
+CheatLayout ReadCheatFile(const std::string& text, const std::function<void(CheatEntry&)>& take);
 
 #endif  // COMPILER_IMPORT_CHEAT_FILE_H_

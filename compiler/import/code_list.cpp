@@ -521,38 +521,44 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
   }
 }
 
-// The codes of `entries`: an entry without a description is "Code K", an
-// entry whose value the user picks is one code for each option
-// (ReadOptions), and one with no code or with a piece that is no part of a
-// code line the cartridge runs (for ROM type 1: its firmware) is left out.
-// `picked_lines` counts the options' lines read so far, in this list.
+// The codes of `entry`, the entry of the cheat file numbered `number`
+// (from 0): an entry without a description is "Code K", an entry whose
+// value the user picks is one code for each option (ReadOptions), and one
+// with no code or with a piece that is no part of a code line the
+// cartridge runs (for ROM type 1: its firmware) is left out.
+void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint64_t& picked_lines,
+               const RomTypeInfo& rom, ReadCodes& read) {
+  std::string description = CleanText(entry.description);
+  if (description.empty()) description = "Code " + entry.number;
+  for (const std::string& key : entry.unclosed) {
+    txt::AppendWrappedComment(read.open_quotes, "No Closing Quote After " + CleanText(key) +
+                                                    " Of \"" +
+                                                    CutAtWord(description, txt::kMaxNameLength) +
+                                                    "\": Read To Its Line End");
+  }
+  PickedValues picked = PickValues(entry);
+  if (picked.picks) {
+    ReadOptions(entry, number, picked, description, most_lines, picked_lines, rom, read);
+    return;
+  }
+  CodeLines lines = ForRomType(ReadCodeLines(entry.code), rom);
+  if (!lines.why.empty()) {
+    LeaveOut(description, CleanText(lines.why.words), read.left_out);
+  } else if (lines.lines.empty()) {
+    LeaveOut(description, "No Code", read.left_out);
+  } else {
+    Keep(std::move(description), std::move(lines), !entry.enabled, false, number, rom, read);
+  }
+}
+
+// The codes of `entries` (ReadEntry), numbered from 0. `picked_lines`
+// counts the options' lines read so far, in this list.
 ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
                       const RomTypeInfo& rom, uint64_t& picked_lines) {
   ReadCodes read;
   read.kept.reserve(entries.size());
   for (size_t number = 0; number < entries.size(); ++number) {
-    const CheatEntry& entry = entries[number];
-    std::string description = CleanText(entry.description);
-    if (description.empty()) description = "Code " + entry.number;
-    for (const std::string& key : entry.unclosed) {
-      txt::AppendWrappedComment(read.open_quotes, "No Closing Quote After " + CleanText(key) +
-                                                      " Of \"" +
-                                                      CutAtWord(description, txt::kMaxNameLength) +
-                                                      "\": Read To Its Line End");
-    }
-    PickedValues picked = PickValues(entry);
-    if (picked.picks) {
-      ReadOptions(entry, number, picked, description, most_lines, picked_lines, rom, read);
-      continue;
-    }
-    CodeLines lines = ForRomType(ReadCodeLines(entry.code), rom);
-    if (!lines.why.empty()) {
-      LeaveOut(description, CleanText(lines.why.words), read.left_out);
-    } else if (lines.lines.empty()) {
-      LeaveOut(description, "No Code", read.left_out);
-    } else {
-      Keep(std::move(description), std::move(lines), !entry.enabled, false, number, rom, read);
-    }
+    ReadEntry(entries[number], number, most_lines, picked_lines, rom, read);
   }
   return read;
 }
@@ -695,16 +701,45 @@ std::string DisputedTypes(const std::vector<Code>& codes,
 
 }  // namespace
 
+// The codes of a cheat file read so far, entry by entry.
+struct CodeListWriter::Reading {
+  const RomTypeInfo& rom;
+  uint64_t most_lines;  // the most code lines that a list holds
+  uint64_t picked_lines = 0;
+  uint64_t entries = 0;
+  ReadCodes read = {};
+};
+
+CodeListWriter::CodeListWriter(int RomType) {
+  const RomTypeInfo& rom = *FindRomType(RomType);
+  reading_.reset(new Reading{rom, rom.limit / rom.code_line_size});
+}
+
+CodeListWriter::~CodeListWriter() = default;
+
+void CodeListWriter::Add(const CheatEntry& entry) {
+  Reading& r = *reading_;
+  ReadEntry(entry, r.entries++, r.most_lines, r.picked_lines, r.rom, r.read);
+}
+
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            std::vector<CheatEntry> entries, int RomType,
                            const std::vector<std::string>& notes) {
-  const RomTypeInfo& rom = *FindRomType(RomType);
-  Limits limits = LimitsOf(rom);
-  const uint64_t most_lines = limits.bytes / rom.code_line_size;
-  uint64_t picked_lines = 0;
-  ReadCodes read = ReadEntries(entries, most_lines, rom, picked_lines);
-  const uint64_t codes_read = entries.size();
+  CodeListWriter writer(RomType);
+  for (CheatEntry& entry : entries) {
+    writer.Add(entry);
+    entry = CheatEntry();
+  }
   std::vector<CheatEntry>().swap(entries);
+  return writer.Write(source, game, notes);
+}
+
+ImportedList CodeListWriter::Write(const std::string& source, const std::string& game,
+                                   const std::vector<std::string>& notes) {
+  const RomTypeInfo& rom = reading_->rom;
+  Limits limits = LimitsOf(rom);
+  ReadCodes read = std::move(reading_->read);
+  const uint64_t codes_read = reading_->entries;
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
 

@@ -7,6 +7,7 @@
 #define COMPILER_IMPORT_CODE_LIST_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ struct ImportedList {
 ImportedList WriteCodeList(const std::string& source, const std::string& game,
                            std::vector<CheatEntry> entries, int RomType,
                            const std::vector<std::string>& notes = {});
+
+// WriteCodeList for entries given one at a time, in the order of the file:
+// each is read into its codes when it is given, so that the entries of a
+// file of many need not all be held at once.
+class CodeListWriter {
+ public:
+  explicit CodeListWriter(int RomType);
+  ~CodeListWriter();
+  CodeListWriter(const CodeListWriter&) = delete;
+  CodeListWriter& operator=(const CodeListWriter&) = delete;
+
+  void Add(const CheatEntry& entry);
+  // The list of the entries given: once only.
+  ImportedList Write(const std::string& source, const std::string& game,
+                     const std::vector<std::string>& notes = {});
+
+ private:
+  struct Reading;
+  std::unique_ptr<Reading> reading_;
+};
 
 // One cheat file of a game in a list of many games.
 struct GameFile {

@@ -1,5 +1,6 @@
 #include "compiler/import/code_parts.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -60,4 +61,15 @@ std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries) {
   }
   entries.resize(kept);
   return entries;
+}
+
+size_t JoinableEntries(const std::vector<CheatEntry>& entries) {
+  // A cut is good where every run that may begin before it ends by it.
+  size_t good = 0, reach = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (reach <= i) good = i;
+    const size_t n = Plain(entries[i]) ? PartsNamed(entries[i].description) : 0;
+    reach = std::max(reach, i + std::max<size_t>(n, 1));
+  }
+  return reach <= entries.size() ? entries.size() : good;
 }

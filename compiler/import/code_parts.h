@@ -14,4 +14,9 @@
 // The entries are joined in place, so that a file of many holds them once.
 std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries);
 
+// The most of the first `entries` that JoinCodeParts joins as it would
+// join them followed by any others: no run of parts that begins among them
+// may go on past them. A file's entries can so be joined as they are read.
+size_t JoinableEntries(const std::vector<CheatEntry>& entries);
+
 #endif  // COMPILER_IMPORT_CODE_PARTS_H_

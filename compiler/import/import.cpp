@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codelist/byte_input.h"
@@ -70,11 +73,11 @@ Read ReadWholeFile(const char* name, std::string& bytes) {
   return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
-// Reads the cheat file `source` into its text and `entries`. Returns false,
-// after naming the file and why, for a file that cannot be read whole or is
-// no cheat file.
+// Reads the cheat file `source` into its text, each of its entries given
+// to `take` as it is read (ReadCheatFile). Returns false, after naming the
+// file and why, for a file that cannot be read whole or is no cheat file.
 bool ReadCheatSource(const Console& console, const char* source, std::string& text,
-                     std::vector<CheatEntry>& entries) {
+                     const std::function<void(CheatEntry&)>& take) {
   std::string bytes;
   switch (ReadWholeFile(source, bytes)) {
     case Read::kWhole: break;
@@ -89,12 +92,62 @@ bool ReadCheatSource(const Console& console, const char* source, std::string& te
   const bool nul = bytes.find('\0') != std::string::npos;
   text = CheatText(bytes);
   std::string().swap(bytes);
-  if (nul || ReadCheatFile(text, entries) == kNoLayout) {
+  if (nul || ReadCheatFile(text, take) == kNoLayout) {
     Refuse(console, source, "Is Not A Cheat File");
     return false;
   }
   return true;
 }
+
+// The same, into `entries`.
+bool ReadCheatSource(const Console& console, const char* source, std::string& text,
+                     std::vector<CheatEntry>& entries) {
+  entries.clear();
+  return ReadCheatSource(console, source, text,
+                         [&](CheatEntry& entry) { entries.push_back(std::move(entry)); });
+}
+
+// Joins the code parts (JoinCodeParts) of the entries given to Take as
+// they come, and gives the codes to a CodeListWriter: a file of many
+// entries is never held as entries whole.
+class JoiningReader {
+ public:
+  explicit JoiningReader(CodeListWriter& writer) : writer_(writer) {}
+
+  void Take(CheatEntry& entry) {
+    ++read_;
+    pending_.push_back(std::move(entry));
+    // A run of parts not yet whole waits; it is looked at again once the
+    // entries waiting have doubled, so that each is looked at a few times.
+    if (pending_.size() >= next_look_) {
+      Pass(JoinableEntries(pending_));
+      next_look_ = std::max(kBatch, 2 * pending_.size());
+    }
+  }
+
+  // The entries still waiting: the file is read.
+  void End() { Pass(pending_.size()); }
+
+  size_t read() const { return read_; }
+
+ private:
+  static constexpr size_t kBatch = 1024;
+
+  // The first `count` waiting entries, joined, to the writer.
+  void Pass(size_t count) {
+    if (count == 0) return;
+    const auto end = pending_.begin() + static_cast<std::ptrdiff_t>(count);
+    std::vector<CheatEntry> joined =
+        JoinCodeParts({std::make_move_iterator(pending_.begin()), std::make_move_iterator(end)});
+    pending_.erase(pending_.begin(), end);
+    for (const CheatEntry& entry : joined) writer_.Add(entry);
+  }
+
+  CodeListWriter& writer_;
+  std::vector<CheatEntry> pending_;
+  size_t next_look_ = kBatch;
+  size_t read_ = 0;
+};
 
 }  // namespace
 
@@ -104,21 +157,25 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   const bool check = run.check_only;
   PrintOpening(console, check ? "Checking" : "Converting", source,
                check ? nullptr : run.destination.c_str());
-  std::vector<CheatEntry> entries;
+  // The entries become codes as they are read, a code that an export wrote
+  // in parts one code again.
+  CodeListWriter writer(run.rom_type);
+  JoiningReader reader(writer);
   std::string text;
-  if (!ReadCheatSource(console, source, text, entries)) return 1;
+  if (!ReadCheatSource(console, source, text, [&](CheatEntry& entry) { reader.Take(entry); })) {
+    return 1;
+  }
+  reader.End();
   std::string base = FoldToAscii(FileOwnName(source));
   // A per-disc file names its game on its first line; others by their name.
   DiscName disc = ReadDiscName(text);
-  std::string().swap(text);  // the entries hold what is read of it
+  std::string().swap(text);  // the codes hold what is read of it
   std::string game =
       disc.title.empty() ? FoldToAscii(WithoutExtension(FileOwnName(source))) : disc.title;
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
-  // A code that an export wrote in parts is one code again.
-  const size_t codes_read = entries.size();
-  ImportedList list =
-      WriteCodeList(base, game, JoinCodeParts(std::move(entries)), run.rom_type, notes);
+  const size_t codes_read = reader.read();
+  ImportedList list = writer.Write(base, game, notes);
   Print(console, "Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(console, line, "\n");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <set>
 #include <string>
@@ -257,6 +258,41 @@ TEST(Import, SplitsCodesAndGamesSoThatTheyCompile) {
     EXPECT_NE(std::string::npos, dir.Read("out.txt").find(c.part));
     ExpectCompiles(dir, "out.txt", c.RomType);
   }
+}
+
+TEST(Import, JoinsTheCodesWrittenInPartsAllThroughALongFile) {
+  // The entries become codes while the file is read: runs of parts all
+  // through the file are joined wherever the reading stands, and so is a
+  // run after one that says it has more parts than the file holds.
+  std::string file;
+  auto runs = [&](const std::string& name, int codes) {
+    for (int k = 0; k < codes; ++k) {
+      for (int part = 1; part <= 3; ++part) {
+        char line[16];
+        std::snprintf(line, sizeof line, "8001%04X %04X", 2 * (k % 0x8000), part);
+        file += "[" + name + " " + std::to_string(k) + " (" + std::to_string(part) + "/3)]\n" +
+                line + "\n";
+      }
+    }
+  };
+  runs("Run", 1000);
+  file += "[Lone (1/999999)]\n80020000 0001\n";
+  runs("Late", 100);
+  TempDir dir;
+  dir.Write("parts.cht", file);
+  RunResult run = RunTallix2(dir, "parts.cht out.txt 2");
+  EXPECT_EQ(0, run.status) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("Total Codes Read: 3301\nTotal Codes Kept: 1101"))
+      << run.out;
+  const std::string text = dir.Read("out.txt");
+  EXPECT_EQ(std::string::npos, text.find("/3)"));
+  for (const char* code : {"\"Run 0\" .off\r\n80010000 0001\r\n80010000 0002\r\n80010000 0003\r\n",
+                           "\"Run 341\" .off\r\n800102AA 0001\r\n800102AA 0002\r\n800102AA 0003\r\n",
+                           "\"Lone (1/999999)\" .off\r\n80020000 0001\r\n",
+                           "\"Late 99\" .off\r\n800100C6 0001\r\n800100C6 0002\r\n800100C6 0003\r\n"}) {
+    EXPECT_NE(std::string::npos, text.find(code)) << code;
+  }
+  ExpectCompiles(dir, "out.txt", 2);
 }
 
 // Codes of 10 lines: 300 of them are more than either cartridge loads.
