@@ -81,6 +81,53 @@ const char* FindQuote(const char* from, const char* to) {
   return static_cast<const char*>(std::memchr(from, txt::kQuote, static_cast<size_t>(to - from)));
 }
 
+// The bytes of the eight of `x` that are `first_token` or above (0x80 to
+// 0xFF), by their high bit: a byte with its high bit whose low seven bits,
+// raised by 0x80 less those of first_token, reach 0x80 (no carry leaves a
+// byte).
+uint64_t TokenBytes(uint64_t x, unsigned first_token) {
+  constexpr uint64_t kEachByte = 0x0101010101010101u;
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  return x & ((x & ~kHighBits) + (0x80 - (first_token & 0x7F)) * kEachByte) & kHighBits;
+}
+
+// The first quote from `from` up to `to`, or null; `token` tells whether a
+// byte before it is `first_token` or above. Eight bytes at a time on a
+// little-endian machine (for a first_token from 0x80 on, or none), else
+// one at a time.
+const char* CloseQuote(const char* from, const char* to, unsigned first_token, bool& token) {
+  const char* p = from;
+  uint64_t found = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr uint64_t kEachByte = 0x0101010101010101u;
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  if (first_token >= 0x80) {
+    const bool tokens = first_token <= 0xFF;
+    for (; to - p >= 8; p += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, p, 8);
+      const uint64_t q = eight ^ (txt::kQuote * kEachByte);
+      // The high bit of the first byte that is a quote is exact; those
+      // after it may be wrong, and are not looked at.
+      const uint64_t quotes = (q - kEachByte) & ~q & kHighBits;
+      const uint64_t high = tokens ? TokenBytes(eight, first_token) : 0;
+      if (quotes != 0) {
+        const unsigned before = static_cast<unsigned>(__builtin_ctzll(quotes)) / 8;
+        if (before > 0) found |= high & (~uint64_t{0} >> (64 - 8 * before));
+        token = found != 0;
+        return p + before;
+      }
+      found |= high;
+    }
+  }
+#endif
+  for (; p < to && *p != txt::kQuote; ++p) {
+    if (static_cast<unsigned char>(*p) >= first_token) found = 1;
+  }
+  token = found != 0;
+  return p < to ? p : nullptr;
+}
+
 }  // namespace
 
 QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
@@ -90,13 +137,9 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   if (open == nullptr) return {kErrNoQuotes, false};
   // The text between the quotes is read once, for its closing quote and
   // for any token byte.
-  const char* close = open + 1;
-  unsigned highest = 0;
-  for (; close < end && *close != txt::kQuote; ++close) {
-    const unsigned c = static_cast<unsigned char>(*close);
-    highest = c > highest ? c : highest;
-  }
-  if (close == end) return {kErrNoQuotes, false};
+  bool token = false;
+  const char* close = CloseQuote(open + 1, end, first_token, token);
+  if (close == nullptr) return {kErrNoQuotes, false};
   const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
   size_t marker = 0;
   AfterQuote tail = AfterQuote::kBlank;
@@ -114,7 +157,7 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   const bool off = tail == AfterQuote::kMarker;
   if (off) measured -= marker == 0 ? txt::kOffMarkerLength : txt::kOffMarkerLength + 1;
   if (measured > txt::kMaxNameLength) return {kErrTooLong, off};
-  if (highest >= first_token) return {kErrTokenByte, off};
+  if (token) return {kErrTokenByte, off};
   return {kNoError, off};
 }
 

@@ -85,7 +85,7 @@ QuotedLine ModelCheck(const std::string& line, unsigned first_token) {
 }
 
 TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
-  const char pick[] = "\"\"  \t\t..ooOfFfFxa\xF6\xFA";
+  const char pick[] = "\"\"  \t\t..ooOfFfFxa\x7F\x80\xF5\xF6\xF9\xFA\xFF";
   uint32_t seed = 99;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
   for (int n = 0; n < 200000; ++n) {
@@ -100,7 +100,8 @@ TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
     }
     while (line.size() < length) line += pick[next() % (sizeof pick - 1)];
     SCOPED_TRACE(line);
-    for (unsigned first_token : {0xF6u, kNoTokens}) {
+    // The token bytes: eight at a time from 0x80 on, one at a time below.
+    for (unsigned first_token : {0x7Fu, 0x80u, 0xF6u, 0xF9u, 0xFFu, kNoTokens}) {
       const QuotedLine model = ModelCheck(line, first_token), got = CheckForQuotes(line, first_token);
       ASSERT_EQ(model.error, got.error);
       ASSERT_EQ(model.off, got.off);
