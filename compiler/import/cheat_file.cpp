@@ -14,34 +14,37 @@ namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The place of the first `c` in `text` from `from` on, or its size.
-size_t Next(const std::string& text, size_t from, char c) {
-  const void* at = std::memchr(text.data() + from, c, text.size() - from);
-  return at == nullptr ? text.size() : static_cast<const char*>(at) - text.data();
-}
+// The lines of a text, one at a time, each a view of it. The next LF and
+// the next CR are each searched for by memchr, and again only once passed.
+// A copy reads on from where it was made.
+class Lines {
+ public:
+  explicit Lines(const std::string& text) : text_(&text), lf_(Next(0, '\n')), cr_(Next(0, '\r')) {}
 
-// The lines of `text`, which they view. The next LF and the next CR are
-// each searched for by memchr, and again only once passed.
-std::vector<std::string_view> SplitLines(const std::string& text) {
-  std::vector<std::string_view> lines;
-  // A line for each LF, or each CR in a file of CR line ends: room for
-  // them all at once.
-  const auto lf_count = std::count(text.begin(), text.end(), '\n');
-  const auto cr_count = std::count(text.begin(), text.end(), '\r');
-  lines.reserve(static_cast<size_t>(std::max(lf_count, cr_count)) + 1);
-  const size_t size = text.size();
-  size_t start = 0;
-  size_t lf = Next(text, 0, '\n'), cr = Next(text, 0, '\r');
-  while (start < size) {
-    if (lf < start) lf = Next(text, start, '\n');
-    if (cr < start) cr = Next(text, start, '\r');
-    size_t end = std::min(lf, cr);
-    lines.emplace_back(text.data() + start, end - start);
-    if (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n') ++end;
-    start = end + 1;
+  // The next line into `line`; false when the text has no more.
+  bool Read(std::string_view& line) {
+    const size_t size = text_->size();
+    if (start_ >= size) return false;
+    if (lf_ < start_) lf_ = Next(start_, '\n');
+    if (cr_ < start_) cr_ = Next(start_, '\r');
+    size_t end = std::min(lf_, cr_);
+    line = std::string_view(text_->data() + start_, end - start_);
+    if (end + 1 < size && (*text_)[end] == '\r' && (*text_)[end + 1] == '\n') ++end;
+    start_ = end + 1;
+    return true;
   }
-  return lines;
-}
+
+ private:
+  // The place of the first `c` from `from` on, or the text's size.
+  size_t Next(size_t from, char c) const {
+    const void* at = std::memchr(text_->data() + from, c, text_->size() - from);
+    return at == nullptr ? text_->size() : static_cast<const char*>(at) - text_->data();
+  }
+
+  const std::string* text_;
+  size_t start_ = 0;
+  size_t lf_, cr_;  // the next LF and CR from start_ on, when not before it
+};
 
 // A key = value line: the key (a run of letters, digits and "_", in the
 // line's own case) and the text after the "=". False for any
@@ -106,23 +109,24 @@ struct Value {
 // that holds one; `next` is moved past the lines taken. A line that begins
 // a key or a section ends it first: the value is then the rest of its own
 // line, and unclosed.
-Value ReadValue(std::string_view rest, const char* join, const std::vector<std::string_view>& lines,
-                size_t& next) {
+Value ReadValue(std::string_view rest, const char* join, Lines& next) {
   size_t open = rest.find('"');
   if (open == std::string_view::npos) return {std::string(TrimView(rest))};
   size_t close = rest.rfind('"');
   if (close != open) return {std::string(rest.substr(open + 1, close - open - 1))};
   std::string_view first = rest.substr(open + 1);
   std::string value(first);
-  for (size_t at = next; at < lines.size() && !BeginsKeyOrSection(lines[at]); ++at) {
-    size_t end = lines[at].rfind('"');
+  Lines at = next;
+  std::string_view line;
+  while (at.Read(line) && !BeginsKeyOrSection(line)) {
+    size_t end = line.rfind('"');
     value += join;
     if (end != std::string_view::npos) {
-      next = at + 1;
-      value += lines[at].substr(0, end);
+      next = at;
+      value += line.substr(0, end);
       return {value};
     }
-    value += lines[at];
+    value += line;
   }
   return {std::string(first), true};
 }
@@ -206,14 +210,14 @@ constexpr unsigned kDesc = 1, kCode = 2, kEnable = 4;
 
 // Gives no entry when the file has no key of this layout: the entries of a
 // block are given at its end, and a block holds entries only of such keys.
-CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
-                         const std::function<void(CheatEntry&)>& take) {
+CheatLayout ReadKeyValue(const std::string& text, const std::function<void(CheatEntry&)>& take) {
   bool found = false;
   KeyValueBlocks blocks(take);
-  for (size_t next = 0; next < lines.size();) {
+  Lines next(text);
+  for (std::string_view raw; next.Read(raw);) {
     // Only the keys "cheats" and "cheatK_..." count: other lines are
     // passed over at their first letter.
-    std::string_view line = TrimView(lines[next++]);
+    std::string_view line = TrimView(raw);
     if (line.empty() || Lower(line[0]) != 'c') continue;
     std::string_view key, rest;
     if (!SplitKey(line, key, rest)) continue;
@@ -232,7 +236,7 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
                                                            : 0;
     if (which == 0) continue;
     CheatEntry& entry = blocks.Take(number, which);
-    Value value = ReadValue(rest, which == kDesc ? " " : "\n", lines, next);
+    Value value = ReadValue(rest, which == kDesc ? " " : "\n", next);
     if (value.unclosed) entry.unclosed.push_back(LowerCase(std::string(key)));
     if (which == kDesc) {
       entry.description = std::move(value.text);
@@ -246,14 +250,14 @@ CheatLayout ReadKeyValue(const std::vector<std::string_view>& lines,
   return found ? kKeyValue : kNoLayout;
 }
 
-CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
-                          const std::function<void(CheatEntry&)>& take) {
+CheatLayout ReadBracketed(const std::string& text, const std::function<void(CheatEntry&)>& take) {
   // Each section line opens an entry (no value goes on over one), and ends
   // the one before it.
   size_t sections = 0;
   CheatEntry entry;
-  for (size_t next = 0; next < lines.size();) {
-    std::string_view line = TrimView(lines[next++]);
+  Lines next(text);
+  for (std::string_view raw; next.Read(raw);) {
+    std::string_view line = TrimView(raw);
     if (IsSection(line)) {
       if (sections > 0) take(entry);
       entry = CheatEntry();
@@ -267,7 +271,7 @@ CheatLayout ReadBracketed(const std::vector<std::string_view>& lines,
     if (sections == 0 || line.empty() || line[0] == '#' || line[0] == ';') continue;
     std::string_view key, rest;
     if (SplitKey(line, key, rest)) {
-      Value value = ReadValue(rest, " ", lines, next);
+      Value value = ReadValue(rest, " ", next);
       if (value.unclosed) {
         entry.unclosed.emplace_back(TrimView(line.substr(0, line.find('='))));
       }
@@ -310,7 +314,6 @@ CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entr
 }
 
 CheatLayout ReadCheatFile(const std::string& text, const std::function<void(CheatEntry&)>& take) {
-  std::vector<std::string_view> lines = SplitLines(text);
-  if (ReadKeyValue(lines, take) == kKeyValue) return kKeyValue;
-  return ReadBracketed(lines, take);
+  if (ReadKeyValue(text, take) == kKeyValue) return kKeyValue;
+  return ReadBracketed(text, take);
 }

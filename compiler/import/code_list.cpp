@@ -42,17 +42,49 @@ Limits LimitsOf(const RomTypeInfo& rom) {
 // The text of a code line, its line end included.
 constexpr size_t kCodeLineText = txt::kCodeLineLength + txt::kLineEndLength;
 
+// A value that most codes leave empty, held apart so that an empty one
+// takes a pointer's bytes only: a file of many codes holds them in less
+// memory.
+template <typename T>
+class Rare {
+ public:
+  Rare() = default;
+  Rare(T value) { *this = std::move(value); }  // NOLINT: as the value itself
+  Rare(const Rare& other) { *this = other.get(); }
+  Rare(Rare&&) noexcept = default;
+  Rare& operator=(const Rare& other) { return *this = other.get(); }
+  Rare& operator=(Rare&&) noexcept = default;
+  Rare& operator=(T value) {
+    if (value.empty()) {
+      held_.reset();
+    } else {
+      held_.reset(new T(std::move(value)));
+    }
+    return *this;
+  }
+  const T& get() const {
+    static const T kEmpty;
+    return held_ ? *held_ : kEmpty;
+  }
+  operator const T&() const { return get(); }  // NOLINT: read as the value itself
+  bool empty() const { return !held_; }
+  size_t size() const { return get().size(); }
+
+ private:
+  std::unique_ptr<T> held_;
+};
+
 struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
   bool off = false;
-  bool picked = false;       // one option's code of a value the user picks
-  size_t entry = 0;          // picked: the entry of the cheat file it is an option of
-  std::string cleaned = {};  // the description before the ROM type spelled it,
-                             // when it did: what a comment gives in full
-  std::vector<uint8_t> restores_lost = {};  // of CodeLines
-  std::string label = {};                   // picked: its option's label; the description is
-                                            // "Base (Label)"
+  bool picked = false;             // one option's code of a value the user picks
+  size_t entry = 0;                // picked: the entry of the cheat file it is an option of
+  Rare<std::string> cleaned = {};  // the description before the ROM type spelled it,
+                                   // when it did: what a comment gives in full
+  Rare<std::vector<uint8_t>> restores_lost = {};  // of CodeLines
+  Rare<std::string> label = {};                   // picked: its option's label; the description is
+                                                  // "Base (Label)"
 };
 
 // The description of a picked code without " (Label)": its code's.
@@ -166,19 +198,25 @@ void Rename(Code& code, std::string name) {
 // The menu paths of a per-disc file's descriptions named by the codes' own
 // words (NameMenuPaths): a picked code's by its code's, its label after it.
 void NamePaths(std::vector<Code>& codes, size_t first) {
-  std::vector<std::string> bases;
+  // Most lists have no path: their descriptions are not copied.
   bool any = false;
-  for (size_t i = first; i < codes.size(); ++i) {
-    bases.push_back(codes[i].picked ? BaseOf(codes[i]) : codes[i].description);
-    any = any || bases.back().find('\\') != std::string::npos;
+  for (size_t i = first; i < codes.size() && !any; ++i) {
+    const std::string& description = codes[i].description;
+    any = description.find('\\') != std::string::npos &&
+          (!codes[i].picked || BaseOf(codes[i]).find('\\') != std::string::npos);
   }
   if (!any) return;
+  std::vector<std::string> bases;
+  bases.reserve(codes.size() - first);
+  for (size_t i = first; i < codes.size(); ++i) {
+    bases.push_back(codes[i].picked ? BaseOf(codes[i]) : codes[i].description);
+  }
   std::vector<std::string> named = NameMenuPaths(bases);
   for (size_t i = first; i < codes.size(); ++i) {
     Code& code = codes[i];
     const std::string& name = named[i - first];
     if (name != bases[i - first]) {
-      Rename(code, code.picked ? name + " (" + code.label + ")" : name);
+      Rename(code, code.picked ? name + " (" + code.label.get() + ")" : name);
     }
   }
 }
@@ -205,7 +243,8 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
     bool fits = true;
     for (size_t k = i; k < end; ++k) {
       unsigned same = 1;
-      for (size_t j = i; j < k; ++j) same += EqualsNoCase(codes[j].label, codes[k].label) ? 1 : 0;
+      for (size_t j = i; j < k; ++j)
+        same += EqualsNoCase(codes[j].label.get(), codes[k].label.get()) ? 1 : 0;
       if (same > 1) suffixes[k - i] = " " + std::to_string(same);
       const size_t w = DescriptionWidth(codes[k], limits);
       width = std::min(width, w);
@@ -220,7 +259,7 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
       for (size_t k = i; k < end; ++k) {
         const std::string& suffix = suffixes[k - i];
         const size_t left = DescriptionWidth(codes[k], limits) - name.size() - 3 - suffix.size();
-        Rename(codes[k], name + " (" + CutAtWord(codes[k].label, left) + ")" + suffix);
+        Rename(codes[k], name + " (" + CutAtWord(codes[k].label.get(), left) + ")" + suffix);
       }
     } else {
       for (size_t k = i; k < end; ++k) {
@@ -235,7 +274,8 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::string renamed;
   size_t first = 0;
   if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
-    const std::string& was = codes[0].cleaned.empty() ? codes[0].description : codes[0].cleaned;
+    const std::string& was =
+        codes[0].cleaned.empty() ? codes[0].description : codes[0].cleaned.get();
     if (ChangedBeyondCase(was, kMasterHeading)) {
       renamed += RenameComment(kMasterHeading, was);
     }
@@ -254,7 +294,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     std::set<std::string_view> named;
     for (size_t i = first; i < codes.size(); ++i) {
       const std::string& written = codes[i].description;
-      const std::string& was = codes[i].cleaned.empty() ? written : codes[i].cleaned;
+      const std::string& was = codes[i].cleaned.empty() ? written : codes[i].cleaned.get();
       if (ChangedBeyondCase(was, written) && named.insert(was).second) {
         renamed += RenameComment(written, was);
       }
@@ -272,7 +312,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::vector<std::string> fitted = FitDescriptions(full, widths);
   std::set<std::string_view> named;  // of full, which outlives it
   for (size_t i = 0; i < fitted.size(); ++i) {
-    const std::string& cleaned = codes[first + i].cleaned;
+    const std::string& cleaned = codes[first + i].cleaned.get();
     const std::string& was = cleaned.empty() ? full[i] : cleaned;
     if (ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
       renamed += RenameComment(fitted[i], was);
@@ -578,7 +618,11 @@ Fitted FitOver(const std::vector<Code>& kept, const std::vector<std::vector<Code
                const std::vector<size_t>& order, size_t leavable, const std::string& game,
                uint64_t limit, const Limits& limits, const RomTypeInfo& rom, Measured whole,
                const std::string& suffix = "") {
-  Fitted fitted{0, std::move(whole)};
+  // Only the size of `whole` is wanted: the list given back is a try's, or
+  // measured again. Its text goes before the tries are written.
+  const uint64_t whole_size = whole.size;
+  { const Measured gone = std::move(whole); }
+  Fitted fitted;
   std::vector<uint64_t> text_out(leavable + 1, 0);  // of the first k to leave
   for (size_t k = 0; k < leavable; ++k) {
     const Code& code = kept[order[k]];
@@ -586,7 +630,7 @@ Fitted FitOver(const std::vector<Code>& kept, const std::vector<std::vector<Code
                       kCodeLineText * LinesOf(PartsOfCode(kept, parts, order[k]));
   }
   size_t measured = SIZE_MAX;  // the try that fitted.list holds; none yet
-  fitted.leaving = FewestLeftOut(text_out, limit, fitted.list.size, [&](size_t k) {
+  fitted.leaving = FewestLeftOut(text_out, limit, whole_size, [&](size_t k) {
     Measured tried =
         Measure(kept, parts, LeftOut(kept.size(), order, k), game, limits, rom, true, suffix);
     const uint64_t size = tried.size;
@@ -626,7 +670,7 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
 std::string RewrittenCodes(const std::vector<Code>& kept, const std::vector<bool>& out) {
   std::string text;
   for (size_t i = 0; i < kept.size(); ++i) {
-    const std::vector<uint8_t>& types = kept[i].restores_lost;
+    const std::vector<uint8_t>& types = kept[i].restores_lost.get();
     if (out[i] || types.empty()) continue;
     std::string line = "\"" + kept[i].description + "\" Rewritten From Type";
     if (types.size() > 1) line += 's';
@@ -755,17 +799,9 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
   // are given: a file of many codes holds them no longer than it needs them.
   const std::string disputed = DisputedTypes(kept, parts, out, rom);
   std::vector<std::vector<Code>>().swap(parts);
-  const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
-  read.left_out.reserve(read.left_out.size() + fitted.leaving + read.beyond.size());
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (out[i]) LeaveOut(kept[i].description, over, read.left_out);
-  }
-  for (const std::string& name : read.beyond) LeaveOut(name, over, read.left_out);
-
   ImportedList list;
   list.codes_read = codes_read;
   list.codes_kept = kept.size() - fitted.leaving;
-  list.codes_left_out = read.left_out.size();
   std::set<size_t> with_options;
   for (size_t i = 0; i < kept.size(); ++i) {
     if (out[i] || !kept[i].picked) continue;
@@ -775,7 +811,20 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
   list.codes_with_options = with_options.size();
   list.games = list.codes_kept == 0 ? 0 : fitted.list.games.count;
   const std::string rewritten = RewrittenCodes(kept, out);
+  // Of the codes left out for the limit only their names are kept while
+  // the reasons are written: the codes go first.
+  std::vector<std::string> over_names;
+  over_names.reserve(fitted.leaving);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (out[i]) over_names.push_back(std::move(kept[i].description));
+  }
   std::vector<Code>().swap(kept);
+  const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
+  read.left_out.reserve(read.left_out.size() + fitted.leaving + read.beyond.size());
+  for (const std::string& name : over_names) LeaveOut(name, over, read.left_out);
+  std::vector<std::string>().swap(over_names);
+  for (const std::string& name : read.beyond) LeaveOut(name, over, read.left_out);
+  list.codes_left_out = read.left_out.size();
   list.text =
       TopComment(source, notes, read.left_out, rewritten, disputed, read.open_quotes, renamed);
   list.text += fitted.list.text;
