@@ -21,59 +21,74 @@
 
 namespace {
 
-// The games of the binary list in `in`, read from `source`. Returns 0, or
-// reports a read error or the damage and returns 1.
+// What an export writes, gathered as the list's games are read, one game at
+// a time: the games are not kept, only each written game's name and the
+// bytes of its cheat file.
+struct ExportFiles {
+  size_t games = 0;                // the games read
+  std::vector<std::string> names;  // the name of each game with codes
+  std::vector<size_t> places;      // its place among the games read
+  std::vector<std::string> files;  // its cheat file, unless only checked
+  size_t codes = 0;                // the codes of those files
+  std::string notes;               // the console lines naming each code changed
+                                   // or left out and each game left out
+  CoreWarnings warnings;           // what the cores may not run
+};
+
+// Takes in one game read: names each code changed or left out, or the game
+// when it has no code to export, and keeps the game's name and cheat file.
+void TakeGame(ExportGame& game, bool check_only, ExportFiles& files) {
+  const size_t place = files.games++;
+  const CoreGame fitted = FitForCores(game, files.warnings);
+  for (const std::string& note : fitted.notes) {
+    files.notes += note;
+    files.notes += '\n';
+  }
+  if (fitted.entries.empty()) {
+    files.notes += "Game \"" + game.name + "\" Has No Codes: No File Written\n";
+    return;
+  }
+  files.codes += fitted.entries.size();
+  if (!check_only) files.files.push_back(WriteCheatFile(fitted.entries));
+  files.names.push_back(std::move(game.name));
+  files.places.push_back(place);
+}
+
+// The games of the binary list in `in`, read from `source`, into `files`.
+// Returns 0, or reports a read error or the damage and returns 1.
 int ReadGames(const Console& console, ByteInput& in, const char* source, const RomTypeInfo& rom,
-              std::vector<ExportGame>& games) {
-  const ListDamage damage = ReadExportGames(in, rom.read, Spelling(rom.rules.written_as), games);
+              bool check_only, ExportFiles& files) {
+  const ListDamage damage =
+      ReadExportGamesEach(in, rom.read, Spelling(rom.rules.written_as),
+                          [&](ExportGame& game) { TakeGame(game, check_only, files); });
   if (in.Failed()) return FileError(console, "Cannot Read", source);
   if (damage.what != nullptr) return DamageError(console, damage);
   return 0;
 }
 
-// The games of run.source: a text list compiled, or a binary list read.
-// Returns 0, or reports why it cannot be exported and returns 1.
-// A text list's bytes are `text`.
-int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom,
-              std::vector<ExportGame>& games, std::string& text) {
+// The games of run.source, a text list compiled or a binary list read, into
+// `files`. Returns 0, or reports why it cannot be exported and returns 1. A
+// text list's bytes are `text`.
+int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom, ExportFiles& files,
+              std::string& text) {
   const Console& console = run.console;
   const char* source = run.source.c_str();
   ByteInput in;
   if (!in.Open(source)) return FileError(console, "Cannot Read", source);
-  if (!from_text) return ReadGames(console, in, source, rom, games);
-  for (int c; (c = in.Get()) >= 0;) text += static_cast<char>(c);
+  if (!from_text) return ReadGames(console, in, source, rom, run.check_only, files);
+  // The text is read a buffer at a time.
+  for (int c; (c = in.Get()) >= 0;) {
+    text += static_cast<char>(c);
+    text.append(reinterpret_cast<const char*>(in.Next()), in.Buffered());
+    in.Skip(in.Buffered());
+  }
   if (in.Failed()) return FileError(console, "Cannot Read", source);
   LineReader lines;
   lines.OpenBytes(text.data(), text.size());
   const CompiledList list = CompileText(lines, run.case_sensitive, rom);
   if (!list.Whole(list.limit)) return ReportNotWhole(console, list, source);
   in.OpenBytes(reinterpret_cast<const uint8_t*>(list.bytes.data()), list.bytes.size());
-  return ReadGames(console, in, source, rom, games);
-}
-
-// A game as its cheat file holds it.
-struct CoreFile {
-  const std::string* name;  // the game's, in the games read
-  std::vector<ExportCode> entries;
-  size_t game = 0;  // its place among the games read
-};
-
-// Names each code changed or left out and each game left out, and keeps
-// the games with codes; counts what the cores may not run in `warnings`.
-std::vector<CoreFile> GamesWithCodes(const Console& console, const std::vector<ExportGame>& games,
-                                     CoreWarnings& warnings) {
-  std::vector<CoreFile> kept;
-  for (size_t i = 0; i < games.size(); ++i) {
-    const ExportGame& game = games[i];
-    CoreGame fitted = FitForCores(game, warnings);
-    for (const std::string& note : fitted.notes) Print(console, note, "\n");
-    if (fitted.entries.empty()) {
-      Print(console, "Game \"", game.name, "\" Has No Codes: No File Written\n");
-    } else {
-      kept.push_back({&game.name, std::move(fitted.entries), i});
-    }
-  }
-  return kept;
+  return ReadGames(console, in, source, rom, run.check_only, files);
 }
 
 // The totals, then a line for each kind of code that a core may not run.
@@ -114,12 +129,13 @@ int RefuseSharedFiles(const Console& console, const char* source,
   return 0;
 }
 
-// Writes one cheat file whole. Returns 0, or reports it and returns 1.
-int WriteOne(const Console& console, const std::string& path, const CoreFile& game) {
+// Writes one cheat file, the bytes `file`, whole. Returns 0, or reports it
+// and returns 1.
+int WriteOne(const Console& console, const std::string& path, const std::string& file) {
   Print(console, "Writing ", path, "\n");
   Destination out;
   if (out.Open(console, path.c_str())) return 1;
-  out.Write(WriteCheatFile(game.entries));
+  out.Write(file);
   return out.Commit();
 }
 
@@ -139,39 +155,38 @@ int Export_To_Cht(const RunSettings& run) {
   const std::string& destination = run.destination;
   PrintOpening(console, run.check_only ? "Checking" : "Converting", source,
                run.check_only ? nullptr : destination.c_str());
-  std::vector<ExportGame> games;
+  ExportFiles files;
   std::string text;
-  if (LoadGames(run, from_text, rom, games, text)) return 1;
-  if (games.empty()) return Refuse(console, source, "Holds No Games");
-  if (!to_folder && games.size() > 1) {
+  if (LoadGames(run, from_text, rom, files, text)) return 1;
+  if (files.games == 0) return Refuse(console, source, "Holds No Games");
+  if (!to_folder && files.games > 1) {
     return Refuse(console, source,
-                  "Holds " + std::to_string(games.size()) +
+                  "Holds " + std::to_string(files.games) +
                       " Games: Export Them To A Folder, One File Each, As In FOLDER/");
   }
-  CoreWarnings warnings;
-  const std::vector<CoreFile> kept = GamesWithCodes(console, games, warnings);
-  if (kept.empty()) return Refuse(console, source, "Holds No Code That Can Be Exported");
+  Print(console, files.notes);
+  const CoreWarnings& warnings = files.warnings;
+  const size_t kept = files.names.size();
+  if (kept == 0) return Refuse(console, source, "Holds No Code That Can Be Exported");
 
   std::vector<std::string> paths;
   if (to_folder) {
     // From a text list, a game's file is named after the file it was
     // imported from, where a comment says so.
     std::vector<std::string> imported = ImportedFromNames(text);
-    if (imported.size() != games.size()) imported.assign(games.size(), "");
-    std::vector<std::string> names;
-    for (const CoreFile& game : kept) {
-      const std::string& from = imported[game.game];
-      names.push_back(from.empty() ? *game.name : from);
+    if (imported.size() != files.games) imported.assign(files.games, "");
+    for (size_t i = 0; i < kept; ++i) {
+      std::string& from = imported[files.places[i]];
+      if (!from.empty()) files.names[i] = std::move(from);
     }
-    for (const std::string& name : CheatFileNames(names)) paths.push_back(destination + name);
+    for (const std::string& name : CheatFileNames(files.names)) paths.push_back(destination + name);
   } else {
     paths.push_back(destination);
   }
-  size_t codes = 0;
-  for (const CoreFile& game : kept) codes += game.entries.size();
+  const size_t codes = files.codes;
   if (run.check_only) {
-    PrintTotals(console, "Games To Export: ", kept.size(), "Codes To Export: ", codes,
-                "Done Checking.", warnings);
+    PrintTotals(console, "Games To Export: ", kept, "Codes To Export: ", codes, "Done Checking.",
+                warnings);
     return 0;
   }
 
@@ -180,10 +195,10 @@ int Export_To_Cht(const RunSettings& run) {
     if (!CreateFolders(destination))
       return FileError(console, "Cannot Create Folder", destination.c_str());
   }
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (WriteOne(console, paths[i], kept[i])) return 1;
+  for (size_t i = 0; i < kept; ++i) {
+    if (WriteOne(console, paths[i], files.files[i])) return 1;
   }
-  PrintTotals(console, "Total Games Exported: ", kept.size(), "Total Codes Exported: ", codes,
+  PrintTotals(console, "Total Games Exported: ", kept, "Total Codes Exported: ", codes,
               "Done Exporting to Cheat Files.", warnings);
   return 0;
 }

@@ -9,15 +9,18 @@ namespace {
 
 const char kMasterCode[] = "Master Code";
 
-// Gathers each game and its codes as the reader hands them on.
+// Gathers each game and its codes as the reader hands them on, and hands
+// each game on once it is read.
 class GameCollector : public ListVisitor {
  public:
-  GameCollector(const Spelling& words, std::vector<ExportGame>& games)
-      : words_(words), games_(games) {}
+  GameCollector(const Spelling& words, const std::function<void(ExportGame&)>& take)
+      : words_(words), take_(take) {}
 
   void Game(const uint8_t* name, size_t length) override {
-    games_.push_back(ExportGame{});
-    games_.back().name = ToUtf8(std::string(reinterpret_cast<const char*>(name), length), '_');
+    // A code still open goes to the game that follows.
+    Hand();
+    in_game_ = true;
+    game_.name = ToUtf8(std::string(reinterpret_cast<const char*>(name), length), '_');
   }
   void MasterCode() override { Start(kMasterCode, true); }
   void MasterLine(uint32_t address, uint16_t value) override { CodeLine(address, value); }
@@ -36,7 +39,17 @@ class GameCollector : public ListVisitor {
   void CodeLine(uint32_t address, uint16_t value) override {
     code_.lines.push_back({address, value});
   }
-  void EndGame() override { Finish(); }
+  void EndGame() override {
+    Finish();
+    Hand();
+  }
+  // Hands on the game read so far, if any.
+  void Hand() {
+    if (!in_game_) return;
+    in_game_ = false;
+    take_(game_);
+    game_ = ExportGame{};
+  }
 
  private:
   void Start(std::string description, bool enabled) {
@@ -48,22 +61,32 @@ class GameCollector : public ListVisitor {
   static constexpr size_t kLinesAtFirst = 4;  // most codes have fewer lines
   // Puts the code read so far in its game.
   void Finish() {
-    if (!open_ || games_.empty()) return;
+    if (!open_ || !in_game_) return;
     open_ = false;
-    games_.back().codes.push_back(std::move(code_));
+    game_.codes.push_back(std::move(code_));
   }
 
   const Spelling& words_;
-  std::vector<ExportGame>& games_;
-  ListCode code_;        // the code being read
-  std::string spelled_;  // a description with its word tokens spelled
-  bool open_ = false;    // whether code_ is one not yet put in its game
+  const std::function<void(ExportGame&)>& take_;
+  ExportGame game_;       // the game being read
+  bool in_game_ = false;  // whether game_ is one not yet handed on
+  ListCode code_;         // the code being read
+  std::string spelled_;   // a description with its word tokens spelled
+  bool open_ = false;     // whether code_ is one not yet put in its game
 };
 
 }  // namespace
 
+ListDamage ReadExportGamesEach(ByteInput& in, ListReader read, const Spelling& words,
+                               const std::function<void(ExportGame&)>& take) {
+  GameCollector collector(words, take);
+  const ListDamage damage = read(in, collector);
+  collector.Hand();
+  return damage;
+}
+
 ListDamage ReadExportGames(ByteInput& in, ListReader read, const Spelling& words,
                            std::vector<ExportGame>& games) {
-  GameCollector collector(words, games);
-  return read(in, collector);
+  return ReadExportGamesEach(in, read, words,
+                             [&games](ExportGame& game) { games.push_back(std::move(game)); });
 }

@@ -4,6 +4,7 @@
 #ifndef COMPILER_EXPORT_EXPORT_GAMES_H_
 #define COMPILER_EXPORT_EXPORT_GAMES_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,12 @@ struct ExportGame {
 // that stopped the reader; what was read whole before it is in `games`.
 ListDamage ReadExportGames(ByteInput& in, ListReader read, const Spelling& words,
                            std::vector<ExportGame>& games);
+
+// Reads as ReadExportGames does, but hands each game to `take` as soon as it
+// is read, in order, instead of keeping them all: a game once its end is
+// read, and last the game that the damage stopped, with the codes read
+// whole before it. `take` may move the game's parts away.
+ListDamage ReadExportGamesEach(ByteInput& in, ListReader read, const Spelling& words,
+                               const std::function<void(ExportGame&)>& take);
 
 #endif  // COMPILER_EXPORT_EXPORT_GAMES_H_

@@ -75,6 +75,7 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
 std::vector<std::string> ImportedFromNames(std::string_view text) {
   static constexpr std::string_view kImported = "# Imported From ";
   std::vector<std::string> names;
+  if (text.find(kImported) == std::string_view::npos) return names;
   std::string pending;
   bool between_games = true;  // before the first game line, or after an end line
   size_t start = 0;

@@ -25,7 +25,8 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games);
 // For each game line of the text list `text`, in its order, the file name
 // that the first "# Imported From NAME" comment above it (after the end
 // line of the game before) gives: NAME without a final ".cht" (any case),
-// or "" when there is no such comment. The game's cheat file then takes the
+// or "" when there is no such comment; no names at all, not even "", when
+// the text holds no such comment anywhere. The game's cheat file then takes the
 // name of the file that it was imported from, which an emulator that looks
 // for a game's cheat file by its own name finds.
 std::vector<std::string> ImportedFromNames(std::string_view text);
