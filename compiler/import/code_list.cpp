@@ -74,22 +74,36 @@ class Rare {
   std::unique_ptr<T> held_;
 };
 
+// What a code holds that most codes leave empty.
+struct CodeRare {
+  std::string cleaned;                 // the description before the ROM type spelled it,
+                                       // when it did: what a comment gives in full
+  std::vector<uint8_t> restores_lost;  // of CodeLines
+  std::string label;  // picked: its option's label; the description is "Base (Label)"
+  bool empty() const { return cleaned.empty() && restores_lost.empty() && label.empty(); }
+};
+
 struct Code {
   std::string description;  // cleaned, not yet cut
   std::vector<std::string> lines;
   bool off = false;
-  bool picked = false;             // one option's code of a value the user picks
-  size_t entry = 0;                // picked: the entry of the cheat file it is an option of
-  Rare<std::string> cleaned = {};  // the description before the ROM type spelled it,
-                                   // when it did: what a comment gives in full
-  Rare<std::vector<uint8_t>> restores_lost = {};  // of CodeLines
-  Rare<std::string> label = {};                   // picked: its option's label; the description is
-                                                  // "Base (Label)"
+  bool picked = false;  // one option's code of a value the user picks
+  uint32_t entry = 0;   // picked: the entry of the cheat file it is an option of
+  Rare<CodeRare> rare = {};
+
+  const std::string& cleaned() const { return rare.get().cleaned; }
+  const std::vector<uint8_t>& restores_lost() const { return rare.get().restores_lost; }
+  const std::string& label() const { return rare.get().label; }
+  void SetCleaned(std::string was) {
+    CodeRare changed = rare.get();
+    changed.cleaned = std::move(was);
+    rare = std::move(changed);
+  }
 };
 
 // The description of a picked code without " (Label)": its code's.
 std::string BaseOf(const Code& code) {
-  return code.description.substr(0, code.description.size() - code.label.size() - 3);
+  return code.description.substr(0, code.description.size() - code.label().size() - 3);
 }
 
 std::string Plural(uint64_t n, const char* one) {
@@ -191,7 +205,7 @@ size_t LinesOf(PartsView parts) {
 // that gives it in full.
 void Rename(Code& code, std::string name) {
   if (name == code.description) return;
-  if (code.cleaned.empty()) code.cleaned = code.description;
+  if (code.cleaned().empty()) code.SetCleaned(code.description);
   code.description = std::move(name);
 }
 
@@ -216,7 +230,7 @@ void NamePaths(std::vector<Code>& codes, size_t first) {
     Code& code = codes[i];
     const std::string& name = named[i - first];
     if (name != bases[i - first]) {
-      Rename(code, code.picked ? name + " (" + code.label.get() + ")" : name);
+      Rename(code, code.picked ? name + " (" + code.label() + ")" : name);
     }
   }
 }
@@ -244,11 +258,11 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
     for (size_t k = i; k < end; ++k) {
       unsigned same = 1;
       for (size_t j = i; j < k; ++j)
-        same += EqualsNoCase(codes[j].label.get(), codes[k].label.get()) ? 1 : 0;
+        same += EqualsNoCase(codes[j].label(), codes[k].label()) ? 1 : 0;
       if (same > 1) suffixes[k - i] = " " + std::to_string(same);
       const size_t w = DescriptionWidth(codes[k], limits);
       width = std::min(width, w);
-      widest = std::max(widest, codes[k].label.size() + 3 + suffixes[k - i].size());
+      widest = std::max(widest, codes[k].label().size() + 3 + suffixes[k - i].size());
       fits = fits && codes[k].description.size() + suffixes[k - i].size() <= w;
     }
     if (!fits) {
@@ -259,7 +273,7 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
       for (size_t k = i; k < end; ++k) {
         const std::string& suffix = suffixes[k - i];
         const size_t left = DescriptionWidth(codes[k], limits) - name.size() - 3 - suffix.size();
-        Rename(codes[k], name + " (" + CutAtWord(codes[k].label.get(), left) + ")" + suffix);
+        Rename(codes[k], name + " (" + CutAtWord(codes[k].label(), left) + ")" + suffix);
       }
     } else {
       for (size_t k = i; k < end; ++k) {
@@ -274,8 +288,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::string renamed;
   size_t first = 0;
   if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
-    const std::string& was =
-        codes[0].cleaned.empty() ? codes[0].description : codes[0].cleaned.get();
+    const std::string& was = codes[0].cleaned().empty() ? codes[0].description : codes[0].cleaned();
     if (ChangedBeyondCase(was, kMasterHeading)) {
       renamed += RenameComment(kMasterHeading, was);
     }
@@ -294,7 +307,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     std::set<std::string_view> named;
     for (size_t i = first; i < codes.size(); ++i) {
       const std::string& written = codes[i].description;
-      const std::string& was = codes[i].cleaned.empty() ? written : codes[i].cleaned.get();
+      const std::string& was = codes[i].cleaned().empty() ? written : codes[i].cleaned();
       if (ChangedBeyondCase(was, written) && named.insert(was).second) {
         renamed += RenameComment(written, was);
       }
@@ -312,7 +325,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   std::vector<std::string> fitted = FitDescriptions(full, widths);
   std::set<std::string_view> named;  // of full, which outlives it
   for (size_t i = 0; i < fitted.size(); ++i) {
-    const std::string& cleaned = codes[first + i].cleaned.get();
+    const std::string& cleaned = codes[first + i].cleaned();
     const std::string& was = cleaned.empty() ? full[i] : cleaned;
     if (ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
       renamed += RenameComment(fitted[i], was);
@@ -523,8 +536,9 @@ void Keep(std::string description, CodeLines lines, bool off, bool picked, size_
     label = std::move(spelled_label);
   }
   if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
-  read.kept.push_back({std::move(description), std::move(lines.lines), off, picked, entry,
-                       std::move(cleaned), std::move(lines.restores_lost), std::move(label)});
+  read.kept.push_back(
+      {std::move(description), std::move(lines.lines), off, picked, static_cast<uint32_t>(entry),
+       CodeRare{std::move(cleaned), std::move(lines.restores_lost), std::move(label)}});
 }
 
 // The codes of the options of `entry`, a code whose value the user picks,
@@ -670,7 +684,7 @@ Fitted FitToLimit(const std::vector<Code>& kept, const std::vector<std::vector<C
 std::string RewrittenCodes(const std::vector<Code>& kept, const std::vector<bool>& out) {
   std::string text;
   for (size_t i = 0; i < kept.size(); ++i) {
-    const std::vector<uint8_t>& types = kept[i].restores_lost.get();
+    const std::vector<uint8_t>& types = kept[i].restores_lost();
     if (out[i] || types.empty()) continue;
     std::string line = "\"" + kept[i].description + "\" Rewritten From Type";
     if (types.size() > 1) line += 's';
