@@ -66,6 +66,10 @@ uint32_t HexNumber(std::string_view digits) {
   return n;
 }
 
+uint8_t TypeByte(const std::string& line) {
+  return static_cast<uint8_t>(HexValue(line[0]) << 4 | HexValue(line[1]));
+}
+
 // The written line of type `type` at the 24 address bits `address` with
 // the 16-bit `value`.
 std::string LineOf(uint8_t type, uint32_t address, uint32_t value) {
@@ -78,6 +82,8 @@ std::string LineOf(uint8_t type, uint32_t address, uint32_t value) {
 // `lines` as the cartridge's lines that do the same (CodeType::long_form),
 // its type after `restores_lost` when that is lost. False, with nothing
 // written, for a piece that is no such line or one the cartridge cannot do.
+// A line that becomes two cannot follow a line that governs the next: the
+// condition, slide or copy would take the first of the two alone.
 bool ReadLongLine(std::string_view piece, std::vector<std::string>& lines,
                   std::vector<uint8_t>& restores_lost) {
   const size_t i = ValueStart(piece);
@@ -85,6 +91,7 @@ bool ReadLongLine(std::string_view piece, std::vector<std::string>& lines,
     return false;
   }
   const uint8_t type = static_cast<uint8_t>(HexNumber(piece.substr(0, 2)));
+  const bool governed = !lines.empty() && FindCodeType(TypeByte(lines.back())).governs;
   const uint32_t address = HexNumber(piece.substr(2, kAddressDigits - 2));
   const uint32_t value = HexNumber(piece.substr(i, kLongValueDigits));
   const uint32_t high = value >> 16u;
@@ -97,17 +104,17 @@ bool ReadLongLine(std::string_view piece, std::vector<std::string>& lines,
       lines.push_back(LineOf(type, address, low));
       break;
     case LongForm::kTwoWrites:
-      if (address % 4 != 0) return false;
+      if (address % 4 != 0 || governed) return false;
       lines.push_back(LineOf(0x80, address, low));
       lines.push_back(LineOf(0x80, address + 2, high));
       break;
     case LongForm::kCompare16:
-      if (address % 2 != 0) return false;
+      if (address % 2 != 0 || governed) return false;
       lines.push_back(LineOf(0xD0, address, high));
       lines.push_back(LineOf(0x80, address, low));
       break;
     case LongForm::kCompare8:
-      if (high != 0) return false;
+      if (high != 0 || governed) return false;
       lines.push_back(LineOf(0xE0, address, low >> 8u));
       lines.push_back(LineOf(0x30, address, low & 0xFFu));
       break;
@@ -131,10 +138,6 @@ std::string Joined(const std::string_view* pieces, size_t size, size_t first, si
 }
 
 std::string TypeOf(const std::string& line) { return line.substr(0, 2); }
-
-uint8_t TypeByte(const std::string& line) {
-  return static_cast<uint8_t>(HexValue(line[0]) << 4 | HexValue(line[1]));
-}
 
 // An encrypted piece "$" and 12 digits as the cartridge's line; false with
 // `why` set, naming the piece as `named`, when it is none the cartridge

@@ -31,7 +31,8 @@ struct CodeLines {
 // by one of the other device's schemes (its types 80 and 30 kept, 70 written
 // as D0), or one piece of 8 digits and 8 of an emulator's type that the
 // cartridge's lines do (CodeType::long_form: "90012344 12345678" as
-// "80012344 5678" and "80012346 1234"). Every line must be of a type the
+// "80012344 5678" and "80012346 1234"; a line that becomes two only where
+// the line before it governs no next line). Every line must be of a type the
 // cartridge runs. On the first
 // piece or line that is none of these, lines is empty and why says what it
 // is. An empty code gives no lines and no why.

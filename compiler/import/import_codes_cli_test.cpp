@@ -172,6 +172,34 @@ TEST(ImportCodes, TheEmulatorsLongLinesRewrittenAsCartridgeLines) {
   });
 }
 
+// A long line that becomes two cartridge lines under a line that governs
+// the next: the condition (or slide) would take the first of the two alone
+// and the second would run whatever it says, so the code stays out, named.
+// A long line that becomes one keeps its condition.
+TEST(ImportCodes, ALongLineThatBecomesTwoStaysOutUnderACondition) {
+  ExpectImports({
+      {"D0, E0, D4 and 50 before 90, A7, A6 and A8",
+       "[Guarded Money]\nD0012300 0001\n90012304 0001869F\n"
+       "[Guarded Health]\nE0012310 0002\nA7012314 03E70001\n"
+       "[On Select]\nD4000000 0100\nA6012318 00020001\n"
+       "[Slid]\n50000502 0001\nA801231D 00000105\n"
+       "[Guarded Short]\nD0012300 0001\n80012320 00000063\n"
+       "[Own Lines]\n90012324 00010002\nA7012328 00030004\n",
+       Counts(6, 2, 4),
+       Crlf({"# Imported From game.cht", "# 4 Codes Left Out, Named Below",
+             "# Left Out \"Guarded Money\": Not 8+4 Hex Digits (90012304 0001869F)",
+             "# Left Out \"Guarded Health\": Not 8+4 Hex Digits (A7012314 03E70001)",
+             "# Left Out \"On Select\": Not 8+4 Hex Digits (A6012318 00020001)",
+             "# Left Out \"Slid\": Not 8+4 Hex Digits (A801231D 00000105)",
+             "# \"Own Lines\" Rewritten From Type A7: Its Restore When Turned Off Is Lost",
+             "\"game\"", "\"Guarded Short\" .off", "D0012300 0001", "80012320 0063",
+             "\"Own Lines\" .off", "80012324 0002", "80012326 0001", "D0012328 0003",
+             "80012328 0004", ".end", ""}),
+       {},
+       {2}},
+  });
+}
+
 TEST(ImportCodes, ValuesTheUserPicks) {
   ExpectImports({
       {"one code per option, the others named, other keys and comments passed over",
