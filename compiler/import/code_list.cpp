@@ -982,99 +982,111 @@ uint64_t CodeBytes(PartsView parts, const RomTypeInfo& rom) {
   return size[1] > size[0] ? size[1] - size[0] : 0;
 }
 
-}  // namespace
+// What the fit of a list of many games reads: the ROM type, what it holds,
+// and the bytes of a list around its games.
+struct ListFit {
+  const RomTypeInfo& rom;
+  Limits limits;
+  uint64_t around;
 
-GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
-  const RomTypeInfo& rom = *FindRomType(RomType);
-  const Limits limits = LimitsOf(rom);
-  const uint64_t most_lines = limits.bytes / rom.code_line_size;
-  const uint64_t around = MostBeyondText(rom);
-  std::vector<ReadGame> read;
-  read.reserve(games.size());
-  uint64_t picked_lines = 0;
-  for (const ListGame& game : games) {
-    read.push_back(ReadListGame(game, limits, most_lines, rom, picked_lines));
-  }
   // A game's own bytes: what a list of it alone takes beyond the bytes
   // around the games.
-  auto own_bytes = [&](const Measured& m) { return m.size > around ? m.size - around : 0; };
-  auto measure = [&](ReadGame& g, bool exact) {
-    return Measure(g.read.kept, g.parts, g.out, g.from->name, limits, rom, exact,
-                   RegionSuffix(*g.from));
-  };
-  // At first each game by the most its text may take, then, when that may
-  // pass the limit, by the compile.
-  uint64_t total = around;
+  uint64_t OwnBytes(const Measured& m) const { return m.size > around ? m.size - around : 0; }
+  Measured Measure(ReadGame& g, bool exact) const {
+    return ::Measure(g.read.kept, g.parts, g.out, g.from->name, limits, rom, exact,
+                     RegionSuffix(*g.from));
+  }
+};
+
+// Measures each game, at first by the most its text may take, then, when
+// that may pass the limit, by the compile. Returns the list's size.
+uint64_t MeasureGames(std::vector<ReadGame>& read, const ListFit& fit) {
+  uint64_t total = fit.around;
   for (ReadGame& g : read) {
-    g.list = measure(g, /*exact=*/false);
-    g.bytes = own_bytes(g.list);
+    g.list = fit.Measure(g, /*exact=*/false);
+    g.bytes = fit.OwnBytes(g.list);
     total += g.bytes;
   }
-  if (total > limits.bytes) {
-    total = around;
-    for (ReadGame& g : read) {
-      if (!g.list.compiled && !g.read.kept.empty()) g.list = measure(g, /*exact=*/true);
-      g.bytes = g.whole = own_bytes(g.list);
-      total += g.bytes;
+  if (total <= fit.limits.bytes) return total;
+  total = fit.around;
+  for (ReadGame& g : read) {
+    if (!g.list.compiled && !g.read.kept.empty()) g.list = fit.Measure(g, /*exact=*/true);
+    g.bytes = g.whole = fit.OwnBytes(g.list);
+    total += g.bytes;
+  }
+  return total;
+}
+
+// Each game measured without its options' codes.
+std::vector<Measured> MeasureBare(std::vector<ReadGame>& read, const ListFit& fit) {
+  std::vector<Measured> bare(read.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    ReadGame& g = read[i];
+    if (g.picked == 0) {
+      bare[i].size = g.list.size;
+    } else {
+      const std::vector<bool> saved = g.out;
+      g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
+      bare[i] = fit.Measure(g, /*exact=*/true);
+      g.out = saved;
     }
   }
-  if (total > limits.bytes) {
-    // Each game without its options' codes; whole games leave from the end
-    // until the others fit so, then the options' codes of those kept leave
-    // from the end of the list until it fits.
-    std::vector<Measured> bare(read.size());
-    uint64_t bare_total = around;
-    for (size_t i = 0; i < read.size(); ++i) {
-      ReadGame& g = read[i];
-      if (g.picked == 0) {
-        bare[i].size = g.list.size;
-      } else {
-        const std::vector<bool> saved = g.out;
-        g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
-        bare[i] = measure(g, /*exact=*/true);
-        g.out = saved;
-      }
-      bare_total += own_bytes(bare[i]);
-    }
-    size_t keep = read.size();
-    while (keep > 1 && bare_total > limits.bytes) {
-      --keep;
-      bare_total -= own_bytes(bare[keep]);
-      read[keep].dropped = true;
-      total -= read[keep].bytes;
-    }
-    for (size_t i = keep; i-- > 0 && total > limits.bytes;) {
-      ReadGame& g = read[i];
-      if (g.picked == 0) continue;
-      const uint64_t others = total - g.bytes - around;
-      if (around + others + own_bytes(bare[i]) > limits.bytes) {
-        g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
-        g.list = std::move(bare[i]);
-      } else {
-        Fitted fitted =
-            FitOver(g.read.kept, g.parts, g.order, g.picked, g.from->name, limits.bytes - others,
-                    limits, rom, std::move(g.list), RegionSuffix(*g.from));
-        g.out = LeftOut(g.read.kept.size(), g.order, fitted.leaving);
-        g.list = std::move(fitted.list);
-      }
-      total = total - g.bytes + own_bytes(g.list);
-      g.bytes = own_bytes(g.list);
-    }
-    if (total > limits.bytes) {
-      // The first game alone is too large: it loses its last codes.
-      ReadGame& g = read[0];
-      std::vector<bool> none(g.read.kept.size(), false);
-      std::swap(g.out, none);
-      Measured whole = measure(g, /*exact=*/true);
-      Fitted fitted = FitOver(g.read.kept, g.parts, g.order, g.order.size(), g.from->name,
-                              limits.bytes, limits, rom, std::move(whole), RegionSuffix(*g.from));
+  return bare;
+}
+
+// The first game alone is too large: it loses its last codes.
+void ShortenFirstGame(ReadGame& g, const ListFit& fit) {
+  std::vector<bool> none(g.read.kept.size(), false);
+  std::swap(g.out, none);
+  Measured whole = fit.Measure(g, /*exact=*/true);
+  Fitted fitted =
+      FitOver(g.read.kept, g.parts, g.order, g.order.size(), g.from->name, fit.limits.bytes,
+              fit.limits, fit.rom, std::move(whole), RegionSuffix(*g.from));
+  g.out = LeftOut(g.read.kept.size(), g.order, fitted.leaving);
+  g.list = std::move(fitted.list);
+  g.bytes = fit.OwnBytes(g.list);
+}
+
+// Leaves out for room, from a list of `total` bytes over the limit: whole
+// games from the end until the others fit without their options' codes,
+// then the options' codes of those kept from the end of the list until it
+// fits; a first game that does not fit alone loses its last codes.
+void FitGames(std::vector<ReadGame>& read, uint64_t total, const ListFit& fit) {
+  std::vector<Measured> bare = MeasureBare(read, fit);
+  uint64_t bare_total = fit.around;
+  for (const Measured& m : bare) bare_total += fit.OwnBytes(m);
+  size_t keep = read.size();
+  while (keep > 1 && bare_total > fit.limits.bytes) {
+    --keep;
+    bare_total -= fit.OwnBytes(bare[keep]);
+    read[keep].dropped = true;
+    total -= read[keep].bytes;
+  }
+  for (size_t i = keep; i-- > 0 && total > fit.limits.bytes;) {
+    ReadGame& g = read[i];
+    if (g.picked == 0) continue;
+    const uint64_t others = total - g.bytes - fit.around;
+    if (fit.around + others + fit.OwnBytes(bare[i]) > fit.limits.bytes) {
+      g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
+      g.list = std::move(bare[i]);
+    } else {
+      Fitted fitted =
+          FitOver(g.read.kept, g.parts, g.order, g.picked, g.from->name, fit.limits.bytes - others,
+                  fit.limits, fit.rom, std::move(g.list), RegionSuffix(*g.from));
       g.out = LeftOut(g.read.kept.size(), g.order, fitted.leaving);
       g.list = std::move(fitted.list);
-      total = around + own_bytes(g.list);
-      g.bytes = own_bytes(g.list);
     }
+    total = total - g.bytes + fit.OwnBytes(g.list);
+    g.bytes = fit.OwnBytes(g.list);
   }
+  if (total > fit.limits.bytes) ShortenFirstGame(read[0], fit);
+}
 
+// Writes the fitted games of `read` as one list: each game left out for
+// room named on top, each code left out in its game's comment.
+GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
+  const Limits& limits = fit.limits;
+  const RomTypeInfo& rom = fit.rom;
   GameList list;
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   std::string dropped;  // the comment lines on the games left out
@@ -1127,4 +1139,22 @@ GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
   in.OpenBytes(list.text.data(), list.text.size());
   list.size = list.games == 0 ? 0 : CompileText(in, /*case_sensitive=*/true, rom).result.size;
   return list;
+}
+
+}  // namespace
+
+GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
+  const RomTypeInfo& rom = *FindRomType(RomType);
+  const Limits limits = LimitsOf(rom);
+  const uint64_t most_lines = limits.bytes / rom.code_line_size;
+  std::vector<ReadGame> read;
+  read.reserve(games.size());
+  uint64_t picked_lines = 0;
+  for (const ListGame& game : games) {
+    read.push_back(ReadListGame(game, limits, most_lines, rom, picked_lines));
+  }
+  const ListFit fit{rom, limits, MostBeyondText(rom)};
+  const uint64_t total = MeasureGames(read, fit);
+  if (total > limits.bytes) FitGames(read, total, fit);
+  return WriteGames(read, fit);
 }
