@@ -149,6 +149,15 @@ class JoiningReader {
   size_t read_ = 0;
 };
 
+// More codes than were read come from the options of values to pick: the
+// count of codes kept says so, " (2 Made From The Options Of 1 Code)", or
+// nothing when none did.
+std::string FromOptions(uint64_t made, uint64_t codes) {
+  if (made == 0) return "";
+  return " (" + std::to_string(made) + " Made From The Options Of " + std::to_string(codes) +
+         (codes == 1 ? " Code)" : " Codes)");
+}
+
 }  // namespace
 
 int Import_Cht_To_Txt(const RunSettings& run) {
@@ -181,14 +190,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
     for (const std::string& line : list.left_out) Print(console, line, "\n");
   }
   if (list.codes_kept == 0) return Refuse(console, source, "Holds No Code That Can Be Kept");
-  // More codes than were read come from the options of values to pick:
-  // the count says so.
-  std::string from_options;
-  if (list.codes_from_options > 0) {
-    from_options = " (" + std::to_string(list.codes_from_options) + " Made From The Options Of " +
-                   std::to_string(list.codes_with_options) +
-                   (list.codes_with_options == 1 ? " Code)" : " Codes)");
-  }
+  const std::string from_options = FromOptions(list.codes_from_options, list.codes_with_options);
   if (check) {
     Print(console, "Codes To Keep: ", list.codes_kept, from_options,
           "\nGames To Write: ", list.games, "\nDone Checking.");
@@ -296,6 +298,32 @@ long ReadInto(const Console& console, const std::string& path, std::vector<Title
   return count;
 }
 
+// The games of the cheat files `files`, in the order of their first file,
+// each file in the game of its title; `codes_read` counts their entries.
+// Different regions of one title are different games: their names then
+// carry the region.
+std::vector<ListGame> GamesOf(const Console& console, const std::vector<std::string>& files,
+                              uint64_t& codes_read) {
+  std::vector<TitledGame> titled;
+  for (const std::string& path : files) {
+    const long count = ReadInto(console, path, titled);
+    if (count >= 0) codes_read += static_cast<uint64_t>(count);
+  }
+  std::vector<ListGame> games;
+  games.reserve(titled.size());
+  for (TitledGame& one : titled) {
+    const bool shared = std::count_if(titled.begin(), titled.end(), [&](const TitledGame& other) {
+                          return other.title.key == one.title.key;
+                        }) > 1;
+    if (shared && !one.title.region.empty()) {
+      one.game.name = BeforeGroups(one.game.name);
+      one.game.region = one.title.region;
+    }
+    games.push_back(std::move(one.game));
+  }
+  return games;
+}
+
 }  // namespace
 
 int ImportCheatFiles(const RunSettings& run) {
@@ -316,27 +344,8 @@ int ImportCheatFiles(const RunSettings& run) {
     Print(console, passed_over, passed_over == 1 ? " Other File" : " Other Files",
           " Of The Folder Passed Over\n");
   }
-  std::vector<TitledGame> titled;
   uint64_t codes_read = 0;
-  for (const std::string& path : files) {
-    const long count = ReadInto(console, path, titled);
-    if (count >= 0) codes_read += static_cast<uint64_t>(count);
-  }
-  // Different regions of one title are different games: their names then
-  // carry the region.
-  std::vector<ListGame> games;
-  games.reserve(titled.size());
-  for (TitledGame& one : titled) {
-    const bool shared = std::count_if(titled.begin(), titled.end(), [&](const TitledGame& other) {
-                          return other.title.key == one.title.key;
-                        }) > 1;
-    if (shared && !one.title.region.empty()) {
-      one.game.name = BeforeGroups(one.game.name);
-      one.game.region = one.title.region;
-    }
-    games.push_back(std::move(one.game));
-  }
-  const GameList list = WriteGameList(games, run.rom_type);
+  const GameList list = WriteGameList(GamesOf(console, files, codes_read), run.rom_type);
   for (const FileWithoutCodes& file : list.without_codes) {
     for (const std::string& line : file.left_out) Print(console, line, "\n");
     Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");
@@ -350,12 +359,7 @@ int ImportCheatFiles(const RunSettings& run) {
     Print(console, "Error: No File Gave A Code That Can Be Kept!!\n");
     return 1;
   }
-  std::string from_options;
-  if (list.codes_from_options > 0) {
-    from_options = " (" + std::to_string(list.codes_from_options) + " Made From The Options Of " +
-                   std::to_string(list.codes_with_options) +
-                   (list.codes_with_options == 1 ? " Code)" : " Codes)");
-  }
+  const std::string from_options = FromOptions(list.codes_from_options, list.codes_with_options);
   const RomTypeInfo& rom = *FindRomType(run.rom_type);
   const std::string room =
       std::to_string(list.size) + " Of " + std::to_string(rom.limit) + " Bytes Used\n";
