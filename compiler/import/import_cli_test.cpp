@@ -445,6 +445,40 @@ TEST(Import, RefusesASourceWithoutEndOrTooLargeUnderAMemoryLimit) {
   }
 }
 
+TEST(Import, AFileOfManyCodesTakesAtMostEightTimesItsSizeInMemory) {
+  // 6 MB of small sections, each a code, the most codes for a file's size:
+  // under a limit of what the program takes empty (16 MB, to spare) and 8
+  // times the file's size, both ROM types import it whole.
+  SKIP_UNDER_WINE("a memory limit");
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer's shadow memory alone takes more address space";
+#endif
+  constexpr size_t kSize = 6 << 20;
+  std::string file;
+  file.reserve(kSize + 64);
+  int codes = 0;
+  for (; file.size() < kSize; ++codes) {
+    char line[16];
+    std::snprintf(line, sizeof line, "8001%04X %04X", 2 * (codes % 0x8000), codes & 0xFFFF);
+    file += "[Code " + std::to_string(codes) + "]\n" + line + "\n";
+  }
+  for (int RomType : {2, 1}) {
+    SCOPED_TRACE(RomType);
+    TempDir dir;
+    ASSERT_TRUE(dir.Write("many.cht", file));
+    RunOptions options;
+    options.folder = dir.path();
+    options.limits = {{RLIMIT_AS, rlim_t{16 << 20} + 8 * rlim_t{file.size()}}};
+    RunResult run = RunProgram(TALLIX2_BIN, {"many.cht", "many.txt", std::to_string(RomType)},
+                               options);
+    EXPECT_EQ(0, run.status) << run.out << run.err;
+    EXPECT_NE(std::string::npos,
+              run.out.find("Total Codes Read: " + std::to_string(codes) + "\n"))
+        << run.out;
+    EXPECT_TRUE(dir.Exists("many.txt"));
+  }
+}
+
 TEST(Import, ChecksTheFileAndWritesNothing) {
   const struct {
     const char* name;
