@@ -1,5 +1,6 @@
 #include "codelist/byte_input.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +49,12 @@ bool ByteInput::Open(const char* name) {
   length_ = pos_ = 0;
   failed_ = false;
   return fd_ >= 0;
+}
+
+uint64_t ByteInput::SizeHint() const {
+  struct stat info;
+  if (fd_ < 0 || fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
+  return static_cast<uint64_t>(info.st_size);
 }
 
 void ByteInput::OpenBytes(const uint8_t* bytes, size_t size) {

@@ -32,6 +32,9 @@ class ByteInput {
   bool Open(const char* name);
   // Reads the `size` bytes at `bytes` instead, which must outlive the reads.
   void OpenBytes(const uint8_t* bytes, size_t size);
+  // The size of the file opened when it is a regular file, else 0: room to
+  // set aside for its bytes, which may still change as they are read.
+  uint64_t SizeHint() const;
 
   // The next byte (0 to 255), or kEnd at the end of the input or after a
   // read error (Failed() then tells which).

@@ -1,26 +1,43 @@
 #include "compiler/export/cheat_file_writer.h"
 
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// Puts `text` at `at` and returns the place after it.
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+}  // namespace
+
 std::string WriteCheatFile(const std::vector<ExportCode>& codes) {
-  size_t size = 32;
-  for (const ExportCode& code : codes) size += code.description.size() + code.code.size() + 80;
-  std::string text;
-  text.reserve(size);
-  text += "cheats = ";
-  text += std::to_string(codes.size());
-  text += '\n';
+  constexpr size_t kNumber = 20;  // the most digits of a count
+  size_t size = sizeof "cheats = \n" + kNumber;
+  for (const ExportCode& code : codes) size += code.description.size() + code.code.size() + 100;
+  std::string text(size, '\0');
+  char* at = Put(&text[0], "cheats = ");
+  at = std::to_chars(at, at + kNumber, codes.size()).ptr;
+  *at++ = '\n';
   for (size_t k = 0; k < codes.size(); ++k) {
-    const std::string key = "cheat" + std::to_string(k);
-    text += '\n';
-    text += key;
-    text += "_desc = \"";
-    text += codes[k].description;
-    text += "\"\n";
-    text += key;
-    text += "_code = \"";
-    text += codes[k].code;
-    text += "\"\n";
-    text += key;
-    text += codes[k].enabled ? "_enable = true\n" : "_enable = false\n";
+    char key[kNumber];
+    const std::string_view number(
+        key, static_cast<size_t>(std::to_chars(key, key + kNumber, k).ptr - key));
+    at = Put(at, "\ncheat");
+    at = Put(at, number);
+    at = Put(at, "_desc = \"");
+    at = Put(at, codes[k].description);
+    at = Put(at, "\"\ncheat");
+    at = Put(at, number);
+    at = Put(at, "_code = \"");
+    at = Put(at, codes[k].code);
+    at = Put(at, "\"\ncheat");
+    at = Put(at, number);
+    at = Put(at, codes[k].enabled ? "_enable = true\n" : "_enable = false\n");
   }
+  text.resize(static_cast<size_t>(at - text.data()));
   return text;
 }

@@ -121,11 +121,18 @@ CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
     if (description != code.description) {
       fitted.notes.push_back(named() + ": Double Quotes Written As '");
     }
-    std::vector<CodeLine> lines;
-    lines.reserve(code.lines.size());
-    for (const CodeLine& line : code.lines) {
-      if (TypeOf(line) != kEmptyLineType) lines.push_back(line);
+    // The code's lines without those of type 00, copied only when it has some.
+    std::vector<CodeLine> without_empty;
+    const bool has_empty = std::any_of(code.lines.begin(), code.lines.end(), [](const CodeLine& l) {
+      return TypeOf(l) == kEmptyLineType;
+    });
+    if (has_empty) {
+      without_empty.reserve(code.lines.size());
+      for (const CodeLine& line : code.lines) {
+        if (TypeOf(line) != kEmptyLineType) without_empty.push_back(line);
+      }
     }
+    const std::vector<CodeLine>& lines = has_empty ? without_empty : code.lines;
     if (lines.empty()) {
       fitted.notes.push_back(named() + " Has Only Lines Of Type 00: Not Exported");
       continue;
@@ -135,6 +142,11 @@ CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
                              " Of Type 00 Left Out");
     }
     warnings.Count(lines, game.name);
+    if (lines.size() <= kMaxCoreLines) {  // one part, as CorePartSizes gives it
+      fitted.entries.push_back(
+          {std::move(description), CodeText(lines.data(), lines.size()), code.enabled});
+      continue;
+    }
     const std::vector<size_t> sizes = CorePartSizes(lines);
     if (sizes.size() == 1) {
       fitted.entries.push_back(

@@ -76,7 +76,8 @@ int LoadGames(const RunSettings& run, bool from_text, const RomTypeInfo& rom, Ex
   ByteInput in;
   if (!in.Open(source)) return FileError(console, "Cannot Read", source);
   if (!from_text) return ReadGames(console, in, source, rom, run.check_only, files);
-  // The text is read a buffer at a time.
+  // The text is read a buffer at a time, into room for all of it.
+  text.reserve(in.SizeHint());
   for (int c; (c = in.Get()) >= 0;) {
     text += static_cast<char>(c);
     text.append(reinterpret_cast<const char*>(in.Next()), in.Buffered());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "codelist/characters.h"
 #include "codelist/text_form.h"
@@ -14,7 +15,7 @@ const char kUnfit[] = "/\\:*?\"<>|";
 std::string Fit(const std::string& name) {
   std::string fit;
   for (char c : name) {
-    const bool unfit = IsControl(c) || std::string(kUnfit).find(c) != std::string::npos;
+    const bool unfit = IsControl(c) || std::string_view(kUnfit).find(c) != std::string_view::npos;
     fit += unfit ? '_' : c;
   }
   return fit.empty() ? "_" : fit;

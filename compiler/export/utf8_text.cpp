@@ -3,6 +3,10 @@
 #include "codelist/characters.h"
 
 std::string ToUtf8(const std::string& bytes, char control) {
+  // Most names and descriptions are printable ASCII, kept as they are.
+  bool plain = true;
+  for (char ch : bytes) plain &= !IsControl(ch) && static_cast<unsigned char>(ch) < 0x80;
+  if (plain) return bytes;
   const bool utf8 = IsUtf8(bytes);
   std::string text;
   text.reserve(bytes.size());
