@@ -135,9 +135,34 @@ std::string UnlikeMasterCode(std::string name) {
   return name;
 }
 
+// Whether a code line ("D0012345 0001") governs the line after it: a
+// condition, a slide or a copy.
+bool GovernsNext(const std::string& line) {
+  return FindCodeType(static_cast<uint8_t>(HexValue(line[0]) << 4 | HexValue(line[1]))).governs;
+}
+
+// The number of lines of each part of a code longer than one part holds
+// (`per_part` lines), in order: no part ends in a line that governs the
+// next, which would leave the line it governs to run alone at the start of
+// the next part, unless a run of nothing but such lines leaves no other cut.
+std::vector<size_t> PartSizes(const std::vector<std::string>& lines, size_t per_part) {
+  std::vector<size_t> sizes;
+  size_t start = 0;
+  while (lines.size() - start > per_part) {
+    size_t end = start + per_part;
+    while (end > start && GovernsNext(lines[end - 1])) --end;
+    if (end == start) end = start + per_part;
+    sizes.push_back(end - start);
+    start = end;
+  }
+  sizes.push_back(lines.size() - start);
+  return sizes;
+}
+
 size_t PartsOf(const Code& code, const Limits& limits) {
   size_t per_part = code.off ? limits.off_lines : limits.on_lines;
-  return (code.lines.size() + per_part - 1) / per_part;
+  if (code.lines.size() <= per_part) return code.lines.empty() ? 0 : 1;
+  return PartSizes(code.lines, per_part).size();
 }
 
 // The characters that a code's description may take: all of a line's,
@@ -148,7 +173,7 @@ size_t DescriptionWidth(const Code& code, const Limits& limits) {
 }
 
 // The parts of a code, each with its written description and at most as
-// many lines as the ROM type lets it hold. The lines are moved into the
+// many lines as the ROM type lets it hold (PartSizes). The lines are moved into the
 // parts: `code` keeps its description and loses its lines. A code that is
 // one part under its own description is that part itself: no copy is made,
 // and the split is empty (see PartsOfCode).
@@ -164,12 +189,12 @@ std::vector<Code> SplitCode(Code& code, const Limits& limits) {
     code.lines.clear();
     return split;
   }
+  const std::vector<size_t> sizes = PartSizes(code.lines, per_part);
+  auto first = std::make_move_iterator(code.lines.begin());
   for (size_t k = 0; k < parts; ++k) {
-    auto first =
-        std::make_move_iterator(code.lines.begin() + static_cast<std::ptrdiff_t>(k * per_part));
-    auto last = k + 1 == parts ? std::make_move_iterator(code.lines.end())
-                               : first + static_cast<std::ptrdiff_t>(per_part);
+    auto last = first + static_cast<std::ptrdiff_t>(sizes[k]);
     split.push_back({base + PartSuffix(k + 1, parts), {first, last}, code.off});
+    first = last;
   }
   code.lines.clear();
   return split;

@@ -200,6 +200,32 @@ TEST(ImportCodes, ALongLineThatBecomesTwoStaysOutUnderACondition) {
   });
 }
 
+// A code longer than the ROM type holds is split into parts, never after
+// a line that governs the next: its condition would stay behind at the end
+// of one part, and the line it governs run alone at the start of the next.
+TEST(ImportCodes, ACodeSplitIntoPartsKeepsAConditionWithItsLine) {
+  std::vector<std::string> lines;
+  char line[32];
+  for (int i = 0; i < 125; ++i) {
+    std::snprintf(line, sizeof line, "8001%04X 0001", 2 * i);
+    lines.push_back(line);
+  }
+  // The first part of 127 lines would end in the two conditions.
+  for (const char* guarded : {"D0012300 0001", "E0012302 0002", "80012304 0003", "80012306 0004"}) {
+    lines.push_back(guarded);
+  }
+  std::string file = "[*Guarded]\n";
+  for (const std::string& l : lines) file += l + "\n";
+  std::vector<std::string> text = {"# Imported From game.cht", "# Nothing Left Out", "\"game\"",
+                                   "\"Guarded 1/2\""};
+  text.insert(text.end(), lines.begin(), lines.begin() + 125);
+  text.push_back("\"Guarded 2/2\"");
+  text.insert(text.end(), lines.begin() + 125, lines.end());
+  text.insert(text.end(), {".end", ""});
+  ExpectImports(
+      {{"ROM type 2, an on code of 129 lines", file, Counts(1, 1, 0), Crlf(text), {}, {2}}});
+}
+
 TEST(ImportCodes, ValuesTheUserPicks) {
   ExpectImports({
       {"one code per option, the others named, other keys and comments passed over",
@@ -236,15 +262,27 @@ TEST(ImportCodes, ValuesTheUserPicks) {
        "Option = Fast:1\r\n",
        // The counts say where the codes beyond those read came from.
        Counts(6, 5, 5, " (4 Made From The Options Of 2 Codes)"),
-       Crlf({"# Imported From game.cht", "# Disc SLUS-00000", "# 5 Codes Left Out, Named Below",
+       Crlf({"# Imported From game.cht",
+             "# Disc SLUS-00000",
+             "# 5 Codes Left Out, Named Below",
              "# Left Out \"Gold (Too Big)\": Option Value Wider Than 2 Digits (Too Big:256)",
              "# Left Out \"Gold (NoValue)\": Option Without A Value (NoValue)",
              "# Left Out \"Range\": Value Picked From A Range (OptionRange = 0:9999)",
              "# Left Out \"No Options\": Not 8+4 Hex Digits (80010006 00?\?)",
-             "# Left Out \"Speed\": Not 8+4 Hex Digits (90078CEA 2403?\?\?\?)", "\"Some Game\"",
-             "\"Gold (Ten)\" .off", "80010000 000A", "\"Gold (Hex)\" .off", "80010000 001F",
-             "\"Gold (Max)\" .off", "80010000 00FF", "\"Lives (Three)\"", "80010004 0303",
-             "\"Plain\" .off", "80010008 0001", ".end", ""})},
+             "# Left Out \"Speed\": Not 8+4 Hex Digits (90078CEA 2403?\?\?\?)",
+             "\"Some Game\"",
+             "\"Gold (Ten)\" .off",
+             "80010000 000A",
+             "\"Gold (Hex)\" .off",
+             "80010000 001F",
+             "\"Gold (Max)\" .off",
+             "80010000 00FF",
+             "\"Lives (Three)\"",
+             "80010004 0303",
+             "\"Plain\" .off",
+             "80010008 0001",
+             ".end",
+             ""})},
   });
 }
 
