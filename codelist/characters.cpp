@@ -1,5 +1,7 @@
 #include "codelist/characters.h"
 
+#include <cstring>
+
 std::string UpperCase(std::string text) {
   for (char& c : text) c = Upper(c);
   return text;
@@ -38,8 +40,31 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 
 size_t FindNoCase(std::string_view text, std::string_view word, size_t from) {
   if (word.empty()) return from <= text.size() ? from : std::string_view::npos;
-  const char first = Lower(word[0]);  // the whole word compared only where it may start
-  for (size_t at = from; at <= text.size() && text.size() - at >= word.size(); ++at) {
+  if (from > text.size() || text.size() - from < word.size()) return std::string_view::npos;
+  const size_t last = text.size() - word.size();  // the last place the word may start at
+  const char first = Lower(word[0]);              // the whole word compared only where it may start
+  size_t at = from;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  if (IsLower(first)) {
+    // Eight bytes at a time: a byte with 0x20 set is the letter in either
+    // case exactly when it is the small letter. Each place found is
+    // compared whole, so that a byte marked wrongly (above one that is the
+    // letter) costs a comparison only.
+    constexpr uint64_t kEachByte = 0x0101010101010101u;
+    const uint64_t letter = kEachByte * static_cast<uint8_t>(first);
+    for (; at <= last && text.size() - at >= 8; at += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, text.data() + at, 8);
+      const uint64_t v = (eight | (0x20 * kEachByte)) ^ letter;
+      for (uint64_t zero = (v - kEachByte) & ~v & (0x80 * kEachByte); zero != 0; zero &= zero - 1) {
+        const size_t place = at + static_cast<size_t>(__builtin_ctzll(zero)) / 8;
+        if (place > last) return std::string_view::npos;
+        if (StartsWithNoCase(text.substr(place), word)) return place;
+      }
+    }
+  }
+#endif
+  for (; at <= last; ++at) {
     if (Lower(text[at]) == first && StartsWithNoCase(text.substr(at), word)) return at;
   }
   return std::string_view::npos;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +58,33 @@ TEST(Characters, ComparisonsWithoutRegardToCase) {
   EXPECT_EQ(std::string_view::npos, FindNoCase("the MASTER code", "master", 5));
   EXPECT_EQ(3u, FindNoCase("abc", "", 3));
   EXPECT_EQ(std::string_view::npos, FindNoCase("ab", "abc"));
+}
+
+// FindNoCase looks at eight bytes at a time for the word's first letter:
+// it finds what a look at every place finds, over texts of the letter in
+// both cases, bytes 0x20 apart from it that are no letters, and words cut
+// at every length.
+TEST(Characters, FindNoCaseFindsWhatEveryPlaceLookedAtFinds) {
+  const char kBytes[] = {'m', 'M', 'a', 'S', ' ', '\xCD', '\xED', 'e', '-', '\r'};
+  const char* const kWords[] = {"m", "Ma", "mas", "master", "MASTER CODE", "-e", "\xEDm", "SS"};
+  uint32_t seed = 99;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    for (int length = n % 29; length > 0; --length) {
+      seed = seed * 1103515245u + 12345u;
+      text += kBytes[(seed >> 16) % sizeof kBytes];
+    }
+    const std::string_view word = kWords[n % 8];
+    const size_t from = static_cast<size_t>(n / 8) % 5;
+    size_t want = std::string_view::npos;
+    for (size_t at = from; at + word.size() <= text.size(); ++at) {
+      if (EqualsNoCase(std::string_view(text).substr(at, word.size()), word)) {
+        want = at;
+        break;
+      }
+    }
+    ASSERT_EQ(want, FindNoCase(text, word, from)) << text << " / " << word << " from " << from;
+  }
 }
 
 TEST(Characters, Utf8SequenceDecodesOnlyWellFormedSequences) {

@@ -36,14 +36,31 @@ const char* Word_199(uint8_t c) {
   return nullptr;
 }
 
-bool Is_Master_Heading_199(std::string_view line, bool case_sensitive) {
-  if (case_sensitive) return line.find(kMasterHeading) != std::string_view::npos;
-  // Title case changes only the letters' case, and a token takes the place
-  // of a word without joining what stands around it: the line holds the
-  // heading after them only if it holds it in some letter case.
-  if (FindNoCase(line, kMasterHeading) == std::string_view::npos) return false;
+namespace {
+
+// Whether `line` holds the heading once compressed.
+bool HoldsHeadingCompressed(std::string_view line) {
   std::string copy(line);
   copy.resize(CompressRoom(copy.size()));
   copy.resize(Compress_String_199(copy.data(), line.size()));
   return copy.find(kMasterHeading) != std::string::npos;
+}
+
+}  // namespace
+
+bool Is_Master_Heading_199(std::string_view line, bool case_sensitive) {
+  if (case_sensitive) return line.find(kMasterHeading) != std::string_view::npos;
+  // The heading as lists write it, in quotes and nothing else, is
+  // compressed once: a list of many games has one in every few games.
+  constexpr size_t kHeading = sizeof kMasterHeading - 1;
+  if (line.size() == kHeading + 2 && line.front() == '"' && line.back() == '"' &&
+      line.substr(1, kHeading) == kMasterHeading) {
+    static const bool kHolds = HoldsHeadingCompressed(line);
+    return kHolds;
+  }
+  // Title case changes only the letters' case, and a token takes the place
+  // of a word without joining what stands around it: the line holds the
+  // heading after them only if it holds it in some letter case.
+  if (FindNoCase(line, kMasterHeading) == std::string_view::npos) return false;
+  return HoldsHeadingCompressed(line);
 }
