@@ -122,24 +122,36 @@ CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
       fitted.notes.push_back(named() + ": Double Quotes Written As '");
     }
     // The code's lines without those of type 00, copied only when it has some.
+    // The lines right before one that govern the next govern nothing but
+    // it: they go with it, or they would take the line after it.
     std::vector<CodeLine> without_empty;
+    size_t empty_lines = 0;
     const bool has_empty = std::any_of(code.lines.begin(), code.lines.end(), [](const CodeLine& l) {
       return TypeOf(l) == kEmptyLineType;
     });
     if (has_empty) {
       without_empty.reserve(code.lines.size());
       for (const CodeLine& line : code.lines) {
-        if (TypeOf(line) != kEmptyLineType) without_empty.push_back(line);
+        if (TypeOf(line) != kEmptyLineType) {
+          without_empty.push_back(line);
+          continue;
+        }
+        ++empty_lines;
+        while (!without_empty.empty() && Governs(without_empty.back())) without_empty.pop_back();
       }
     }
     const std::vector<CodeLine>& lines = has_empty ? without_empty : code.lines;
     if (lines.empty()) {
-      fitted.notes.push_back(named() + " Has Only Lines Of Type 00: Not Exported");
+      const bool governed = code.lines.size() > empty_lines;
+      fitted.notes.push_back(named() + " Has Only Lines Of Type 00" +
+                             (governed ? " And Lines That Govern Them" : "") + ": Not Exported");
       continue;
     }
     if (lines.size() < code.lines.size()) {
-      fitted.notes.push_back(named() + ": " + Lines(code.lines.size() - lines.size()) +
-                             " Of Type 00 Left Out");
+      const size_t governing = code.lines.size() - lines.size() - empty_lines;
+      fitted.notes.push_back(
+          named() + ": " + Lines(empty_lines) + " Of Type 00 Left Out" +
+          (governing == 0 ? "" : ", And " + Lines(governing) + " That Governed Only Type 00"));
     }
     warnings.Count(lines, game.name);
     if (lines.size() <= kMaxCoreLines) {  // one part, as CorePartSizes gives it

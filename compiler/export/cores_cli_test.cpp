@@ -293,7 +293,11 @@ TEST(ExportForCores, EmptyLinesAreLeftOutAndNamed) {
        {{"Slide Both Discs",
          {{0x50000A02, 1}, {0x80012345, 0x10}, {0, 0}, {0x50000A02, 1}, {0x80022345, 0x10}}},
         {"Only Empty", {{0, 0}, {0, 0}}, true},
-        {"Fast Car", {{0x80012000, 0x63}, {0, 0}, {0, 0}}, true}}},
+        {"Fast Car", {{0x80012000, 0x63}, {0, 0}, {0, 0}}, true},
+        // The conditions of an empty line go with it: left, they would
+        // govern the write after it, which runs whatever they say.
+        {"Guarded Nothing", {{0xD0012344, 1}, {0xE0012346, 2}, {0, 0}, {0x80012348, 3}}},
+        {"Guards Only Empty", {{0xD0012344, 1}, {0, 0}}}}},
       {"Empty Disc", {{"Nothing", {{0, 0}}}}},
   };
   TempDir dir;
@@ -303,17 +307,22 @@ TEST(ExportForCores, EmptyLinesAreLeftOutAndNamed) {
       "Code \"Slide Both Discs\" In \"Disc Racer\": 1 Line Of Type 00 Left Out\n"
       "Code \"Only Empty\" In \"Disc Racer\" Has Only Lines Of Type 00: Not Exported\n"
       "Code \"Fast Car\" In \"Disc Racer\": 2 Lines Of Type 00 Left Out\n"
+      "Code \"Guarded Nothing\" In \"Disc Racer\": 1 Line Of Type 00 Left Out, And 2 Lines "
+      "That Governed Only Type 00\n"
+      "Code \"Guards Only Empty\" In \"Disc Racer\" Has Only Lines Of Type 00 And Lines That "
+      "Govern Them: Not Exported\n"
       "Code \"Nothing\" In \"Empty Disc\" Has Only Lines Of Type 00: Not Exported\n"
       "Game \"Empty Disc\" Has No Codes: No File Written\n"
-      "Writing out/Disc Racer.cht\nTotal Games Exported: 1\nTotal Codes Exported: 2\n"
+      "Writing out/Disc Racer.cht\nTotal Games Exported: 1\nTotal Codes Exported: 3\n"
       "Done Exporting to Cheat Files.",
       AfterOpening(run));
   EXPECT_EQ(0, run.status);
   EXPECT_EQ(
-      "cheats = 2\n\ncheat0_desc = \"Slide Both Discs\"\n"
+      "cheats = 3\n\ncheat0_desc = \"Slide Both Discs\"\n"
       "cheat0_code = \"50000A02+0001+80012345+0010+50000A02+0001+80022345+0010\"\n"
       "cheat0_enable = true\n\ncheat1_desc = \"Fast Car\"\ncheat1_code = \"80012000+0063\"\n"
-      "cheat1_enable = false\n",
+      "cheat1_enable = false\n\ncheat2_desc = \"Guarded Nothing\"\n"
+      "cheat2_code = \"80012348+0003\"\ncheat2_enable = true\n",
       dir.Read("out/Disc Racer.cht"));
   EXPECT_EQ(kMissing, dir.Read("out/Empty Disc.cht"));
 }
