@@ -41,13 +41,11 @@ std::string KindName(int kind) {
 
 // The code lines "AAAAAAAA+VVVV", joined by "+".
 std::string CodeText(const CodeLine* lines, size_t count) {
-  std::string text;
-  text.reserve(count * 14);
+  constexpr size_t kLine = 13;  // "AAAAAAAA+VVVV"
+  if (count == 0) return "";
+  std::string text(count * (kLine + 1) - 1, '+');
   for (size_t i = 0; i < count; ++i) {
-    char line[13];
-    PutCodeLineDigits(line, lines[i].address, lines[i].value, '+');
-    if (i > 0) text += '+';
-    text.append(line, sizeof line);
+    PutCodeLineDigits(&text[i * (kLine + 1)], lines[i].address, lines[i].value, '+');
   }
   return text;
 }
@@ -107,17 +105,19 @@ std::vector<std::string> CoreWarnings::Lines() const {
 
 CoreGame FitForCores(const ExportGame& game, CoreWarnings& warnings) {
   CoreGame fitted;
-  const std::string in_game = " In " + Quoted(game.name);
+  fitted.entries.reserve(game.codes.size());
+  // The game as a note names it, made only for a note.
+  const auto in_game = [&game] { return " In " + Quoted(game.name); };
   for (const ListCode& code : game.codes) {
     if (code.lines.empty()) {
-      fitted.notes.push_back("Code " + Quoted(code.description) + in_game +
+      fitted.notes.push_back("Code " + Quoted(code.description) + in_game() +
                              " Has No Code Lines: Not Exported");
       continue;
     }
     std::string description = code.description;
     std::replace(description.begin(), description.end(), '"', '\'');
     // The code as a note names it, made only for a note.
-    auto named = [&description, &in_game] { return "Code " + Quoted(description) + in_game; };
+    auto named = [&description, &in_game] { return "Code " + Quoted(description) + in_game(); };
     if (description != code.description) {
       fitted.notes.push_back(named() + ": Double Quotes Written As '");
     }

@@ -181,15 +181,17 @@ TEST(Export, OneGameToOneFileAsksBeforeReplacingIt) {
     RunResult run = RunTallix2(dir, {"list.txt", "Star.CHT", RomType});
     EXPECT_EQ(kBanner + Opening("list.txt", "Star.CHT") +
                   "Code \"Not Done Yet\" In \"Star Courier\" Has No Code Lines: Not Exported\n"
-                  "Writing Star.CHT\n" + Done(1, 3),
+                  "Writing Star.CHT\n" +
+                  Done(1, 3),
               run.out);
     EXPECT_EQ(0, run.status);
     EXPECT_EQ(kStarCourier, dir.Read("Star.CHT"));
 
     dir.Write("Star.CHT", "old");
     run = RunTallix2(dir, {"list.txt", "Star.CHT", RomType}, "n");
-    EXPECT_EQ(std::string(kBanner) + "Second Filename Exists Already, Overwrite? (y/n) \n"
-                                     "'y' Key Not Pressed... ABORTING!!\n",
+    EXPECT_EQ(std::string(kBanner) +
+                  "Second Filename Exists Already, Overwrite? (y/n) \n"
+                  "'y' Key Not Pressed... ABORTING!!\n",
               run.out);
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("old", dir.Read("Star.CHT"));
@@ -219,15 +221,15 @@ TEST(Export, RefusedListsWriteNothing) {
     std::string bytes;
     const char* args;
     const char* RomType;
-    std::string out;  // after the opening lines
+    std::string out;      // after the opening lines
     const char* same_as;  // a compile or conversion to text that prints the same
   } kCases[] = {
       {"several games", "list.txt", kList, "list.txt out.cht", "2",
        "Error: list.txt Holds 3 Games: Export Them To A Folder, One File Each, As In FOLDER/!!\n",
        nullptr},
       {"syntax error", "list.txt", one_code + "\"C\"\r\n\"D\"\r\n8001000 0001\r\n.end\r\n",
-       "list.txt out/", "1",
-       ErrorReport(7, "Doesnt Have Enough Characters In Address & Value", 4), "list.txt x.bin"},
+       "list.txt out/", "1", ErrorReport(7, "Doesnt Have Enough Characters In Address & Value", 4),
+       "list.txt x.bin"},
       {"over the limit", "list.txt", OverTheLimit(), "list.txt out/ /CASE", "1",
        "Error: File Hax Exceeded Max Size!!\n       Delete Some Codes And Try Again!\n"
        "File Generated is 16386.  Should Be Less Than 16384\n",
@@ -284,11 +286,12 @@ TEST(Export, OneQuestionNamesHowManyFilesWouldBeReplaced) {
         dir.Write("out/Harbor_ Quest_.cht", "old");
       }
       RunResult run = RunTallix2(dir, "list.txt out/ 2", c.key);
-      const std::string question = std::string(both ? "2 Files Exist" : "1 File Exists") +
-                                   " Already, Overwrite? (y/n) \n";
+      const std::string question =
+          std::string(both ? "2 Files Exist" : "1 File Exists") + " Already, Overwrite? (y/n) \n";
       EXPECT_EQ(kNotes + question +
                     (c.replaced ? "Writing out/Star Courier.cht\n"
-                                  "Writing out/Harbor_ Quest_.cht\n" + Done(2, 4)
+                                  "Writing out/Harbor_ Quest_.cht\n" +
+                                      Done(2, 4)
                                 : "'y' Key Not Pressed... ABORTING!!\n"),
                 AfterOpening(run));
       EXPECT_EQ(c.replaced ? 0 : 1, run.status);
@@ -313,8 +316,10 @@ TEST(Export, YesReplacesTheFilesWithoutAsking) {
   mkdir(dir.File("out").c_str(), 0755);
   dir.Write("out/Star Courier.cht", "old");
   RunResult run = RunTallix2(dir, "list.txt out/ 2 /Y", "n");
-  EXPECT_EQ(kNotes + std::string("Writing out/Star Courier.cht\n"
-                                 "Writing out/Harbor_ Quest_.cht\n") + Done(2, 4),
+  EXPECT_EQ(kNotes +
+                std::string("Writing out/Star Courier.cht\n"
+                            "Writing out/Harbor_ Quest_.cht\n") +
+                Done(2, 4),
             AfterOpening(run));
   EXPECT_EQ(0, run.status);
   EXPECT_EQ(kStarCourier, dir.Read("out/Star Courier.cht"));
@@ -341,7 +346,8 @@ TEST(Export, GameNamesBecomeFileNamesToldApart) {
       "Writing my cheats/Disc 1_2 _Left_Right_.cht\n"
       "Writing my cheats/_.cht\n"
       "Writing my cheats/Aux_.Pak.cht\n"
-      "Writing my cheats/Quest 3.cht\n" + Done(7, 7),
+      "Writing my cheats/Quest 3.cht\n" +
+          Done(7, 7),
       AfterOpening(run));
   EXPECT_EQ(0, run.status);
   EXPECT_EQ(7u, Files(dir, "my cheats/").size());
@@ -391,15 +397,25 @@ TEST(Export, FilesThatAreTheSourceOrEachOtherAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"a file linked to the text", "list.txt", {{"Star Courier.cht", "../list.txt"}}, nullptr,
+      {"a file linked to the text",
+       "list.txt",
+       {{"Star Courier.cht", "../list.txt"}},
+       nullptr,
        "Source And out/Star Courier.cht Are The Same File...ABORTING!!\n"},
-      {"a file linked to the binary", "list.bin", {{"Harbor_ Quest_.cht", "../list.bin"}},
-       nullptr, "Source And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
-      {"a dangling link to another file", "list.txt",
-       {{"Harbor_ Quest_.cht", "Star Courier.cht"}}, nullptr,
+      {"a file linked to the binary",
+       "list.bin",
+       {{"Harbor_ Quest_.cht", "../list.bin"}},
+       nullptr,
+       "Source And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
+      {"a dangling link to another file",
+       "list.txt",
+       {{"Harbor_ Quest_.cht", "Star Courier.cht"}},
+       nullptr,
        "out/Star Courier.cht And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
-      {"a link to another file that is there", "list.bin",
-       {{"Star Courier.cht", "sub/../Harbor_ Quest_.cht"}}, "Harbor_ Quest_.cht",
+      {"a link to another file that is there",
+       "list.bin",
+       {{"Star Courier.cht", "sub/../Harbor_ Quest_.cht"}},
+       "Harbor_ Quest_.cht",
        "out/Star Courier.cht And out/Harbor_ Quest_.cht Are The Same File...ABORTING!!\n"},
   };
   for (const Case& c : cases) {
@@ -545,17 +561,19 @@ TEST(Export, ImportingTheFilesGivesTheListBack) {
                             Code("A Description Of 30 Chars Ok!!", 2)) +
            Game("Second Game", Code("Jump", 2, true) + Code("Stay On Top, Forever", 4)),
        {"1", "2"}},
-      {"the word tokens", Game("Star Courier", Code("infinite lives", 1) +
-                                                   Code("Unlimited Energy", 1, true) +
-                                                   Code("Player Has Key", 2) +
-                                                   Code("Always Activate Health", 1)),
+      {"the word tokens",
+       Game("Star Courier", Code("infinite lives", 1) + Code("Unlimited Energy", 1, true) +
+                                Code("Player Has Key", 2) + Code("Always Activate Health", 1)),
        {"2"}},
-      {"a master code", Game("Harbor Quest", Code("Master Code", 2) + Code("Open Doors", 1)) +
-                            Game("No Master", Code("Walk", 1)),
+      {"a master code",
+       Game("Harbor Quest", Code("Master Code", 2) + Code("Open Doors", 1)) +
+           Game("No Master", Code("Walk", 1)),
        {"1"}},
       {"the most lines a code holds",
-       Game("Long Codes", Code("On", 127) + Code("Off", 128, true)), {"2"}},
-      {"the most lines a code holds", Game("Long Codes", Code("On", 207) + Code("Off", 207, true)),
+       Game("Long Codes", Code("On", 127) + Code("Off", 128, true)),
+       {"2"}},
+      {"the most lines a code holds",
+       Game("Long Codes", Code("On", 207) + Code("Off", 207, true)),
        {"1"}},
       {"the most codes a game holds", Game("Full Game", ManyCodes(255, 1)), {"2"}},
       {"the most codes a game holds", Game("Full Game", ManyCodes(207, 1)), {"1"}},

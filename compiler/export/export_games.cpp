@@ -48,7 +48,8 @@ class GameCollector : public ListVisitor {
     if (!in_game_) return;
     in_game_ = false;
     take_(game_);
-    game_ = ExportGame{};
+    game_.name.clear();
+    game_.codes.clear();  // its room kept for the next game
   }
 
  private:

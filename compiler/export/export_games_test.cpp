@@ -94,10 +94,13 @@ TEST(ReadExportGames, RomType1MasterCodeComesFirst) {
 TEST(ReadExportGames, StoredBytesBecomeOneLineOfUtf8) {
   const std::string bin =
       "\0\0\0\2"s
-      "Caf\xE9\n1\0" "\1"          // Latin-1 and a line end in the name
-      "Go\tFast\xFA\0" "\x81"      // a tab, then the token for "Health"
+      "Caf\xE9\n1\0"
+      "\1"  // Latin-1 and a line end in the name
+      "Go\tFast\xFA\0"
+      "\x81"  // a tab, then the token for "Health"
       "\x80\x01\x23\x45\xAB\xCD"
-      "Empty\0" "\0"s;             // a game without codes
+      "Empty\0"
+      "\0"s;  // a game without codes
   std::vector<ExportGame> games = Read(bin, ReadList_200, kWords200);
   ASSERT_EQ(2u, games.size());
   EXPECT_EQ("Caf\xC3\xA9_1", games[0].name);

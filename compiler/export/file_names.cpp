@@ -1,8 +1,8 @@
 #include "compiler/export/file_names.h"
 
 #include <algorithm>
-#include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "codelist/characters.h"
 #include "codelist/text_form.h"
@@ -14,6 +14,7 @@ const char kUnfit[] = "/\\:*?\"<>|";
 
 std::string Fit(const std::string& name) {
   std::string fit;
+  fit.reserve(name.size());
   for (char c : name) {
     const bool unfit = IsControl(c) || std::string_view(kUnfit).find(c) != std::string_view::npos;
     fit += unfit ? '_' : c;
@@ -58,16 +59,17 @@ std::string Fitted(const std::string& name, size_t width) {
 
 std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
   const size_t room = kMaxFileNameLength - (sizeof kExtension - 1);
-  std::set<std::string> taken;  // letter case folded
+  std::unordered_set<std::string> taken;  // letter case folded
   std::vector<std::string> names;
+  names.reserve(games.size());
+  taken.reserve(games.size());
   for (const std::string& game : games) {
     const std::string base = Fit(game);
     std::string name = Fitted(base, room);
-    for (unsigned number = 2; taken.count(LowerCase(name)) > 0; ++number) {
+    for (unsigned number = 2; !taken.insert(LowerCase(name)).second; ++number) {
       const std::string suffix = " " + std::to_string(number);
       name = Fitted(base, room - suffix.size()) + suffix;
     }
-    taken.insert(LowerCase(name));
     names.push_back(name + kExtension);
   }
   return names;

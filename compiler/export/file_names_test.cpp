@@ -19,15 +19,23 @@ TEST(CheatFileNames, GivesNamesThatWindowsCanHold) {
     const char* file;
   };
   const Case kCases[] = {
-      {"CON", "CON_.cht"},           {"nul", "nul_.cht"},
-      {"Prn.Manual", "Prn_.Manual.cht"}, {"aux.a.b", "aux_.a.b.cht"},
-      {"COM1", "COM1_.cht"},         {"lpt9.x", "lpt9_.x.cht"},
-      {"Quest...", "Quest.cht"},     {"Quest . .", "Quest.cht"},
-      {". .", "_.cht"},              {"CON .", "CON_.cht"},
+      {"CON", "CON_.cht"},
+      {"nul", "nul_.cht"},
+      {"Prn.Manual", "Prn_.Manual.cht"},
+      {"aux.a.b", "aux_.a.b.cht"},
+      {"COM1", "COM1_.cht"},
+      {"lpt9.x", "lpt9_.x.cht"},
+      {"Quest...", "Quest.cht"},
+      {"Quest . .", "Quest.cht"},
+      {". .", "_.cht"},
+      {"CON .", "CON_.cht"},
       // Not a device's name: left as it is.
-      {"COM0", "COM0.cht"},          {"LPT10", "LPT10.cht"},
-      {"Console", "Console.cht"},    {"NULL.x", "NULL.x.cht"},
-      {".Hidden", ".Hidden.cht"},    {"A. B", "A. B.cht"},
+      {"COM0", "COM0.cht"},
+      {"LPT10", "LPT10.cht"},
+      {"Console", "Console.cht"},
+      {"NULL.x", "NULL.x.cht"},
+      {".Hidden", ".Hidden.cht"},
+      {"A. B", "A. B.cht"},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(Names{c.file}, CheatFileNames({c.game})) << c.game;
