@@ -130,10 +130,13 @@ int main(int count, char** values) {
   const bool folder =
       run.direction == Direction::kTxtToFolder || run.direction == Direction::kBinToFolder;
   const bool writes = !run.check_only && !folder;
-  // Writing the destination would destroy the source.
+  // Writing the destination would destroy the source: for an import of
+  // many files, any of the cheat files it reads, a folder's among them.
   bool same = writes && SameFile(source, destination);
-  for (const std::string& name : run.sources) {
-    same = same || (writes && SameFile(name.c_str(), destination));
+  if (writes && IsImport(run.direction)) {
+    for (const std::string& name : CheatFilesOf(run.sources).files) {
+      same = same || SameFile(name.c_str(), destination);
+    }
   }
   if (same) {
     return Abort(console, "Source And Destination Are The Same File");

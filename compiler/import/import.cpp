@@ -210,24 +210,16 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   return 0;
 }
 
-namespace {
-
-// The cheat files that `sources` name: a folder's own files whose names end
-// in ".cht" (any case), in the order of their names compared without regard
-// to case. Counts the folders' other entries in `passed_over`; names a
-// folder that cannot be read.
-std::vector<std::string> SourceFiles(const Console& console,
-                                     const std::vector<std::string>& sources,
-                                     uint64_t& passed_over) {
-  std::vector<std::string> files;
+CheatFiles CheatFilesOf(const std::vector<std::string>& sources) {
+  CheatFiles found;
   for (const std::string& name : sources) {
     if (!IsFolder(name.c_str())) {
-      files.push_back(name);
+      found.files.push_back(name);
       continue;
     }
     std::vector<std::string> names;
     if (!ListFolder(name.c_str(), names)) {
-      FileError(console, "Cannot Read", name.c_str());
+      found.unreadable.push_back(name);
       continue;
     }
     const std::string folder = NamesFolder(name) ? name : name + "/";
@@ -236,7 +228,7 @@ std::vector<std::string> SourceFiles(const Console& console,
       if (EndsWithNoCase(own, ".cht") && !IsFolder((folder + own).c_str())) {
         cheat_files.push_back(own);
       } else {
-        ++passed_over;
+        ++found.passed_over;
       }
     }
     std::sort(cheat_files.begin(), cheat_files.end(),
@@ -247,9 +239,24 @@ std::vector<std::string> SourceFiles(const Console& console,
                 std::transform(b.begin(), b.end(), lb.begin(), lower);
                 return la != lb ? la < lb : a < b;
               });
-    for (const std::string& own : cheat_files) files.push_back(folder + own);
+    for (const std::string& own : cheat_files) found.files.push_back(folder + own);
   }
-  return files;
+  return found;
+}
+
+namespace {
+
+// The cheat files that `sources` name, and the folders that cannot be read
+// named on the console.
+std::vector<std::string> SourceFiles(const Console& console,
+                                     const std::vector<std::string>& sources,
+                                     uint64_t& passed_over) {
+  CheatFiles found = CheatFilesOf(sources);
+  for (const std::string& folder : found.unreadable) {
+    FileError(console, "Cannot Read", folder.c_str());
+  }
+  passed_over = found.passed_over;
+  return std::move(found.files);
 }
 
 // The name before its first group in parentheses or brackets, for a game

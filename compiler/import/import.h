@@ -3,6 +3,10 @@
 #ifndef COMPILER_IMPORT_IMPORT_H_
 #define COMPILER_IMPORT_IMPORT_H_
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "compiler/run_settings.h"
 
 // Reads the cheat file run.source in either layout and writes
@@ -27,5 +31,16 @@ int Import_Cht_To_Txt(const RunSettings& run);
 // be), 1 when no file gave a code, the list does not compile or the
 // destination cannot be written.
 int ImportCheatFiles(const RunSettings& run);
+
+// The cheat files that the sources of a many-file import name: a file
+// named as it is, a folder's own files whose names end in ".cht" (any case)
+// in the order of their names compared without regard to case. Counts the
+// folders' other entries, and lists the folders that cannot be read.
+struct CheatFiles {
+  std::vector<std::string> files;
+  uint64_t passed_over = 0;
+  std::vector<std::string> unreadable;
+};
+CheatFiles CheatFilesOf(const std::vector<std::string>& sources);
 
 #endif  // COMPILER_IMPORT_IMPORT_H_

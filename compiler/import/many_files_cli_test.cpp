@@ -4,6 +4,7 @@
 // cartridge.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -203,6 +204,29 @@ TEST(ImportMany, NamesTheFilesThatGiveNothingAndGoesOn) {
   EXPECT_NE(std::string::npos, none.out.find("Error: No File Gave A Code That Can Be Kept!!\n"))
       << none.out;
   EXPECT_FALSE(dir.Exists("none.bin"));
+}
+
+// A destination that is one of the cheat files read, by a link, is refused
+// before anything is asked or written: that file was once written over with
+// the list, and the run said "Done".
+TEST(ImportMany, RefusesADestinationThatIsOneOfTheFilesRead) {
+  SKIP_UNDER_WINE("symbolic links");
+  for (const char* destination : {"games/list.txt", "list.bin"}) {
+    SCOPED_TRACE(destination);
+    TempDir dir;
+    ASSERT_EQ(0, mkdir(dir.File("games").c_str(), 0755));
+    dir.Write("games/good.cht", kKeyValueGame);
+    dir.Write("games/other.cht", kKeyValueGame);
+    ASSERT_EQ(0, symlink(dir.File("games/other.cht").c_str(), dir.File(destination).c_str()));
+    for (const char* sources : {"games/", "games", "games/good.cht games/other.cht"}) {
+      SCOPED_TRACE(sources);
+      RunResult run = RunTallix2(dir, std::string(sources) + " " + destination + " 2", "y");
+      EXPECT_EQ(std::string(kBanner) + "Source And Destination Are The Same File...ABORTING!!\n",
+                run.out);
+      EXPECT_EQ(1, run.status);
+      EXPECT_EQ(kKeyValueGame, dir.Read("games/other.cht"));
+    }
+  }
 }
 
 struct ListCase {
