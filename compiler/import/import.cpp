@@ -371,11 +371,17 @@ int ImportCheatFiles(const RunSettings& run) {
   const std::string room =
       std::to_string(list.size) + " Of " + std::to_string(rom.limit) + " Bytes Used\n";
   if (check) {
-    Print(console, "Codes To Keep: ", list.codes_kept, from_options,
-          "\nGames To Write: ", list.games, "\n", room, "Done Checking.");
+    // The list is compiled as the run without /CHECK would compile it: a
+    // binary destination's room is what that compile takes.
     LineReader in;
     in.OpenBytes(list.text.data(), list.text.size());
-    return CompileText(in, run.case_sensitive, rom).Whole(rom.limit) ? 0 : 1;
+    const CompiledList compiled = CompileText(in, run.case_sensitive, rom);
+    const uint64_t size = to_text ? list.size : compiled.result.size;
+    Print(console, "Codes To Keep: ", list.codes_kept, from_options,
+          "\nGames To Write: ", list.games, "\n", size, " Of ", rom.limit, " Bytes Used\n");
+    if (!compiled.Whole(rom.limit)) return ReportNotWhole(console, compiled, run.destination.c_str());
+    Print(console, "Done Checking.");
+    return 0;
   }
   if (!to_text) {
     Print(console, "Total Codes Kept: ", list.codes_kept, from_options,

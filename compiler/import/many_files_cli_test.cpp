@@ -181,6 +181,10 @@ TEST(ImportMany, CompilesWhatItImportsInTheSameRun) {
       EXPECT_NE(std::string::npos, check.out.find("Games To Write: 2\n")) << check.out;
       EXPECT_NE(std::string::npos, check.out.find("Done Checking.")) << check.out;
       EXPECT_FALSE(dir.Exists("checked.bin"));
+      // It tells the room that the compile takes, as the run does.
+      const size_t line = run.out.rfind('\n', used) + 1;
+      const std::string room = run.out.substr(line, used + 12 - line);
+      EXPECT_NE(std::string::npos, check.out.find(room)) << room << check.out;
     }
   }
 }
