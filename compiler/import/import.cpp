@@ -379,7 +379,8 @@ int ImportCheatFiles(const RunSettings& run) {
     const uint64_t size = to_text ? list.size : compiled.result.size;
     Print(console, "Codes To Keep: ", list.codes_kept, from_options,
           "\nGames To Write: ", list.games, "\n", size, " Of ", rom.limit, " Bytes Used\n");
-    if (!compiled.Whole(rom.limit)) return ReportNotWhole(console, compiled, run.destination.c_str());
+    if (!compiled.Whole(rom.limit))
+      return ReportNotWhole(console, compiled, run.destination.c_str());
     Print(console, "Done Checking.");
     return 0;
   }
