@@ -582,19 +582,24 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
     return;
   }
   for (const PickedCode& option : picked.codes) {
-    std::string name = description + " (" + CleanText(option.label) + ")";
+    const std::string label = CleanText(option.label);
+    std::string name;
+    name.reserve(description.size() + label.size() + 3);
+    name += description;
+    name += " (";
+    name += label;
+    name += ')';
     if (!option.why.empty()) {
       LeaveOut(name, CleanText(option.why.words), read.left_out);
     } else if (picked_lines > most_lines) {
-      read.beyond.push_back(name);
+      read.beyond.push_back(std::move(name));
     } else {
       CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), rom);
       if (!lines.why.empty()) {
         LeaveOut(name, CleanText(lines.why.words), read.left_out);
       } else {
         picked_lines += lines.lines.size();
-        Keep(description, std::move(lines), !entry.enabled, true, number, rom, read,
-             CleanText(option.label));
+        Keep(description, std::move(lines), !entry.enabled, true, number, rom, read, label);
       }
     }
   }

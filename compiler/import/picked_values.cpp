@@ -15,7 +15,7 @@ constexpr size_t kMaxDecimalDigits = 19;  // all fit in 64 bits
 // leading zeros and at least one; false for text that is no such number.
 bool HexDigits(std::string_view value, std::string& digits) {
   std::string_view v = TrimView(value);
-  if (StartsWithNoCase(v, "0x")) {
+  if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
     const std::string_view hex = v.substr(2);
     if (hex.empty()) return false;
     for (char c : hex) {
@@ -98,7 +98,7 @@ PickedValues PickValues(const CheatEntry& entry) {
   const size_t width = NarrowestRun(entry.code);
   picked.codes.reserve(entry.options.size());
   for (const std::string& option : entry.options) {
-    PickedCode code;
+    PickedCode& code = picked.codes.emplace_back();
     const size_t colon = option.rfind(':');
     const std::string_view whole = option;
     const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
@@ -115,7 +115,6 @@ PickedValues PickValues(const CheatEntry& entry) {
     } else {
       code.digits = digits;
     }
-    picked.codes.push_back(std::move(code));
   }
   return picked;
 }
