@@ -289,6 +289,14 @@ std::string FoldToAscii(const std::string& bytes) {
 }
 
 std::string CleanText(const std::string& text) {
+  // Most texts are clean already: printable ASCII without a quote, with
+  // single blanks between words.
+  bool clean = text.empty() || (text.front() != ' ' && text.back() != ' ');
+  for (size_t i = 0; clean && i < text.size(); ++i) {
+    const char c = text[i];
+    clean = c >= ' ' && c < 0x7F && c != txt::kQuote && (c != ' ' || text[i + 1] != ' ');
+  }
+  if (clean) return text;
   std::string out(text.size(), ' ');
   size_t n = 0;  // the characters written
   for (char c : text) {

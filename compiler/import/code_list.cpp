@@ -280,10 +280,10 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
     size_t width = txt::kMaxNameLength;
     size_t widest = 0;  // " (Label)" and its number
     bool fits = true;
+    std::unordered_map<std::string, unsigned> labels;  // by the label in lower case
+    labels.reserve(end - i);
     for (size_t k = i; k < end; ++k) {
-      unsigned same = 1;
-      for (size_t j = i; j < k; ++j)
-        same += EqualsNoCase(codes[j].label(), codes[k].label()) ? 1 : 0;
+      const unsigned same = ++labels[LowerCase(codes[k].label())];
       if (same > 1) suffixes[k - i] = " " + std::to_string(same);
       const size_t w = DescriptionWidth(codes[k], limits);
       width = std::min(width, w);
@@ -527,7 +527,9 @@ struct ReadCodes {
 
 void LeaveOut(const std::string& description, const std::string& why,
               std::vector<std::string>& left_out) {
-  const std::string name = CutAtWord(description, txt::kMaxNameLength);
+  std::string cut;
+  std::string_view name = description;
+  if (name.size() > txt::kMaxNameLength) name = cut = CutAtWord(description, txt::kMaxNameLength);
   std::string line;
   line.reserve(name.size() + why.size() + 16);
   line += "Left Out \"";
