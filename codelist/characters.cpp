@@ -12,13 +12,6 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-std::string_view TrimView(std::string_view text) {
-  size_t first = 0, last = text.size();
-  while (first < last && IsBlankOrLineEnd(text[first])) ++first;
-  while (last > first && IsBlankOrLineEnd(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

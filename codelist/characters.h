@@ -38,7 +38,12 @@ constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 constexpr bool IsBlankOrLineEnd(char c) { return IsBlank(c) || c == '\r' || c == '\n'; }
 
 // The text without the blanks and line ends at either end.
-std::string_view TrimView(std::string_view text);
+inline std::string_view TrimView(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlankOrLineEnd(text[first])) ++first;
+  while (last > first && IsBlankOrLineEnd(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
 std::string Trim(std::string_view text);
 
 // The value of a hexadecimal digit (0 to 9, A to F, a to f), or -1 for any

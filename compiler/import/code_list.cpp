@@ -993,25 +993,32 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
   return g;
 }
 
+// A game of one code "C" of one line, the game that CodeBytes adds a code to.
+constexpr char kOneCodeGame[] = "\"G\"\r\n\"C\"\r\n80000000 0000\r\n";
+
+uint64_t CompiledBytes(const std::string& text, const RomTypeInfo& rom) {
+  LineReader in;
+  in.OpenBytes(text.data(), text.size());
+  return CompileText(in, /*case_sensitive=*/true, rom).result.size;
+}
+
+// The bytes of a list of the game kOneCodeGame alone, compiled.
+uint64_t OneCodeGameBytes(const RomTypeInfo& rom) {
+  return CompiledBytes(std::string(kOneCodeGame) + ".end\r\n", rom);
+}
+
 // The bytes that the code of `parts` takes in a compiled list, descriptions
-// as typed: a game with it, less the same game without it.
-uint64_t CodeBytes(PartsView parts, const RomTypeInfo& rom) {
-  std::string without = "\"G\"\r\n\"C\"\r\n80000000 0000\r\n";
-  std::string with = without;
+// as typed: a game with it, less the same game without it (`without`,
+// OneCodeGameBytes).
+uint64_t CodeBytes(PartsView parts, uint64_t without, const RomTypeInfo& rom) {
+  std::string with = kOneCodeGame;
   for (const Code& part : parts) {
     txt::AppendNameLine(with, part.description, part.off);
     WriteLines(part.lines, with);
   }
-  without += ".end\r\n";
   with += ".end\r\n";
-  uint64_t size[2] = {};
-  for (int k = 0; k < 2; ++k) {
-    const std::string& text = k == 0 ? without : with;
-    LineReader in;
-    in.OpenBytes(text.data(), text.size());
-    size[k] = CompileText(in, /*case_sensitive=*/true, rom).result.size;
-  }
-  return size[1] > size[0] ? size[1] - size[0] : 0;
+  const uint64_t size = CompiledBytes(with, rom);
+  return size > without ? size - without : 0;
 }
 
 // What the fit of a list of many games reads: the ROM type, what it holds,
@@ -1122,6 +1129,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
   GameList list;
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   std::string dropped;  // the comment lines on the games left out
+  const uint64_t one_code_game = OneCodeGameBytes(rom);
   for (ReadGame& g : read) {
     for (FileWithoutCodes& file : g.empty_files) list.without_codes.push_back(std::move(file));
     if (g.read.kept.empty()) continue;
@@ -1139,9 +1147,10 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       if (!g.out[i]) continue;
       const std::string name =
           g.parts[i].empty() ? g.read.kept[i].description : g.parts[i][0].description;
-      const std::string why = over + " (" +
-                              std::to_string(CodeBytes(PartsOfCode(g.read.kept, g.parts, i), rom)) +
-                              " Bytes)";
+      const std::string why =
+          over + " (" +
+          std::to_string(CodeBytes(PartsOfCode(g.read.kept, g.parts, i), one_code_game, rom)) +
+          " Bytes)";
       LeaveOut(g.read.kept[i].description, why, left_out);
       list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
                               g.list.games.name + "\": " + why);
