@@ -109,12 +109,14 @@ class CaseWriter {
 
 // ---------------------------------------------------------------- pieces
 
-const char* const kNames[] = {"Demo Game",     "Starlane Drifters", "Mossback Rally",  "Cobalt Warden",
-                              "Tin Harbor",    "Quillon's Quest",   "Vexa 3",          "Orbit Loop",
-                              "Ferro Knights", "Pale Engine",       "Brindle & Sons",  "Kettle Run 2"};
+const char* const kNames[] = {"Demo Game",     "Starlane Drifters", "Mossback Rally",
+                              "Cobalt Warden", "Tin Harbor",        "Quillon's Quest",
+                              "Vexa 3",        "Orbit Loop",        "Ferro Knights",
+                              "Pale Engine",   "Brindle & Sons",    "Kettle Run 2"};
 
 // As typed: token words in every letter case, words inside other words, the
 // characters that ROM type 1 spells out.
+// clang-format off
 const char* const kDescriptions[] = {
     "infinite health",   "Infinite Lives",   "UNLIMITED energy", "have key",
     "always have items", "Player 1 Max",     "activate codes",   "Max Money",
@@ -124,6 +126,7 @@ const char* const kDescriptions[] = {
     "Infinite Infinite", "key*&^>",          "Energy Lives",     "a",
     "30 characters exactly, ok yes.", "Missiles Team Have",
 };
+// clang-format on
 
 CodeLine RandomLine(Rng& rng) {
   return CodeLine{static_cast<uint32_t>(rng.Next()), static_cast<uint16_t>(rng.Next())};
@@ -141,7 +144,9 @@ struct Text {
     return *this;
   }
   Text& GameLine(const std::string& name) { return L("\"" + name + "\""); }
-  Text& Desc(const std::string& d, bool off = false) { return L("\"" + d + (off ? "\" .off" : "\"")); }
+  Text& Desc(const std::string& d, bool off = false) {
+    return L("\"" + d + (off ? "\" .off" : "\""));
+  }
   Text& Lines(Rng& rng, int n) {
     for (int i = 0; i < n; ++i) L(Hex12(rng));
     return *this;
@@ -207,8 +212,9 @@ Variants NoLines(Rng& rng, const std::string& eol) {
 }
 
 Variants OffSpellings(Rng& rng, const std::string& eol) {
-  const char* const kTails[] = {" .off", ".off",  " .OFF",  "  .Off", "\t.oFF", " .off ", " .of",
-                                " off",  " ..off", " x.off", " .offf", ".off.off", " .OfF", "   .off"};
+  const char* const kTails[] = {" .off",  ".off",     " .OFF", "  .Off", "\t.oFF",
+                                " .off ", " .of",     " off",  " ..off", " x.off",
+                                " .offf", ".off.off", " .OfF", "   .off"};
   Text t{eol, ""};
   t.GameLine("Off Spellings");
   for (const char* tail : kTails) {
@@ -220,7 +226,10 @@ Variants OffSpellings(Rng& rng, const std::string& eol) {
   // One spelling a list too, since an error stops the compile.
   for (size_t i = 0; i < sizeof kTails / sizeof kTails[0]; ++i) {
     Text one{eol, ""};
-    one.GameLine("Off").L(std::string("\"Twenty-Five Characters ok\"") + kTails[i]).Lines(rng, 1).End();
+    one.GameLine("Off")
+        .L(std::string("\"Twenty-Five Characters ok\"") + kTails[i])
+        .Lines(rng, 1)
+        .End();
     v.push_back({std::to_string(i), one.s});
   }
   return v;
@@ -228,8 +237,8 @@ Variants OffSpellings(Rng& rng, const std::string& eol) {
 
 Variants MasterCodes(Rng& rng, const std::string& eol) {
   Variants v;
-  const char* const kHeadings[] = {"\"Master Code\"", "\"master code\"", "\"MASTER CODE\"",
-                                   "Master Code",     "\"(M) Master Code\"", "\"Master Codes\"",
+  const char* const kHeadings[] = {"\"Master Code\"",     "\"master code\"",     "\"MASTER CODE\"",
+                                   "Master Code",         "\"(M) Master Code\"", "\"Master Codes\"",
                                    "\"Master Code\" .off"};
   for (size_t i = 0; i < sizeof kHeadings / sizeof kHeadings[0]; ++i) {
     Text t{eol, ""};
@@ -240,16 +249,32 @@ Variants MasterCodes(Rng& rng, const std::string& eol) {
     v.push_back({std::to_string(i), t.s});
   }
   Text none{eol, ""};  // a heading without lines
-  none.GameLine("No Master Lines").L("\"Master Code\"").Desc("A").Lines(rng, 1).Desc("B").Lines(rng, 1).End();
+  none.GameLine("No Master Lines")
+      .L("\"Master Code\"")
+      .Desc("A")
+      .Lines(rng, 1)
+      .Desc("B")
+      .Lines(rng, 1)
+      .End();
   v.push_back({"nolines", none.s});
   Text only{eol, ""};
   only.GameLine("Only Master").L("\"Master Code\"").Lines(rng, 3).End();
   v.push_back({"only", only.s});
   Text later{eol, ""};  // not first: an ordinary code
-  later.GameLine("Later Master").Desc("First").Lines(rng, 1).L("\"Master Code\"").Lines(rng, 2).End();
+  later.GameLine("Later Master")
+      .Desc("First")
+      .Lines(rng, 1)
+      .L("\"Master Code\"")
+      .Lines(rng, 2)
+      .End();
   v.push_back({"later", later.s});
   Text comments{eol, ""};
-  comments.GameLine("Master With Gaps").L("\"Master Code\"").L("# gap").Lines(rng, 1).L("").Lines(rng, 1);
+  comments.GameLine("Master With Gaps")
+      .L("\"Master Code\"")
+      .L("# gap")
+      .Lines(rng, 1)
+      .L("")
+      .Lines(rng, 1);
   comments.Desc("After").Lines(rng, 1).End();
   v.push_back({"gaps", comments.s});
   return v;
@@ -276,7 +301,8 @@ Variants ThousandsOfComments(Rng& rng, const std::string& eol) {
 // A comment line of `length` characters whose pieces of 79 each start with #.
 std::string LongComment(size_t length) {
   std::string line;
-  while (line.size() < length) line += (line.size() % 79 == 0) ? '#' : static_cast<char>('a' + line.size() % 26);
+  while (line.size() < length)
+    line += (line.size() % 79 == 0) ? '#' : static_cast<char>('a' + line.size() % 26);
   return line;
 }
 
@@ -285,9 +311,16 @@ Variants LongLines(Rng& rng, const std::string& eol) {
   // Lines that compile: comments of many lengths in pieces, code lines
   // padded to 79 (an empty line follows) and to 158 with a comment piece.
   Text ok{eol, ""};
-  ok.L(LongComment(79)).L(LongComment(80)).L(LongComment(158)).L(LongComment(159)).L(LongComment(400));
+  ok.L(LongComment(79))
+      .L(LongComment(80))
+      .L(LongComment(158))
+      .L(LongComment(159))
+      .L(LongComment(400));
   ok.GameLine("Long Lines").Desc("Padded").L(Hex12(rng) + std::string(79 - 13, ' '));
-  ok.L(Hex12(rng) + std::string(79 - 13, ' ') + LongComment(79)).L(LongComment(237)).Lines(rng, 1).End();
+  ok.L(Hex12(rng) + std::string(79 - 13, ' ') + LongComment(79))
+      .L(LongComment(237))
+      .Lines(rng, 1)
+      .End();
   v.push_back({"ok", ok.s});
   // One line each, in a list that would otherwise compile.
   struct Long {
@@ -329,7 +362,9 @@ Variants CtrlZ(Rng& rng, const std::string& eol) {
     std::string p = place;
     if (p == "start") t.s += '\x1A';
     t.GameLine("First").Desc("Code").Lines(rng, 1);
+    // clang-format off
     if (p == "ingame") t.L("8001\x1A" "2345 FFFF");
+    // clang-format on
     t.Lines(rng, 1);
     if (p == "beforeend") t.s += '\x1A';
     t.End();
@@ -346,10 +381,10 @@ Variants Tokens(Rng& rng, const std::string& eol) {
   Text t{eol, ""};
   t.GameLine("Token Words");
   for (const char* d : kDescriptions) t.Desc(d, rng.Chance(20)).Lines(rng, 1);
-  const char* const kMore[] = {"infinite  health",  "unlimited unlimited", "ALWAYS HAVE KEY",
-                               "player-1 health",   "the key is here",     "1st health 2nd",
-                               "x infinite",        "Activate Activate",   "MaXiMuM MiSsIlEs",
-                               "ThE tEaM",          "key key key key key", "o'neil's health"};
+  const char* const kMore[] = {"infinite  health", "unlimited unlimited", "ALWAYS HAVE KEY",
+                               "player-1 health",  "the key is here",     "1st health 2nd",
+                               "x infinite",       "Activate Activate",   "MaXiMuM MiSsIlEs",
+                               "ThE tEaM",         "key key key key key", "o'neil's health"};
   for (const char* d : kMore) t.Desc(d).Lines(rng, 1);
   t.End();
   // The same words in a game name, which is never compressed.
@@ -360,11 +395,13 @@ Variants Tokens(Rng& rng, const std::string& eol) {
 }
 
 Variants Quotes(Rng& rng, const std::string& eol) {
+  // clang-format off
   const char* const kLines[] = {
       "\"Name\" trailing",   "\"Name\"\"",    "\"Na\"me\"",   "\"Name",        "Name\"",
       "x\"Name\"",           " \"Name\"",     "\"\"\"\"",     "\"",            "\"\"",
       "\"Name\" \" .off",    "\"Desc\".off\"", "'Name'",      "\"Na\tme\"",    "\"a\" \"b\"",
   };
+  // clang-format on
   Variants v;
   for (size_t i = 0; i < sizeof kLines / sizeof kLines[0]; ++i) {
     Text game{eol, ""};  // as a game line
@@ -425,7 +462,8 @@ Variants EndLines(Rng& rng, const std::string& eol) {
   lone.L(".").L(".");
   PlainGame(lone, rng, 1);
   add("lone", lone);
-  const char* const kSpellings[] = {".END", ".e", ". end", ".end garbage", ".", ".end.end", "..end"};
+  const char* const kSpellings[] = {".END", ".e",       ". end", ".end garbage",
+                                    ".",    ".end.end", "..end"};
   for (size_t i = 0; i < sizeof kSpellings / sizeof kSpellings[0]; ++i) {
     Text t{eol, ""};
     t.GameLine("Spelled").Desc("Code").Lines(rng, 1).L(kSpellings[i]).L("");
@@ -484,16 +522,22 @@ Variants NulBytes(Rng& rng, const std::string& eol) {
 Variants HighBytes(Rng& rng, const std::string& eol) {
   Variants v;
   Text t{eol, ""};
+  // clang-format off
   t.GameLine("Caf\xE9 R\xFC" "ckkehr").Desc("Gro\xDF\xE9 Leben").Lines(rng, 1);
   t.Desc("\xFC" "ber alles").Lines(rng, 1).Desc("\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF").Lines(rng, 1);
+  // clang-format on
   t.Desc("\x80\x81\x9F\xA0").Lines(rng, 1).L("# \xE9\xE8\xFF comment").End();
   t.GameLine("\xFFStart").Desc("x").Lines(rng, 1).End();
   v.push_back({"", t.s});
   Text code{eol, ""};
+  // clang-format off
   code.GameLine("High In Code").Desc("x").L("8001\xE9" "2345 FFFF").End();
+  // clang-format on
   v.push_back({"code", code.s});
   Text ff{eol, ""};  // a game name that starts with 0xFF, alone
+  // clang-format off
   ff.GameLine("\xFF" "Start").Desc("x").Lines(rng, 1).End();
+  // clang-format on
   v.push_back({"ffname", ff.s});
   // Every byte from 0x80 on, eight to a description.
   Text all{eol, ""};
@@ -535,12 +579,14 @@ Variants Indented(Rng& rng, const std::string& eol) {
 }
 
 Variants CodeLineSpellings(Rng& rng, const std::string& eol) {
+  // clang-format off
   const char* const kLines[] = {
       "80012345 ffff", "8001 2345 ffff", "80012345:FFFF", "80-01-23-45 FF-FF", "80012345\tFFFF",
       "800123 45FFFF", "80012345FFFF", "80012345 FFFF ; not a hex remark", "80012345 FFFF see",
       "0x80012345 0xFFFF", "80012345 FFF", "80012345 FFFFF", "8001234G FFFF", "GGGG",
       "80012345", "   80012345 FFFF", "80012345 FFFF   ",
   };
+  // clang-format on
   Variants v;
   for (size_t i = 0; i < sizeof kLines / sizeof kLines[0]; ++i) {
     Text t{eol, ""};
@@ -607,17 +653,24 @@ Variants CountLimits(Rng& rng, const std::string& eol) {
   }
   for (int lines : {207, 208}) {
     Text t{eol, ""};
-    t.GameLine("Master Lines").L("\"Master Code\"").Lines(rng, lines).Desc("Code").Lines(rng, 1).End();
+    t.GameLine("Master Lines")
+        .L("\"Master Code\"")
+        .Lines(rng, lines)
+        .Desc("Code")
+        .Lines(rng, 1)
+        .End();
     v.push_back({"master" + std::to_string(lines), t.s});
   }
   // 30 and 31 characters, with and without an off marker.
   const std::string c30(30, 'n');
+  // clang-format off
   const std::pair<const char*, std::string> kLines[] = {
       {"name30", "\"" + c30 + "\""},         {"name31", "\"" + c30 + "n\""},
       {"desc30off", "\"" + c30 + "\" .off"}, {"desc31off", "\"" + c30 + "d\" .off"},
       {"desc31tight", "\"" + c30 + "d\".off"}, {"desc27tight", "\"" + std::string(27, 'd') + "\".off"},
       {"desc28tight", "\"" + std::string(28, 'd') + "\".off"}, {"desc30words", "\"infinite health infinite he\""},
   };
+  // clang-format on
   for (const auto& l : kLines) {
     Text t{eol, ""};
     if (std::string(l.first).compare(0, 4, "name") == 0) {
@@ -637,8 +690,19 @@ Variants CountLimits(Rng& rng, const std::string& eol) {
 std::string RandomList(Rng& rng) {
   const char* const kEols[] = {"\r\n", "\n", "\r\n", "\n", "\r\r\n"};
   Text t{rng.Pick(kEols), ""};
-  const std::string kJunk[] = {"#",    "",     " ",    ".",          "\"",         "\"\"", "junk",
-                               "\t\"Tab\"", "\x1A", "8001", ".end", "\"x\"y\"", std::string(1, '\0')};
+  const std::string kJunk[] = {"#",
+                               "",
+                               " ",
+                               ".",
+                               "\"",
+                               "\"\"",
+                               "junk",
+                               "\t\"Tab\"",
+                               "\x1A",
+                               "8001",
+                               ".end",
+                               "\"x\"y\"",
+                               std::string(1, '\0')};
   int games = rng.Range(0, 12);
   for (int g = 0; g < games; ++g) {
     if (rng.Chance(10)) t.L("# game " + std::to_string(g));
@@ -681,8 +745,9 @@ std::string Description(Rng& rng, int rom_type) {
   if (d.size() > 24) d.resize(24);
   // Word tokens as a compile stores them, and for ROM type 1 the characters
   // that its conversion to text spells out.
-  if (rng.Chance(50)) d.insert(rng.Below(static_cast<uint32_t>(d.size() + 1)), 1,
-                               static_cast<char>(rom_type == 2 ? 0xF6 + rng.Below(10) : 0xF9 + rng.Below(7)));
+  if (rng.Chance(50))
+    d.insert(rng.Below(static_cast<uint32_t>(d.size() + 1)), 1,
+             static_cast<char>(rom_type == 2 ? 0xF6 + rng.Below(10) : 0xF9 + rng.Below(7)));
   return d;
 }
 
@@ -726,7 +791,9 @@ Variants Binaries(Rng& rng, int rom_type) {
     many.codes.push_back(Code{"C" + std::to_string(c), c % 2 == 0, {RandomLine(rng)}});
   }
   v.push_back({"maxcodes", Encode({many}, rom_type)});
-  Game longer{"A Name Longer Than Thirty Characters Is Here", {}, {Code{std::string(45, 'L'), false, {RandomLine(rng)}}}};
+  Game longer{"A Name Longer Than Thirty Characters Is Here",
+              {},
+              {Code{std::string(45, 'L'), false, {RandomLine(rng)}}}};
   v.push_back({"long", Encode({longer}, rom_type)});
   Game odd{"Quote\" CR\r LF\n Z\x1A", {}, {Code{"Q\"\r\n\x1A", false, {RandomLine(rng)}}}};
   v.push_back({"oddbytes", Encode({odd}, rom_type)});
@@ -828,7 +895,9 @@ std::vector<Game> GamesOfSize(Rng& rng, int rom_type, size_t target) {
     for (int a = 1; a <= 30; ++a) {
       for (int b = 0; b <= 30; ++b) {
         for (int lines = 0; lines <= 2; ++lines) {
-          Game g{std::string(static_cast<size_t>(a), 'F'), {}, {Code{std::string(static_cast<size_t>(b), 'f'), true, {}}}};
+          Game g{std::string(static_cast<size_t>(a), 'F'),
+                 {},
+                 {Code{std::string(static_cast<size_t>(b), 'f'), true, {}}}};
           g.codes[0].lines.assign(static_cast<size_t>(lines), CodeLine{0x80012345, 0xFFFF});
           if (with(now, g) == target) {
             games.push_back(g);
@@ -848,6 +917,7 @@ using Mutation = std::function<bool(std::string&)>;
 
 std::vector<std::pair<const char*, Mutation>> Mutations() {
   auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  // clang-format off
   return {
       {"dropquote1", [](std::string& l) { size_t p = l.find('"'); if (p == std::string::npos) return false; l.erase(p, 1); return true; }},
       {"dropquote2", [](std::string& l) { size_t p = l.rfind('"'); if (p == std::string::npos || p == l.find('"')) return false; l.erase(p, 1); return true; }},
@@ -864,6 +934,7 @@ std::vector<std::pair<const char*, Mutation>> Mutations() {
       {"half", [](std::string& l) { if (l.size() < 2) return false; l.resize(l.size() / 2); return true; }},
       {"long", [](std::string& l) { l += std::string(90, 'y'); return true; }},
   };
+  // clang-format on
 }
 
 // The valid lists that are damaged, as lines.
@@ -878,7 +949,8 @@ std::vector<std::vector<std::string>> DamageBases(Rng& rng, int rom_type) {
         lines.push_back(Hex12(rng));
       }
       for (int c = 0; c < 2 + (g + b) % 2; ++c) {
-        lines.push_back("\"" + std::string(rng.Pick(kDescriptions)) + "\"" + (c == 1 ? " .off" : ""));
+        lines.push_back("\"" + std::string(rng.Pick(kDescriptions)) + "\"" +
+                        (c == 1 ? " .off" : ""));
         for (int i = 0; i < 1 + c % 2; ++i) lines.push_back(Hex12(rng));
         if (c == 0 && g == 1) lines.push_back("# remark");
       }
@@ -893,8 +965,10 @@ std::vector<std::vector<std::string>> DamageBases(Rng& rng, int rom_type) {
 std::string Join(const std::vector<std::string>& lines, const std::string& eol) {
   std::string out;
   for (const std::string& l : lines) {
+    // clang-format off
     if (l == "\x01" "DELETE") continue;
     size_t d = l.find("\x01" "DOUBLE");
+    // clang-format on
     if (d != std::string::npos) {
       out += l.substr(0, d) + eol + l.substr(d + 7) + eol;
     } else {
@@ -945,6 +1019,7 @@ int AddExamples(CaseWriter& w, const std::string& folder) {
 }
 
 int AddShapes(CaseWriter& w) {
+  // clang-format off
   const std::pair<const char*, Shape> kShapes[] = {
       {"manygames", ManyGames},       {"nocodes", NoCodes},
       {"nolines", NoLines},           {"off", OffSpellings},
@@ -957,13 +1032,15 @@ int AddShapes(CaseWriter& w) {
       {"oddfile", OddFiles},          {"lineends", LineEnds},
       {"counts", CountLimits},
   };
+  // clang-format on
   uint64_t seed = 1;
   for (const auto& shape : kShapes) {
     for (const char* eol : {"\r\n", "\n"}) {
       Rng rng(seed++);
       for (const auto& variant : shape.second(rng, eol)) {
-        std::string base = std::string("shape-") + shape.first + (variant.first.empty() ? "" : "-") +
-                           variant.first + (eol[0] == '\r' ? "-crlf" : "-lf");
+        std::string base = std::string("shape-") + shape.first +
+                           (variant.first.empty() ? "" : "-") + variant.first +
+                           (eol[0] == '\r' ? "-crlf" : "-lf");
         for (int t : {1, 2}) {
           for (bool c : {false, true}) {
             std::string name = base + "-t" + std::to_string(t) + (c ? "-case" : "");
@@ -1028,8 +1105,10 @@ int AddBinaries(CaseWriter& w) {
     for (const auto& v : Binaries(rng, t)) {
       std::string name = "bin-t" + ts + "-" + v.first;
       if (w.Add(name, {{"list.bin", v.second}},
-                {{"", "list.bin list.txt " + ts}, {"", Compile(t, false, "list.txt", "again.bin")}}) ||
-          w.Add(name + "-as-t" + other, {{"list.bin", v.second}}, {{"", "list.bin list.txt " + other}})) {
+                {{"", "list.bin list.txt " + ts},
+                 {"", Compile(t, false, "list.txt", "again.bin")}}) ||
+          w.Add(name + "-as-t" + other, {{"list.bin", v.second}},
+                {{"", "list.bin list.txt " + other}})) {
         return 1;
       }
     }
@@ -1040,7 +1119,8 @@ int AddBinaries(CaseWriter& w) {
       for (size_t n = 0; n < whole.size(); ++n) {
         char name[64];
         std::snprintf(name, sizeof name, "cut-t%d-b%d-%03zu", t, b, n);
-        if (w.Add(name, {{"list.bin", whole.substr(0, n)}}, {{"", "list.bin list.txt " + ts}})) return 1;
+        if (w.Add(name, {{"list.bin", whole.substr(0, n)}}, {{"", "list.bin list.txt " + ts}}))
+          return 1;
       }
     }
     // One byte changed, at every place of two binaries.
@@ -1161,17 +1241,21 @@ int AddCommandLines(CaseWriter& w) {
   for (int type : {1, 2}) {
     for (const char* a : kAnswers) {
       std::string tag = std::string("-t") + std::to_string(type) + "-" +
-                        (a[0] == '\0' ? "none" : a[0] == '\n' ? "lf" : a);
+                        (a[0] == '\0'   ? "none"
+                         : a[0] == '\n' ? "lf"
+                                        : a);
       const std::vector<File>& both = type == 2 ? both2 : both1;
       if (w.Add("cli-overwrite-bin" + tag, both, {{a, Compile(type, false)}}) ||
-          w.Add("cli-overwrite-txt" + tag, both, {{a, "list.bin list.txt " + std::to_string(type)}})) {
+          w.Add("cli-overwrite-txt" + tag, both,
+                {{a, "list.bin list.txt " + std::to_string(type)}})) {
         return 1;
       }
     }
     // No destination yet, in both directions.
     const std::vector<File> bin = {{"list.bin", type == 2 ? bin2 : bin1}};
     if (w.Add("cli-new-bin-t" + std::to_string(type), txt, {{"", Compile(type, false)}}) ||
-        w.Add("cli-new-txt-t" + std::to_string(type), bin, {{"", "list.bin list.txt " + std::to_string(type)}})) {
+        w.Add("cli-new-txt-t" + std::to_string(type), bin,
+              {{"", "list.bin list.txt " + std::to_string(type)}})) {
       return 1;
     }
   }
@@ -1212,16 +1296,18 @@ const char* const kChtDescriptions[] = {
 };
 
 // Code types the cartridge runs and ones it does not.
-const char* const kChtTypes[] = {"80", "30", "D0", "E0", "10", "11", "20", "21", "50", "C0",
-                                 "C2", "D6", "E3", "00", "81", "70", "40", "1F"};
+const char* const kChtTypes[] = {"80", "30", "D0", "E0", "10", "11", "20", "21", "50",
+                                 "C0", "C2", "D6", "E3", "00", "81", "70", "40", "1F"};
 
 // Lines encrypted by another cheat device: each scheme, kept, left out.
+// clang-format off
 const char* const kEncrypted[] = {
     "$8429C0FCC18A", "$343515969CCF", "$742C758932FE", "$85B5F8E1D1B4", "$35B9DD14CE30",
     "$75B24C21CFCD", "$86628D665C37", "$3666729B59BB", "$765DE1A65A5A", "$877DBE2CD51C",
     "$377AF5DED298", "$77d3b7873635", "$1424D891B1A0", "$C424D891B1A0", "$8329C0FCC18A",
     "$8429C0FC",
 };
+// clang-format on
 
 // A literal's bytes, NUL bytes too.
 template <size_t N>
@@ -1276,13 +1362,14 @@ std::string JoinPieces(const std::vector<std::string>& pieces) {
 std::vector<std::string> KeyValueLines(Rng& rng, int codes, int max_lines) {
   std::vector<std::string> l = {"cheats = " + std::to_string(codes), ""};
   for (int k = 0; k < codes; ++k) {
-    const std::string key = std::string(rng.Chance(5) ? "CHEAT" : "cheat") + (rng.Chance(10) ? "0" : "") +
-                            std::to_string(k);
+    const std::string key = std::string(rng.Chance(5) ? "CHEAT" : "cheat") +
+                            (rng.Chance(10) ? "0" : "") + std::to_string(k);
     std::vector<std::string> entry = {key + "_desc = \"" + rng.Pick(kChtDescriptions) + "\""};
     std::vector<std::string> pieces = ChtCode(rng, max_lines);
     if (rng.Chance(15) && pieces.size() > 1) {  // a code's lines on lines of their own
       entry.push_back(key + "_code = \"" + pieces[0]);
-      for (size_t i = 1; i < pieces.size(); ++i) entry.push_back(pieces[i] + (i + 1 == pieces.size() ? "\"" : ""));
+      for (size_t i = 1; i < pieces.size(); ++i)
+        entry.push_back(pieces[i] + (i + 1 == pieces.size() ? "\"" : ""));
     } else {
       entry.push_back(key + "_code = \"" + JoinPieces(pieces) + "\"");
     }
@@ -1310,10 +1397,11 @@ std::vector<std::string> BracketedLines(Rng& rng, int codes, int max_lines) {
       for (const std::string& p : pieces) l.push_back(p);
     }
     if (rng.Chance(15)) {
-      l.push_back(std::string(kChtTypes[rng.Below(14)]) + "012345 " + (rng.Chance(50) ? "00??" : "????"));
-      const char* const kOptions[] = {"Option = Ten:10",        "Option = Most:0xFF", "Option = Too Many:256",
-                                      "Option = No Value",      "Option = Empty:",    "Option = Hex Case:0Xab",
-                                      "Option = Wide:0x12345",  "Option = Zero:0"};
+      l.push_back(std::string(kChtTypes[rng.Below(14)]) + "012345 " +
+                  (rng.Chance(50) ? "00??" : "????"));
+      const char* const kOptions[] = {
+          "Option = Ten:10", "Option = Most:0xFF",     "Option = Too Many:256", "Option = No Value",
+          "Option = Empty:", "Option = Hex Case:0Xab", "Option = Wide:0x12345", "Option = Zero:0"};
       for (int n = rng.Range(0, 4); n > 0; --n) l.push_back(rng.Pick(kOptions));
     } else if (rng.Chance(5)) {
       l.push_back("80020002 00??");
@@ -1338,10 +1426,11 @@ std::string WithEol(const std::vector<std::string>& lines, int form) {
 // end, byte order marks, lists over the size limit and over a game's counts.
 std::vector<ChtFile> GeneratedChtFiles() {
   std::vector<ChtFile> files;
-  const char* const kTitles[] = {"Demo Quest II (USA) (1999) (Made-Up Soft) {SLUS-01234} <dq2>",
-                                 "Pinball \"Deluxe\" [b] (Europe) {SLES-00001}",
-                                 "Starlane Drifters - The Long Road Home Of The Drifters (Disc 1 (Of 2)) {SCUS-94000}",
-                                 "(Disc 1) {SCUS-94001}", "Cobalt Warden"};
+  const char* const kTitles[] = {
+      "Demo Quest II (USA) (1999) (Made-Up Soft) {SLUS-01234} <dq2>",
+      "Pinball \"Deluxe\" [b] (Europe) {SLES-00001}",
+      "Starlane Drifters - The Long Road Home Of The Drifters (Disc 1 (Of 2)) {SCUS-94000}",
+      "(Disc 1) {SCUS-94001}", "Cobalt Warden"};
   for (int i = 0; i < 120; ++i) {
     Rng rng(3000 + static_cast<uint64_t>(i));
     const bool bracketed = i % 2 == 1;
@@ -1349,10 +1438,15 @@ std::vector<ChtFile> GeneratedChtFiles() {
     const int max_lines = i % 15 == 4 ? 300 : 4;
     std::vector<std::string> lines =
         bracketed ? BracketedLines(rng, codes, max_lines) : KeyValueLines(rng, codes, max_lines);
-    if (bracketed && i % 3 == 0) lines.insert(lines.begin(), std::string("; CHTDB: ; [ ") + rng.Pick(kTitles) + " ]");
+    if (bracketed && i % 3 == 0)
+      lines.insert(lines.begin(), std::string("; CHTDB: ; [ ") + rng.Pick(kTitles) + " ]");
     std::string bytes = (i % 7 == 3 ? "\xEF\xBB\xBF" : "") + WithEol(lines, i / 2);
-    const char* const kNames[] = {"game.cht", "SLUS-01234.cht", "GAME.CHT", "Demo_Quest_(USA)_[!].cht",
-                                  "AVeryLongGameNameThatGoesOnAndOnWithoutEnd(Europe)(En,Fr).cht", "x.Cht"};
+    const char* const kNames[] = {"game.cht",
+                                  "SLUS-01234.cht",
+                                  "GAME.CHT",
+                                  "Demo_Quest_(USA)_[!].cht",
+                                  "AVeryLongGameNameThatGoesOnAndOnWithoutEnd(Europe)(En,Fr).cht",
+                                  "x.Cht"};
     files.push_back({kNames[i % 6], bytes});
   }
   return files;
@@ -1360,8 +1454,9 @@ std::vector<ChtFile> GeneratedChtFiles() {
 
 // Cheat files written out for one rule each.
 std::vector<std::pair<std::string, ChtFile>> FixedChtFiles() {
-  const std::string kv = "cheats = 2\ncheat0_desc = \"Infinite Health\"\ncheat0_code = \"80012345+FFFF\"\n"
-                         "cheat0_enable = true\ncheat1_desc = \"Max Money\"\ncheat1_code = \"80023456 0063\"\n";
+  const std::string kv =
+      "cheats = 2\ncheat0_desc = \"Infinite Health\"\ncheat0_code = \"80012345+FFFF\"\n"
+      "cheat0_enable = true\ncheat1_desc = \"Max Money\"\ncheat1_code = \"80023456 0063\"\n";
   const std::string br = "[*Infinite Health]\r\n80012345 FFFF\r\n[Max Money]\r\n80023456+0063\r\n";
   // clang-format off
   return {
@@ -1426,22 +1521,22 @@ int AddImports(CaseWriter& w) {
       const std::string base = "cht-" + named.first + "-t" + ts;
       const std::string import = f.name + " game.txt " + ts;
       if (w.Add(base, {{f.name, f.bytes}}, {{"", import}, {"", "game.txt game.bin " + ts}}) ||
-          w.Add(base + "-case", {{f.name, f.bytes}}, {{"", import + " /CASE"}, {"", "game.txt game.bin " + ts + " /CASE"}}) ||
+          w.Add(base + "-case", {{f.name, f.bytes}},
+                {{"", import + " /CASE"}, {"", "game.txt game.bin " + ts + " /CASE"}}) ||
           w.Add(base + "-check", {{f.name, f.bytes}}, {{"", import + " /CHECK"}})) {
         return 1;
       }
     }
   }
   // An existing destination: the question answered, or /Y.
-  const ChtFile kv = {"game.cht", "cheats = 1\ncheat0_desc = \"A\"\ncheat0_code = \"80012345 0001\"\n"};
+  const ChtFile kv = {"game.cht",
+                      "cheats = 1\ncheat0_desc = \"A\"\ncheat0_code = \"80012345 0001\"\n"};
   const std::vector<File> exists = {{kv.name, kv.bytes}, {"game.txt", "old list\n"}};
-  const std::pair<const char*, Step> kAnswers[] = {{"y", {"y", kv.name + " game.txt 2"}},
-                                                    {"n", {"n", kv.name + " game.txt 2"}},
-                                                    {"none", {"", kv.name + " game.txt 1"}},
-                                                    {"slashy", {"", kv.name + " game.txt 1 /Y"}},
-                                                    {"refused-y", {"y", "empty.cht game.txt 2"}},
-                                                    {"same", {"y", kv.name + " " + kv.name + " 2"}},
-                                                    {"type3", {"y", kv.name + " game.txt 3"}}};
+  const std::pair<const char*, Step> kAnswers[] = {
+      {"y", {"y", kv.name + " game.txt 2"}},        {"n", {"n", kv.name + " game.txt 2"}},
+      {"none", {"", kv.name + " game.txt 1"}},      {"slashy", {"", kv.name + " game.txt 1 /Y"}},
+      {"refused-y", {"y", "empty.cht game.txt 2"}}, {"same", {"y", kv.name + " " + kv.name + " 2"}},
+      {"type3", {"y", kv.name + " game.txt 3"}}};
   for (const auto& a : kAnswers) {
     std::vector<File> with = exists;
     with.push_back({"empty.cht", ""});
@@ -1457,9 +1552,10 @@ int AddImports(CaseWriter& w) {
 std::string PlainText(std::vector<Game> games) {
   for (Game& g : games) {
     for (Code& code : g.codes) {
-      code.description.erase(std::remove_if(code.description.begin(), code.description.end(),
-                                            [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }),
-                             code.description.end());
+      code.description.erase(
+          std::remove_if(code.description.begin(), code.description.end(),
+                         [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }),
+          code.description.end());
     }
   }
   return bench::ListText(games, "\r\n");
@@ -1499,6 +1595,7 @@ int AddExportForms(CaseWriter& w, const std::string& base, const std::string& te
   const std::string ts = " " + std::to_string(t);
   const std::string compile = "list.txt list.bin" + ts;
   const std::vector<File> txt = {{"list.txt", text}};
+  // clang-format off
   const std::vector<Step> forms[] = {
       {{"", "list.txt one.cht" + ts}, {"", compile}, {"", "list.bin two.cht" + ts}},
       {{"", "list.txt out/" + ts}, {"", compile}, {"", "list.bin bin/" + ts}},
@@ -1510,6 +1607,7 @@ int AddExportForms(CaseWriter& w, const std::string& base, const std::string& te
        {"", "list.txt out/" + ts + " /Y"}, {"", "list.txt one.cht" + ts}, {"n", "list.txt one.cht" + ts},
        {"Y", "list.txt one.cht" + ts}, {"", "list.txt one.cht" + ts + " /y"}},
   };
+  // clang-format on
   const char* const kForms[] = {"one", "folder", "case", "check", "again"};
   for (size_t i = 0; i < sizeof kForms / sizeof kForms[0]; ++i) {
     if (w.Add(base + "-" + kForms[i], txt, forms[i])) return 1;
@@ -1571,21 +1669,27 @@ int AddExports(CaseWriter& w) {
     const std::string many = Encode(RandomGames(rng, t, 5, 6, 3), t);
     std::string changed = many;
     changed[changed.size() / 2] = static_cast<char>(0xFF);
+    // clang-format off
     const std::pair<const char*, std::string> kBinaries[] = {
         {"one", one}, {"many", many}, {"cut", many.substr(0, many.size() * 2 / 3)}, {"changed", changed},
         {"noise", "not a list at all\r\n"}, {"nothing", ""}, {"nogames", Encode({}, t)},
         {"limit", Encode(GamesOfSize(rng, t, t == 2 ? 64513 : 16385), t)}};
+    // clang-format on
     const std::string other = " " + std::to_string(3 - t);
     for (const auto& b : kBinaries) {
       if (w.Add("export-bin-" + std::string(b.first) + "-t" + ts, {{"list.bin", b.second}},
-                {{"", "list.bin one.cht " + ts}, {"", "list.bin out/ " + ts}, {"", "list.bin other/" + other},
+                {{"", "list.bin one.cht " + ts},
+                 {"", "list.bin out/ " + ts},
+                 {"", "list.bin other/" + other},
                  {"", "list.bin c.cht " + ts + " /CHECK"}})) {
         return 1;
       }
     }
     // A list over the size limit, as text.
     const std::string over = bench::ListText(GamesOfSize(rng, t, t == 2 ? 64513 : 16385), "\r\n");
-    if (w.Add("export-over-t" + ts, {{"list.txt", over}}, {{"", "list.txt out/ " + ts}, {"", "list.txt out/ " + ts + " /CHECK"}})) return 1;
+    if (w.Add("export-over-t" + ts, {{"list.txt", over}},
+              {{"", "list.txt out/ " + ts}, {"", "list.txt out/ " + ts + " /CHECK"}}))
+      return 1;
   }
   return AddExportPlaces(w);
 }

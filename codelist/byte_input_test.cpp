@@ -46,8 +46,9 @@ TEST_F(ByteInputTest, StringsAndRecordsSplitByTheRefillReadWhole) {
     for (ByteInput* in : {&from_file, &from_memory}) {
       size_t got = 0;
       for (size_t skipped = 0; skipped < prefix; skipped += got) {
-        in->Read(prefix - skipped < ByteInput::kMaxRecord ? prefix - skipped : ByteInput::kMaxRecord,
-                 got);
+        in->Read(
+            prefix - skipped < ByteInput::kMaxRecord ? prefix - skipped : ByteInput::kMaxRecord,
+            got);
         ASSERT_GT(got, 0u);
       }
       const uint8_t* bytes = nullptr;

@@ -14,6 +14,7 @@ struct TypeCase {
   int value_digits;
 };
 
+// clang-format off
 const TypeCase kTypes[] = {
     {0x80, Firmware::kAll, "", 16, 4},      {0x30, Firmware::kAll, "", 8, 4},
     {0x00, Firmware::kAll, "", 0, 4},       {0xD0, Firmware::kVersion, "2.2", 16, 4},
@@ -26,6 +27,7 @@ const TypeCase kTypes[] = {
     {0xF5, Firmware::kNone, "", 0, 8},      {0x51, Firmware::kNone, "", 0, 8},
     {0xD7, Firmware::kNone, "", 0, 8},      {0xFF, Firmware::kNone, "", 0, 4},
 };
+// clang-format on
 
 TEST(FindCodeType, GivesTheFirmwareTheWidthAndTheDigitsOfEachType) {
   for (const TypeCase& c : kTypes) {
@@ -80,6 +82,7 @@ TEST(CoresRunning, GivesHowManyCoresRunALineAndWhichTypesGovernTheNext) {
     int next;  // -1: the code's last line
     bool governs;
     int cores;
+    // clang-format off
   } kCases[] = {
       {0x80, -1, false, 2},  {0x30, 0x80, false, 2}, {0x10, -1, false, 2},
       {0x21, -1, false, 2},  {0xD0, 0x80, true, 2},  {0xD3, 0x30, true, 2},
@@ -89,6 +92,7 @@ TEST(CoresRunning, GivesHowManyCoresRunALineAndWhichTypesGovernTheNext) {
       {0xC1, 0x80, false, 0}, {0xD5, -1, false, 0},  {0xD6, -1, false, 0},
       {0x00, 0x50, false, 0}, {0x81, -1, false, 0},  {0x90, -1, false, 0},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.type) + " before " + std::to_string(c.next));
     EXPECT_EQ(c.governs, FindCodeType(c.type).governs);

@@ -1,5 +1,4 @@
 #include "codelist/gs199/words.h"
-#include "codelist/gs200/words.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "codelist/gs200/words.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::string Compressed(size_t (*compress)(char*, size_t), const std::string& typ
   return std::string(text.data(), compress(text.data(), typed.size()));
 }
 
+// clang-format off
 const CompressCase k200[] = {
     {"\"INFINITE HEALTH FOR PLAYER 1\"", "\"\xFF\xFA For \xFD" "1\""},
     {"\"Infinite Health\"", "\"\xFF\xFA\""},
@@ -33,6 +35,7 @@ const CompressCase k200[] = {
     {"\"for player\"", "\"For Player\""},
     {"\"have lives\" .off", "\"\xF7\xF8\" .Off"},
 };
+// clang-format on
 
 TEST(CompressString200, TitleCasesThenTokenises) {
   for (const CompressCase& c : k200) {
@@ -97,9 +100,10 @@ TEST(CompressString, AgreesWithTheWordsSearchedOneAfterTheOther) {
   // Texts made of the tables' words in every letter case, cut and glued,
   // with blanks, digits, quotes and high bytes, of every length up to past
   // the blocks of 16 and past the longest text marked at once.
-  const char* const pieces[] = {"infinite ", "HEALTH", "Team", "have ", "unlimited", "MAXIMUM ",
-                                "missiles", "always ", "Player ", "activate ", "energy", "lives",
-                                "key", "keyboard", "x", "2", " ", "\"", "'", "\xE9", "In", "He"};
+  const char* const pieces[] = {
+      "infinite ", "HEALTH",    "Team",   "have ", "unlimited", "MAXIMUM ", "missiles", "always ",
+      "Player ",   "activate ", "energy", "lives", "key",       "keyboard", "x",        "2",
+      " ",         "\"",        "'",      "\xE9",  "In",        "He"};
   uint32_t seed = 3;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
   for (int n = 0; n < 30000; ++n) {
@@ -112,15 +116,16 @@ TEST(CompressString, AgreesWithTheWordsSearchedOneAfterTheOther) {
       const WordToken* words;
       size_t count;
     };
-    for (const Form& f : {Form{Compress_String_200, kModel200, 10},
-                          Form{Compress_String_199, kModel199, 7}}) {
+    for (const Form& f :
+         {Form{Compress_String_200, kModel200, 10}, Form{Compress_String_199, kModel199, 7}}) {
       const std::string want = ModelCompress(typed, f.words, f.count);
       // with bytes after the text that must keep their values
       std::vector<char> text(CompressRoom(typed.size()) + 16, 'q');
       std::copy(typed.begin(), typed.end(), text.begin());
       const size_t got = f.counted(text.data(), typed.size());
       ASSERT_EQ(want, std::string(text.data(), got));
-      ASSERT_EQ(std::string(text.size() - typed.size(), 'q'), std::string(text.begin() + typed.size(), text.end()));
+      ASSERT_EQ(std::string(text.size() - typed.size(), 'q'),
+                std::string(text.begin() + typed.size(), text.end()));
     }
   }
 }
@@ -176,7 +181,9 @@ std::string Spelled(const char* (*word)(uint8_t), const std::string& stored) {
 }
 
 TEST(Words, SpellTokensBack) {
+  // clang-format off
   EXPECT_EQ("Infinite Health For Player 1", Spelled(Word_200, "\xFF\xFA For \xFD" "1"));
+  // clang-format on
   EXPECT_EQ("Lives", Spelled(Word_200, "\xF8"));
   EXPECT_EQ("$%&", Spelled(Word_200, "$%&"));
   EXPECT_EQ("INFINITE HEALTH", Spelled(Word_199, "\xFF\xFE"));

@@ -16,6 +16,7 @@ struct ArgsCase {
   Direction direction;
 };
 
+// clang-format off
 const ArgsCase kArgs[] = {
     {{"codes.txt", "codes.bin", "2"}, 2, "codes.txt", "codes.bin", 0, Direction::kTxtToBin},
     {{"codes.bin", "codes.txt", "1"}, 1, "codes.bin", "codes.txt", 0, Direction::kBinToTxt},
@@ -59,6 +60,7 @@ const ArgsCase kArgs[] = {
     {{"a.txt", "b.cht/x", "2"}, 2, "a.txt", "b.cht/x", 0, Direction::kNone},
     {{"a.txt", "out/", "b.txt", "2"}, 2, "a.txt", "b.txt", 0, Direction::kNone},
 };
+// clang-format on
 
 TEST(ReadArguments, ClassifiesAndFindsTheDirection) {
   for (const ArgsCase& c : kArgs) {

@@ -18,6 +18,7 @@ std::string CheckOpening(const std::string& source) {
 const std::string kChecking = CheckOpening("codes.txt");
 
 // Four mistakes, and for ROM type 2 a fifth: the last game has no end line.
+// clang-format off
 const std::string kMistakes =
     "\"Star Courier\"\n"
     "\"infinite health\"\n"
@@ -36,21 +37,26 @@ const std::string kMistakes =
     "\"No End\"\n"              // 15
     "\"x\"\n"
     "80012344 0001\n";
+// clang-format on
 
+// clang-format off
 const std::string kCommon =
     ErrorReport(4, "Doesnt Have Enough Characters In Address & Value", 4) +
     ErrorReport(5, "Has Too Many Quotes", 3) +
     ErrorReport(8, "Is A Game Line That Does Not Begin With A Quote", 20) +
     ErrorReport(13, "Doesnt Have Description In Quotes", 2);
+// clang-format on
 
 struct MistakesCase {
   const char* rom;
   std::string report;
 };
+// clang-format off
 const MistakesCase kMistakesCases[] = {
     {"2", kCommon + ErrorReport(15, "Starts A Game That Has No End Line", 16) + "87 Of 64512 Bytes Used\n"},
     {"1", kCommon + "142 Of 16384 Bytes Used\n"},
 };
+// clang-format on
 
 TEST(Tallix2Check, ReportsEveryMistakeOnceAndWritesNothing) {
   for (const MistakesCase& c : kMistakesCases) {
@@ -85,7 +91,8 @@ TEST(Tallix2Check, AMissingEndLineIsOneEntry) {
 // the line they belong to, before the mistakes found after it.
 TEST(Tallix2Check, CountsAreReportedAtTheirLineInTheOrderOfTheText) {
   std::string many_codes = "\"Star Courier\"\n";
-  for (int c = 0; c < 256; ++c) many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012344 FFFF\n";
+  for (int c = 0; c < 256; ++c)
+    many_codes += c == 2 ? "\"C\"\n8001 FFFF\n" : "\"C\"\n80012344 FFFF\n";
   many_codes += ".end\n";
   std::string many_lines = "\"Harbor Quest\"\n\"On\"\n";
   for (int l = 0; l < 128; ++l) many_lines += l == 5 ? "x\n" : "80012344 FFFF\n";
@@ -125,7 +132,8 @@ std::string ListOfSize(int games, const std::string& last_name) {
   std::string text;
   for (int g = 1; g <= games; ++g) {
     std::string number = std::to_string(g);
-    text += "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012344 0001\n.end\n";
+    text +=
+        "\"G" + std::string(4 - number.size(), '0') + number + "\"\n\"C\"\n80012344 0001\n.end\n";
   }
   return text + "\"" + last_name + "\"\n\"C\"\n80012344 0001\n.end\n";
 }
@@ -139,8 +147,9 @@ TEST(Tallix2Check, GivesTheRoomTakenAndTheLastGameThatFits) {
 
   dir.Write("codes.txt", ListOfSize(4031, "ZZ"));
   run = RunTallix2(dir, "codes.txt codes.bin 2 /CHECK");
-  EXPECT_EQ(kBanner + kChecking + "64513 Of 64512 Bytes Used\n"
-                                  "The Last Game That Fits Is \"G4031\" At Line 16121\n",
+  EXPECT_EQ(kBanner + kChecking +
+                "64513 Of 64512 Bytes Used\n"
+                "The Last Game That Fits Is \"G4031\" At Line 16121\n",
             run.out);
   EXPECT_EQ(1, run.status);
   EXPECT_FALSE(dir.Exists("codes.bin"));
@@ -226,7 +235,8 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
         SCOPED_TRACE(std::string("ROM type ") + rom + sw + "\n" + list);
         TempDir dir;
         dir.Write("codes.txt", list);
-        RunResult check = RunTallix2(dir, std::string("codes.txt codes.bin ") + rom + " /CHECK" + sw);
+        RunResult check =
+            RunTallix2(dir, std::string("codes.txt codes.bin ") + rom + " /CHECK" + sw);
         EXPECT_EQ(0, check.status);
         RunResult compile = RunTallix2(dir, std::string("codes.txt codes.bin ") + rom + sw);
         ASSERT_EQ(0, compile.status) << compile.out;
@@ -246,7 +256,8 @@ TEST(Tallix2Check, TheRoomIsWhatTheCompileWrites) {
   ASSERT_NE(std::string::npos, at) << compile.out;
   std::string length = compile.out.substr(at + 18, compile.out.find('.', at) - at - 18);
   RunResult check = RunTallix2(dir, "codes.txt codes.bin 1 /CHECK");
-  EXPECT_NE(std::string::npos, check.out.find("\n" + length + " Of 16384 Bytes Used\n")) << check.out;
+  EXPECT_NE(std::string::npos, check.out.find("\n" + length + " Of 16384 Bytes Used\n"))
+      << check.out;
   EXPECT_EQ(1, check.status);
 }
 
@@ -285,11 +296,12 @@ TEST(Tallix2Check, ALongReportPausesAfterTwelveAndCountsWhatItsTableLeavesOut) {
 // is reported as the conversion to text reports it, then the file's length
 // against the limit. Nothing is written, and there is no question.
 TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
-  const std::string gs200(
-      "\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25);
+  const std::string gs200("\0\0\0\1Quiz Rally\0\1C\0\x81\x80\x01\x23\x45\xFF\xFF", 25);
+  // clang-format off
   const std::string gs199 = Gs199List(std::string(
       "Quiz Rally\0" "11" "E#\x01\x80" "\x01\0\0\0"
       "C\0" "11" "E#\x01\x80" "\xFF\xFF\0\0", 33));
+  // clang-format on
   // 5400 games of 12 bytes: whole, and over the limit.
   std::string large("\0\0\x15\x18", 4);
   for (int g = 0; g < 5400; ++g) large += std::string("G\0\1C\0\x81\x80\x01\x23\x45\0\1", 12);
@@ -299,6 +311,7 @@ TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
     std::string report;  // after the opening lines
     int status;
   };
+  // clang-format off
   const Case cases[] = {
       {"2", gs200, "25 Of 64512 Bytes Used\n", 0},
       {"2", gs200.substr(0, 21),
@@ -313,6 +326,7 @@ TEST(Tallix2Check, ChecksABinaryAndWritesNothing) {
        "Error: File Ends Inside A Code Line At Byte 61!!\nThis Looks Like A ROM Type 1 List\n"
        "66 Of 64512 Bytes Used\n", 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("ROM type ") + c.rom + ", " + std::to_string(c.bin.size()) + " bytes");
     TempDir dir;
@@ -369,9 +383,8 @@ TEST(Tallix2Check, CountsTheErrorsItsTableLeavesOut) {
       ++entries;
     }
     EXPECT_EQ(51u, entries);
-    EXPECT_NE(std::string::npos,
-              run.out.find(kChecking + "Syntax Error:  Fatal Error!!\n  Line " +
-                           std::to_string(c.first_line) + " "));
+    EXPECT_NE(std::string::npos, run.out.find(kChecking + "Syntax Error:  Fatal Error!!\n  Line " +
+                                              std::to_string(c.first_line) + " "));
     // Between the last entry and the size line.
     const size_t last = run.out.find('\n', run.out.rfind("Error Type #")) + 1;
     const size_t size_line = run.out.rfind('\n', run.out.find(" Bytes Used\n")) + 1;
@@ -389,6 +402,7 @@ TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
     std::string report;  // after the opening lines
     int status;
   };
+  // clang-format off
   const Case cases[] = {
       {"2",
        "\"Star Courier\"\n\"Mixed\"\n"
@@ -425,6 +439,7 @@ TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
        "90 Of 16384 Bytes Used\n",
        0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("ROM type ") + c.rom);
     TempDir dir;
@@ -441,12 +456,14 @@ TEST(Tallix2Check, WarnsOfCodeLinesTheCartridgeMayNotRun) {
 // line for each character, after the code lines' warnings, with /CASE too.
 // ROM type 2 writes them as they are.
 TEST(Tallix2Check, WarnsOfCharactersThatRomType1WritesBackAsWords) {
+  // clang-format off
   const std::string text =
       "\"Star Courier\"\n"
       "\"100% Health\"\n80012344 0001\n"         // 2
       "\"L1 & Up, 50%\"\n80012344 0002\n"        // 4
       "\"$ > ^ * And Plain\"\n80012344 0003\n"   // 6
       "\"Plain\"\n10012344 0004\n.end\n";        // 8
+  // clang-format on
   // By character, as the other warnings are by type.
   const std::string words =
       "1 Description Holds $, Which The Conversion To Text Writes As A Word (Line 6)\n"

@@ -34,8 +34,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 // What a compile for ROM type `rom` prints after its opening lines when it
 // has written the list `bin`.
 std::string Totals(char rom, int games, int codes, const std::string& bin) {
-  std::string out = "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
-                    std::to_string(codes) +
+  std::string out = "Total Games Compiled: " + std::to_string(games) +
+                    "\nTotal Codes Compiled: " + std::to_string(codes) +
                     "\nDone Converting to Bin."
                     "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!";
   if (rom == '1') {
@@ -45,7 +45,8 @@ std::string Totals(char rom, int games, int codes, const std::string& bin) {
   }
   return out +
          "\nType In This Line To Upload This File To The Shark:"
-         "\n\nveltrup " + bin + " 80070000 2 (IO PORT)";
+         "\n\nveltrup " +
+         bin + " 80070000 2 (IO PORT)";
 }
 
 // Compiles `from` into `to` in `dir` for ROM type `rom` and expects the
@@ -73,6 +74,7 @@ const std::string kList =
     "\"unlimited lives\"\r\n"
     "D0045678 1234\r\n"
     ".end\r\n";
+// clang-format off
 const std::string kList2 =
     "\0\0\0\2"s                                  // two games
     "Star Courier\0" "\2"                        // name, two codes
@@ -84,6 +86,7 @@ const std::string kList2 =
     "Harbor Quest\0" "\1"                        // name, one code
     "\xFC\xF8\0" "\x81"                          // "Unlimited Lives", on, one line
     "\xD0\x04\x56\x78\x12\x34"s;                 // D0045678 1234
+// clang-format on
 const std::string kListBack2 =
     "\"Star Courier\"\r\n"
     "\"Infinite Health\"\r\n"
@@ -104,6 +107,7 @@ const std::string kLine1 = "\x45\x23\x01\x80\xFF\xFF\0\0"s;
 // 80012345 FFFF in a ROM type 2 list.
 const std::string kLine2 = "\x80\x01\x23\x45\xFF\xFF"s;
 
+// clang-format off
 const std::string kList1 =
     kNewGame +                                    // 0
     "Star Courier\0" "20"                         // 19: name, two codes, no master code
@@ -116,6 +120,7 @@ const std::string kList1 =
     "\xFBLives\0" "11"                            // 91: "Unlimited Lives", one line, on
     "\x78\x56\x04\xD0\x34\x12\0\0"s               // 100: D0045678 1234
     + kEndMarker;                                 // 108
+// clang-format on
 const std::string kListBack1 =
     "\"Star Courier\"\r\n"
     "\"INFINITE HEALTH\"\r\n"
@@ -140,6 +145,7 @@ const std::string kTest =
     "\"infinite health\" .off\r\n"
     "8001 2345 ffff\r\n"
     ".end\r\n";
+// clang-format off
 const std::string kTest1 =
     kNewGame +                                  // 0
     "Test\0" "11"                               // 19: name, one code, one master line
@@ -147,6 +153,7 @@ const std::string kTest1 =
     "\xFF\xFE\0" "10"                           // 36: "Infinite Health", one line, off
     "\0\0\0"s + kLine1 +                        // 41: padding, 80012345 FFFF
     kEndMarker;                                 // 52
+// clang-format on
 const std::string kTestBack1 =
     "\"Test\"\r\n"
     "\"MASTER CODE\"\r\n"
@@ -173,6 +180,7 @@ struct RoundTrip {
   int games, codes;  // the totals
 };
 
+// clang-format off
 const RoundTrip kRoundTrips[] = {
     {'1', "the empty list", "", kNewGame + kEndMarker, "", 0, 0},
     {'2', "the empty list", "", "\0\0\0\0"s, "", 0, 0},
@@ -223,6 +231,7 @@ const RoundTrip kRoundTrips[] = {
      "\0\0\0\1G\0\1C\0\x80"s + Repeat(128, kLine2),
      "\"G\"\r\n\"C\" .off\r\n" + Repeat(128, "80012345 FFFF\r\n") + ".end\r\n\r\n", 1, 1},
 };
+// clang-format on
 
 TEST(Tallix2Compile, CompilesAndConvertsBack) {
   for (const RoundTrip& c : kRoundTrips) {
@@ -253,6 +262,7 @@ struct Spelling {
   std::string text;
 };
 
+// clang-format off
 const Spelling kSpellings[] = {
     {"12", "LF line ends", &kList, Replace(kList, "\r\n", "\n")},
     {"12", "CR bytes anywhere, a line of CR alone", &kList,
@@ -376,6 +386,7 @@ const Spelling kSpellings[] = {
      "80012345 FFFF\n"
      ".end"},
 };
+// clang-format on
 
 TEST(Tallix2Compile, EverySpellingOfAListCompilesLikeItsPlainForm) {
   for (const Spelling& c : kSpellings) {
@@ -402,8 +413,8 @@ TEST(Tallix2Compile, ReportsTheFirstSyntaxError) {
       SCOPED_TRACE(std::string(1, *rom) + " " + c.name);
       TempDir dir;
       dir.Write("codes.txt", c.text);
-      RunResult run = RunTallix2(dir, "codes.txt codes.bin " + std::string(1, *rom) +
-                                          (c.case_sensitive ? " /CASE" : ""));
+      RunResult run = RunTallix2(
+          dir, "codes.txt codes.bin " + std::string(1, *rom) + (c.case_sensitive ? " /CASE" : ""));
       EXPECT_EQ(kBanner + Opening("codes.txt", "codes.bin") + SyntaxErrorReport(c), run.out);
       EXPECT_EQ(1, run.status);
       EXPECT_EQ("<missing>", dir.Read("codes.bin"));
@@ -417,8 +428,10 @@ std::string Games(int count, int lines) { return Repeat(count, Game(lines)); }
 // A game G with one on code C of `lines` lines, in a ROM type 1 list, and
 // `pad` bytes of padding before its first line.
 std::string Game1(int lines, int pad) {
+  // clang-format off
   return "G\0" "10" "C\0"s + static_cast<char>(0x30 + lines) + "1" + std::string(pad, '\0') +
          Repeat(lines, kLine1);
+  // clang-format on
 }
 
 // The same in a ROM type 2 list.
@@ -436,6 +449,7 @@ struct SizeLimit {
   std::string report;  // for `over`
 };
 
+// clang-format off
 const SizeLimit kSizeLimits[] = {
     // Nine games of one code with 207 lines (1665 bytes, then 1664 each),
     // one of 170 lines and a last game without codes: 16381 bytes and the
@@ -454,6 +468,7 @@ const SizeLimit kSizeLimits[] = {
      "Error: File Hax Exceeded Max Size!!\n"
      "       Delete Some Codes And Try Again!\n"},
 };
+// clang-format on
 
 TEST(Tallix2Compile, HoldsTheBinaryToTheSizeACartridgeLoads) {
   for (const SizeLimit& c : kSizeLimits) {

@@ -3,6 +3,7 @@
 // is never destroyed, and links, pipes and absolute paths work as a Linux
 // user expects. Each behaviour is one table with a ROM type column.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -11,11 +12,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <utility>
@@ -36,12 +35,14 @@ struct Rom {
   std::string text;
   std::string bin;
 };
+// clang-format off
 const Rom kRoms[] = {
     {"2", "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n",
      "\0\0\0\1Quiz Rally\0\1Max Coins\0\x81\x80\x01\x23\x45\xFF\xFF"s},
     {"1", "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n",
      Gs199List("Quiz Rally\0" "10" "Max Coins\0" "11" "\x45\x23\x01\x80\xFF\xFF\0\0"s)},
 };
+// clang-format on
 
 std::string Args(const char* from, const char* to, const Rom& rom) {
   return std::string(from) + " " + to + " " + rom.type;
@@ -163,8 +164,9 @@ TEST(Tallix2Files, AsksBeforeReplacingADestinationItCannotRead) {
         RunResult run = RunProgram(tallix2, {"codes.txt", "codes.bin", rom.type}, options);
         EXPECT_EQ("", run.err);
         if (answer[0] == 'n') {
-          EXPECT_EQ(kBanner + "Second Filename Exists Already, Overwrite? (y/n) "
-                              "\n'y' Key Not Pressed... ABORTING!!\n"s,
+          EXPECT_EQ(kBanner +
+                        "Second Filename Exists Already, Overwrite? (y/n) "
+                        "\n'y' Key Not Pressed... ABORTING!!\n"s,
                     run.out);
           EXPECT_EQ(1, run.status);
           EXPECT_EQ("old bytes", dir.Read("codes.bin"));
@@ -213,6 +215,7 @@ TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
       std::vector<std::pair<const char*, const char*>> links;  // (link, its target)
       const char* old_target;  // written before the run, unless null
     };
+    // clang-format off
     const Case cases[] = {
         {"link to a file", {{"link.bin", "lists/real.bin"}}, "lists/real.bin"},
         {"chain of links", {{"link.bin", "lists/step.bin"}, {"lists/step.bin", "real.bin"}},
@@ -221,6 +224,7 @@ TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
         {"dangling chain", {{"link.bin", "lists/step.bin"}, {"lists/step.bin", "real.bin"}},
          nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       TempDir dir;
@@ -234,7 +238,8 @@ TEST(Tallix2Files, ALinkedDestinationStaysALinkAndItsTargetGetsTheList) {
       EXPECT_EQ(0, run.status) << run.out;
       // A target that is not there is a new file: no question.
       EXPECT_EQ(c.old_target != nullptr, run.out.find(kPrompt) != std::string::npos) << run.out;
-      for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
+      for (const auto& link : c.links)
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
       EXPECT_EQ(rom.bin, dir.Read("lists/real.bin"));
       EXPECT_EQ("", Leftovers(dir, {"codes.txt", "link.bin", "lists"}));
     }
@@ -262,11 +267,12 @@ TEST(Tallix2Files, RefusesALinkThatCannotBeFollowed) {
         ASSERT_EQ(0, symlink(link.second, dir.File(link.first).c_str()));
       }
       RunResult run = RunTallix2(dir, Args("codes.txt", "loop.bin", rom), "y");
-      EXPECT_EQ(kBanner + Opening("codes.txt", "loop.bin") +
-                    "Error: Cannot Follow The Link loop.bin!!\n",
-                run.out);
+      EXPECT_EQ(
+          kBanner + Opening("codes.txt", "loop.bin") + "Error: Cannot Follow The Link loop.bin!!\n",
+          run.out);
       EXPECT_EQ(1, run.status);
-      for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
+      for (const auto& link : c.links)
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link.first)));
       EXPECT_EQ("", Leftovers(dir, {"codes.txt", "loop.bin", "other.bin", "round"}));
     }
   }
@@ -357,6 +363,7 @@ TEST(Tallix2Files, RefusesASourceAndDestinationThatAreOneFile) {
       const char* link_from;  // link(link_from, link_to), in the folder
       const char* link_to;
     };
+    // clang-format off
     const Case cases[] = {
         {"hard link as the destination", "codes.txt", "same.bin", link, "codes.txt", "same.bin"},
         {"symbolic link to the source", "codes.txt", "same.bin", symlink, "codes.txt", "same.bin"},
@@ -364,6 +371,7 @@ TEST(Tallix2Files, RefusesASourceAndDestinationThatAreOneFile) {
          "codes.bin", "link.txt"},
         {"binary hard-linked as the text", "codes.bin", "same.txt", link, "codes.bin", "same.txt"},
     };
+    // clang-format on
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       TempDir dir;
@@ -583,7 +591,8 @@ TEST(Tallix2Files, AListRefusedIntoAPipeSendsNothingThroughIt) {
     RunResult run = RunTallix2(dir, Args("codes.txt", "pipe.bin", rom), "y");
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(1, run.status);
-    EXPECT_NE(std::string::npos, run.out.find("Syntax Error:  Fatal Error!!\n  Line 12001 ")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("Syntax Error:  Fatal Error!!\n  Line 12001 "))
+        << run.out;
     EXPECT_EQ("", pipe.Unread());
   }
 }
@@ -716,11 +725,12 @@ TEST(Tallix2Files, AConsoleThatHasGoneDoesNotStopAnExport) {
   RunResult run = RunProgram(TALLIX2_BIN, {"list.txt", "out/", "2"}, options);
   EXPECT_EQ("", run.err);
   EXPECT_EQ(0, run.status);
-  EXPECT_EQ(300u, static_cast<size_t>(std::distance(
-                      std::filesystem::directory_iterator(dir.File("out")), {})));
-  EXPECT_EQ("cheats = 1\n\ncheat0_desc = \"Go\"\ncheat0_code = \"80012345+0001\"\n"
-            "cheat0_enable = true\n",
-            dir.Read("out/Game 299.cht"));
+  EXPECT_EQ(300u, static_cast<size_t>(
+                      std::distance(std::filesystem::directory_iterator(dir.File("out")), {})));
+  EXPECT_EQ(
+      "cheats = 1\n\ncheat0_desc = \"Go\"\ncheat0_code = \"80012345+0001\"\n"
+      "cheat0_enable = true\n",
+      dir.Read("out/Game 299.cht"));
 }
 
 // A binary that holds more than one whole list, or is cut inside the ROM
@@ -774,6 +784,7 @@ TEST(Tallix2Files, MalformedListsAreRefusedAtTheirLine) {
     std::string text;
     std::string line;  // the report's second line
   };
+  // clang-format off
   const Case cases[] = {
       {"2", "missing end line between two games",
        "\"Quiz Rally\"\n\"Max Coins\"\n80012345 FFFF\n\"Moon Base\"\n\"Air\"\n80012345 0001\n.end\n",
@@ -792,6 +803,7 @@ TEST(Tallix2Files, MalformedListsAreRefusedAtTheirLine) {
        "\"Quiz Rally\"\n\"Master Code\"\n\"Max Coins\"\n80012345 FFFF\n.end\n",
        "  Line 2 Is A Master Code Heading Without Master Code Lines"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.rom) + " " + c.name);
     TempDir dir;
@@ -817,9 +829,10 @@ TEST(Tallix2Files, TheHeaderCountsTheGamesWritten) {
   EXPECT_EQ("\0\0\0\2"s, dir.Read("codes.bin").substr(0, 4));
   run = RunTallix2(dir, "codes.bin back.txt 2");
   EXPECT_EQ(0, run.status) << run.out;
-  EXPECT_EQ("\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n\r\n"
-            "\"Moon Base\"\r\n.end\r\n\r\n",
-            dir.Read("back.txt"));
+  EXPECT_EQ(
+      "\"Quiz Rally\"\r\n\"Max Coins\"\r\n80012345 FFFF\r\n.end\r\n\r\n"
+      "\"Moon Base\"\r\n.end\r\n\r\n",
+      dir.Read("back.txt"));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ struct SyntaxErrorCase {
   const char* roms;  // the ROM types the case runs for: "1", "2" or "12"
   const char* name;
   std::string text;
-  int line;             // the line the compile names
-  const char* message;  // its message, after the line number
-  int type;             // its error type
+  int line;                     // the line the compile names
+  const char* message;          // its message, after the line number
+  int type;                     // its error type
   bool case_sensitive = false;  // compiled with /CASE
 };
 
@@ -41,6 +41,7 @@ inline const std::vector<SyntaxErrorCase>& SyntaxErrorCases() {
   const std::string two_games =
       "\"Star Courier\"\r\n\"infinite health\"\r\n80012345 ffff\r\n.end\r\n\r\n"
       "\"Harbor Quest\"\r\n\"unlimited lives\"\r\nD0045678 1234\r\n";  // lines 1 to 8
+  // clang-format off
   static const std::vector<SyntaxErrorCase> cases = {
       // Quotes, digits and lengths.
       {"12", "three quotes in a description", "# list\n\n\"G\"\n\"C\"\"\n.end\n", 4,
@@ -169,6 +170,7 @@ inline const std::vector<SyntaxErrorCase>& SyntaxErrorCases() {
       {"2", "an off code of 129 lines", game(129, "\"C\" .off"), 2,
        "Has More Code Lines Than One Code Can Hold", 15},
   };
+  // clang-format on
   return cases;
 }
 

@@ -89,6 +89,7 @@ struct QueryCase {
   int status;
 };
 
+// clang-format off
 const QueryCase kQueries[] = {
     {"--help", kBanner + kUsage, 0},
     {"-h", kBanner + kUsage, 0},
@@ -99,6 +100,7 @@ const QueryCase kQueries[] = {
     {"-h list.txt out.bin 2",
      kBanner + kBadNames, 1},
 };
+// clang-format on
 
 TEST(Tallix2, AnswersHelpAndVersionAlone) {
   for (const QueryCase& c : kQueries) {

@@ -19,8 +19,10 @@
 
 namespace {
 
+// clang-format off
 const char kList[] =
     "\"Star Courier\"\r\n\"Max Money\"\r\n80010000 0001\r\n.end\r\n";
+// clang-format on
 const std::string kListBin("\0\0\0\1Star Courier\0\1Max Money\0\x81\x80\x01\x00\x00\x00\x01", 35);
 
 class Windows : public testing::Test {
@@ -32,7 +34,9 @@ class Windows : public testing::Test {
 
 TEST_F(Windows, NamesBeyondAsciiOnTheCommandLineTheConsoleAndInFiles) {
   TempDir dir;
+  // clang-format off
   const std::string text = "Caf\xC3\xA9 R\xC3\xBCya.txt", bin = "\xC3\x87" "e\xC5\x9F" "me.bin";
+  // clang-format on
   dir.Write(text, kList);
   RunResult run = RunTallix2(dir, {text, bin, "2"});
   EXPECT_EQ(0, run.status);
@@ -40,8 +44,11 @@ TEST_F(Windows, NamesBeyondAsciiOnTheCommandLineTheConsoleAndInFiles) {
   EXPECT_EQ(kListBin, dir.Read(bin));
 
   // An export to a folder of such a name, of a game of such a name.
-  dir.Write("game.txt", "\"\xC3\x89t\xC3\xA9 \xE2\x98\x85\"\r\n\"Max Money\"\r\n80010000 0001\r\n.end\r\n");
+  dir.Write("game.txt",
+            "\"\xC3\x89t\xC3\xA9 \xE2\x98\x85\"\r\n\"Max Money\"\r\n80010000 0001\r\n.end\r\n");
+  // clang-format off
   const std::string folder = "\xC3\x9C" "ber/";
+  // clang-format on
   run = RunTallix2(dir, {"game.txt", folder, "2"});
   EXPECT_EQ(0, run.status) << run.out;
   const std::string file = folder + "\xC3\x89t\xC3\xA9 \xE2\x98\x85.cht";
@@ -102,8 +109,8 @@ TEST_F(Windows, DeviceNamesInAnExportAreFilesThere) {
 TEST_F(Windows, APathLongerThan260CharactersWorks) {
   TempDir dir;
   dir.Write("list.txt", kList);
-  const std::string deep = std::string(120, 'a') + "/" + std::string(120, 'b') + "/" +
-                           std::string(120, 'c') + "/";
+  const std::string deep =
+      std::string(120, 'a') + "/" + std::string(120, 'b') + "/" + std::string(120, 'c') + "/";
   RunResult run = RunTallix2(dir, {"list.txt", deep, "2"});
   EXPECT_EQ(0, run.status) << run.out;
   ASSERT_TRUE(dir.Exists(deep + "Star Courier.cht"));

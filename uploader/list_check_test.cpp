@@ -14,11 +14,14 @@ namespace {
 // The bytes a list check is given of a file: all of it up to the
 // cartridge's size, else its start.
 ListCheck Check(const std::string& file) {
-  const size_t held = file.size() <= gs200::kMaxListSize ? file.size() : std::min(file.size(), kListSample);
+  const size_t held =
+      file.size() <= gs200::kMaxListSize ? file.size() : std::min(file.size(), kListSample);
   return CheckList_200(reinterpret_cast<const uint8_t*>(file.data()), held, file.size());
 }
 
+// clang-format off
 const std::string kRomType1List = Gs199List(std::string("Fen Rally\x00" "00", 12));
+// clang-format on
 
 const char kText[] =
     "\"Fen Rally\"\r\n"
@@ -51,6 +54,7 @@ TEST(CheckList_200, TellsWhatAFileIsInstead) {
   std::string big_text;
   while (big_text.size() <= 70000) big_text += kText;
   const std::string cut = EveryByteList().substr(0, EveryByteList().size() - 1);
+  // clang-format off
   const Case kCases[] = {
       {"text", kText, ListFound::kText, 0},
       {"text, larger than the cartridge", big_text, ListFound::kText, 0},
@@ -73,6 +77,7 @@ TEST(CheckList_200, TellsWhatAFileIsInstead) {
       {"printable bytes", "800A1234 03E7\r\n", ListFound::kDamaged, 4},
       {"text with a NUL", std::string("\"Fen\"\x00\r\n", 8), ListFound::kDamaged, 7},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const ListCheck check = Check(c.file);

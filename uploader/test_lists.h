@@ -9,10 +9,11 @@
 
 // The smallest list with a game: one game "G" without codes.
 inline std::string OneGameList() {
-  return std::string("\x00\x00\x00\x01"  // one game
-                     "G\x00"             // its name
-                     "\x00",             // no codes
-                     7);
+  return std::string(
+      "\x00\x00\x00\x01"  // one game
+      "G\x00"             // its name
+      "\x00",             // no codes
+      7);
 }
 
 // A whole list of exactly `size` bytes (4, or 7 and more): games without
@@ -39,12 +40,13 @@ inline std::string ListOfSize(size_t size) {
 inline std::string EveryByteList() {
   std::string list("\x00\x00\x00\x01", 4);
   for (int c = 1; c < 256; ++c) list += static_cast<char>(c);
-  list += std::string("\x00"                      // end of the name
-                      "\x01"                      // one code
-                      "Cash\x00"                  // its description
-                      "\x81"                      // on, one line
-                      "\x00\x0d\x0a\x1a\xff\x00",  // address, value
-                      14);
+  list += std::string(
+      "\x00"                       // end of the name
+      "\x01"                       // one code
+      "Cash\x00"                   // its description
+      "\x81"                       // on, one line
+      "\x00\x0d\x0a\x1a\xff\x00",  // address, value
+      14);
   return list;
 }
 

@@ -64,6 +64,7 @@ TEST_F(Upload, SendsASmallListExactly) {
   ASSERT_TRUE(WriteFile(File1, OneGameList()));
   EXPECT_EQ(0, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
+  // clang-format off
   const Lines want = {
       "W 69",                                   // plain "i"
       "W 69", "S 2", "R 64",                    // "i", answered "d"
@@ -82,6 +83,7 @@ TEST_F(Upload, SendsASmallListExactly) {
       "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",  //
       "W 0d", "S 2", "R 0d",                    // last byte
   };
+  // clang-format on
   EXPECT_EQ(want, card_->TraceLines());
 }
 
@@ -93,9 +95,9 @@ TEST_F(Upload, SendsEveryByteValueUnchanged) {
   EXPECT_EQ(0, Send(0x80070000));
   const std::string length("\x00\x00\x01\x11", 4);
   ASSERT_EQ(0x111u, bytes.size());
-  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes +
-                "iin\x0d",
-            WrittenAfterHandshake());
+  EXPECT_EQ(
+      std::string("\x09\x80\x07\x00\x00", 5) + length + std::string(1, '\0') + bytes + "iin\x0d",
+      WrittenAfterHandshake());
 }
 
 // A file that cannot be sent as it is: refused before any port, a FIFO
@@ -141,8 +143,8 @@ TEST_F(Upload, ReportsATimeOutInTheDataPhaseAndStops) {
   const char kFailed[] =
       "\nTime Out!! The Shark Stopped Answering, Transfer Failed. GS Codes Not Updated!!";
   ASSERT_TRUE(WriteFile(File1, OneGameList()));
-  const std::string sent = std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) +
-                           OneGameList();
+  const std::string sent =
+      std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) + OneGameList();
   for (int64_t answered : {0, 1, 5, 9, 10, 12, 16}) {
     SCOPED_TRACE(answered);
     out_.str("");
@@ -175,8 +177,7 @@ TEST_F(Upload, SendsTheFileAsItWasChecked) {
   PowerOn(card);
   EXPECT_EQ(0, Send(0x80070000));
   EXPECT_EQ(Progress("80070000") + "\nFile Sent.. GS Codes Updated!!", out_.str());
-  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) + OneGameList() +
-                "iin\x0d",
+  EXPECT_EQ(std::string("\x09\x80\x07\x00\x00\x00\x00\x00\x07\x00", 10) + OneGameList() + "iin\x0d",
             WrittenAfterHandshake());
 }
 
@@ -185,8 +186,10 @@ TEST_F(Upload, SendsTheFileAsItWasChecked) {
 // cartridge that stops answering in the data.
 TEST_F(Upload, ShowsAndClearsTheProgressOnATerminal) {
   const std::string kShown = " Sent 0 Of 7 Bytes (0%)";
+  // clang-format off
   const std::string kCleared =
       std::string(23, '\b') + std::string(23, ' ') + std::string(23, '\b');
+  // clang-format on
   struct Case {
     const char* name;
     int64_t drop_after;  // exchanges answered after the handshake

@@ -2,11 +2,10 @@
 // card in a fresh folder per case, and the real veltrup only for refusals
 // that end before the upload, so that no real port is ever touched.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -239,7 +238,8 @@ TEST_F(VeltrupSim, AnswersHelpAndVersion) {
     // The real program, which these never take near a port, names itself.
     const Result real = RunIn(*dir_, VELTRUP_BIN, c.args);
     std::string want = c.out;
-    if (c.args[0] == "--version" && c.status == 0) want = "veltrup " PSX_TOOLS_VERSION " (Uploader 1.10)\n";
+    if (c.args[0] == "--version" && c.status == 0)
+      want = "veltrup " PSX_TOOLS_VERSION " (Uploader 1.10)\n";
     EXPECT_EQ(want, real.out);
     EXPECT_EQ(c.status, real.status);
   }
@@ -284,6 +284,7 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
     std::string bytes;
     std::string said;
   };
+  // clang-format off
   const Case kCases[] = {
       {"codes.txt", "\"Moss Valley Racer\"\r\n\"Max Gold\"\r\n800A1234 03E7\r\n.end\r\n",
        " Looks Like A Text Code List: Compile It First!! Exiting"},
@@ -299,6 +300,7 @@ TEST_F(VeltrupSim, RefusesAFileThatIsNotAWholeList) {
       {"more.bin", two_games + std::string("Ash Tower\x00\x00", 11),
        " Is Damaged At Byte 93: More Games Than The Header Counts!! Exiting"},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Renew();
@@ -399,7 +401,9 @@ TEST_F(VeltrupSim, UploadsWithEachAddressPortAndBase) {
       {"0", "2", "300", nullptr, "0", "300", 0},
   };
   // One game, named with line ends, Ctrl-Z, 0xFF and the handshake's bytes.
+  // clang-format off
   const std::string bytes("\x00\x00\x00\x01" "in\r\n\x1a\xff\x00" "\x00", 12);
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.address) + " " + c.rom + " " + c.port);
     Renew();
@@ -426,8 +430,10 @@ std::string Screen(const std::string& out) {
     } else if (c == '\b') {
       if (column > 0) --column;
     } else {
-      if (column == line.size()) line += c;
-      else line[column] = c;
+      if (column == line.size())
+        line += c;
+      else
+        line[column] = c;
       ++column;
     }
   }
@@ -448,12 +454,11 @@ TEST_F(VeltrupSim, ShowsTheProgressOnATerminal) {
   ASSERT_TRUE(WriteFile(Path("codes.bin"), list));
   Options options;
   options.terminal = true;
-  const Result r = Sim({"codes.bin", "80070000", "2", "310"}, {{"VELTRUP_SIM_BASE", "310"}},
-                       options);
+  const Result r =
+      Sim({"codes.bin", "80070000", "2", "310"}, {{"VELTRUP_SIM_BASE", "310"}}, options);
   EXPECT_EQ(0, r.status);
   const std::string started = Started("codes.bin", "80070000", "310");
-  EXPECT_EQ(started + " Sent 0 Of 4096 Bytes (0%)\b",
-            r.out.substr(0, started.size() + 27));
+  EXPECT_EQ(started + " Sent 0 Of 4096 Bytes (0%)\b", r.out.substr(0, started.size() + 27));
   const std::string ending = std::string("\b") + kSent;
   ASSERT_GE(r.out.size(), ending.size());
   EXPECT_EQ(ending, r.out.substr(r.out.size() - ending.size()));
@@ -466,6 +471,7 @@ TEST_F(VeltrupSim, TracesASmallListLineByLine) {
   ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"});
   EXPECT_EQ(0, r.status);
+  // clang-format off
   const Lines want = {
       "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // opening handshake
       "W 09", "S 2", "R 09",                                          // command
@@ -477,6 +483,7 @@ TEST_F(VeltrupSim, TracesASmallListLineByLine) {
       "W 69", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f",          // closing handshake
       "W 0d", "S 2", "R 0d",
   };
+  // clang-format on
   EXPECT_EQ(want, Trace());
 }
 
@@ -515,12 +522,11 @@ TEST_F(VeltrupSim, WaitsWithTheTimeOutMessageWhenNothingAnswers) {
 TEST_F(VeltrupSim, RetriesWrongAnswersWithoutAMessage) {
   ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   const Result r = Sim({"codes.bin", "80070000", "2", "300"}, {{"VELTRUP_SIM", "wrong=3"}});
-  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
-            r.out);
+  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent, r.out);
   EXPECT_EQ(0, r.status);
   const Lines trace = Trace();
-  const Lines want_start = {"W 69", "W 69", "S 2", "R 78", "W 69", "S 2", "R 78",
-                            "W 69", "S 2", "R 78", "W 69", "S 2", "R 64", "W 6e", "S 2", "R 6f"};
+  const Lines want_start = {"W 69", "W 69", "S 2",  "R 78", "W 69", "S 2",  "R 78", "W 69",
+                            "S 2",  "R 78", "W 69", "S 2",  "R 64", "W 6e", "S 2",  "R 6f"};
   ASSERT_GE(trace.size(), want_start.size());
   EXPECT_EQ(want_start, Lines(trace.begin(), trace.begin() + want_start.size()));
 }
@@ -550,6 +556,7 @@ TEST_F(VeltrupSim, ReportsACartridgeThatStopsAnswering) {
 }
 
 TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
+  // clang-format off
   const Env kCases[] = {
       {{"VELTRUP_SIM", "loud"}},         {{"VELTRUP_SIM", "wrong="}},
       {{"VELTRUP_SIM", "drop=-1"}},      {{"VELTRUP_SIM_BASE", "340"}},
@@ -557,6 +564,7 @@ TEST_F(VeltrupSim, RefusesABadSettingWithStatus2) {
       {{"VELTRUP_SIM_TRACE", ""}},       {{"VELTRUP_SIM_PORT_NS", "1us"}},
       {{"VELTRUP_SIM_PORT_NS", "-5"}},
   };
+  // clang-format on
   ASSERT_TRUE(WriteFile(Path("codes.bin"), OneGameList()));
   for (const Env& env : kCases) {
     SCOPED_TRACE(env[0].first + "=" + env[0].second);
@@ -577,9 +585,10 @@ TEST_F(VeltrupSim, SaysHowLargeACountMayBe) {
   const Result r = RunIn(*dir_, VELTRUP_SIM_BIN, {"codes.bin", "80070000", "2", "300"}, options);
   EXPECT_EQ(2, r.status);
   EXPECT_EQ("", r.out);
-  EXPECT_EQ("veltrup-sim: VELTRUP_SIM_PORT_NS=\"4294967296\" is too large: at most 4294967295 "
-            "nanoseconds\n",
-            r.err);
+  EXPECT_EQ(
+      "veltrup-sim: VELTRUP_SIM_PORT_NS=\"4294967296\" is too large: at most 4294967295 "
+      "nanoseconds\n",
+      r.err);
 }
 
 // A file the user may read but not write is sent all the same. Run as root,
@@ -596,11 +605,10 @@ TEST_F(VeltrupSim, UploadsAReadOnlyFile) {
   Options options;
   options.as_user = true;
   options.env = {{"VELTRUP_SIM_TRACE", "trace.txt"}};
-  const Result r = RunIn(*dir_, Path("veltrup-sim"), {"codes.bin", "80070000", "2", "300"},
-                         options);
+  const Result r =
+      RunIn(*dir_, Path("veltrup-sim"), {"codes.bin", "80070000", "2", "300"}, options);
   EXPECT_EQ(0, r.status) << r.out;
-  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent,
-            r.out);
+  EXPECT_EQ(Started("codes.bin", "80070000", "300") + kSent, r.out);
   EXPECT_EQ(OkTrace(Header(0x80070000, 7) + OneGameList()), Trace());
 }
 
@@ -660,8 +668,7 @@ TEST_F(VeltrupSim, UploadsAListThatTallix2Compiled) {
   args.push_back("300");
 
   const Result r = Sim(args);
-  EXPECT_EQ(Started("list.bin", "80070000", "300") + kSent,
-            r.out);
+  EXPECT_EQ(Started("list.bin", "80070000", "300") + kSent, r.out);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(OkTrace(Header(0x80070000, static_cast<uint32_t>(list.size())) + list), Trace());
 #endif

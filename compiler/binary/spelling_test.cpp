@@ -12,7 +12,8 @@
 namespace {
 
 // The plain form of a code line: every byte spelled one by one.
-std::string ModelLine(const std::vector<uint8_t>& description, bool off, const char* (*word_of)(uint8_t)) {
+std::string ModelLine(const std::vector<uint8_t>& description, bool off,
+                      const char* (*word_of)(uint8_t)) {
   std::string line = "\"";
   for (uint8_t c : description) {
     const char* word = word_of(c);
@@ -68,8 +69,9 @@ TEST(SpellCode, SpellsEachByteAsThePlainFormDoes) {
 
 TEST(SpellCode, SpellsTheWordsOfEachRomType) {
   EXPECT_EQ("\"Infinite Health\"\r\n", Spelled({0xFF, 0xFA}, false, Spelling(Word_200)));
-  EXPECT_EQ("\"Max Money Key\" .off\r\n",
-            Spelled({'M', 'a', 'x', ' ', 'M', 'o', 'n', 'e', 'y', ' ', 0xF6}, true, Spelling(Word_200)));
+  EXPECT_EQ(
+      "\"Max Money Key\" .off\r\n",
+      Spelled({'M', 'a', 'x', ' ', 'M', 'o', 'n', 'e', 'y', ' ', 0xF6}, true, Spelling(Word_200)));
   EXPECT_EQ("\"\xF6\"\r\n", Spelled({0xF6}, false, Spelling(Word_199)));
 }
 

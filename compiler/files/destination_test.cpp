@@ -28,9 +28,9 @@ std::string Pattern(size_t from, size_t count) {
 }
 
 // Writes of every size and kind, in rows that pass the buffer's size (32 kB
-// at first, doubled by each flush to a quarter of a megabyte) several times: pieces that fill it up and split
-// across a flush, blocks that go to the file past it, bytes written into
-// its room. The file gets them all, in order.
+// at first, doubled by each flush to a quarter of a megabyte) several times: pieces that fill it up
+// and split across a flush, blocks that go to the file past it, bytes written into its room. The
+// file gets them all, in order.
 TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
   TempDir dir;  // of its own: other builds run this test at the same time
   const std::string path = dir.File("writes.txt");

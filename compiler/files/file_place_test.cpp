@@ -1,10 +1,9 @@
 #include "compiler/files/file_place.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -21,6 +20,7 @@ TEST(FilePlace, FollowsEachLinkFromItsOwnFolder) {
   ASSERT_EQ(0, mkdir(dir.File("lists").c_str(), 0755));
   ASSERT_EQ(0, mkdir(dir.File("lists/old").c_str(), 0755));
   dir.Write("lists/real.bin", "real");
+  // clang-format off
   const std::vector<std::pair<const char*, const char*>> links = {
       {"file.bin", "lists/real.bin"},
       {"lists/up.bin", "../file.bin"},      // a chain, relative to each link
@@ -31,6 +31,7 @@ TEST(FilePlace, FollowsEachLinkFromItsOwnFolder) {
       {"pong.bin", "ping.bin"},
       {"nowhere.bin", "missing/new.bin"},
   };
+  // clang-format on
   for (const auto& link : links) {
     const std::string target = link.second != nullptr ? link.second : dir.File("lists/real.bin");
     ASSERT_EQ(0, symlink(target.c_str(), dir.File(link.first).c_str()));

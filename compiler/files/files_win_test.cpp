@@ -1,18 +1,17 @@
 // The Windows bodies of the destination and the file checks, in the
 // process: built for Windows only, run under Wine.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "system/wide_path.h"
 #include "compiler/console/print.h"
 #include "compiler/files/destination.h"
 #include "compiler/files/file_checks.h"
+#include "system/wide_path.h"
 
 namespace {
 
@@ -134,8 +133,8 @@ TEST_F(FilesWin, TwoNamesOfOneFileAreTheSameFile) {
   wchar_t short_name[MAX_PATH];
   const DWORD n = GetShortPathNameW(Wide(name + ".bin").c_str(), short_name, MAX_PATH);
   ASSERT_GT(n, 0u);
-  const std::string names[] = {name + ".BIN", std::string(20, 'N') + ".bin",
-                               ".\\" + name + ".bin", Utf8(std::wstring(short_name, n))};
+  const std::string names[] = {name + ".BIN", std::string(20, 'N') + ".bin", ".\\" + name + ".bin",
+                               Utf8(std::wstring(short_name, n))};
   for (const std::string& same : names) {
     EXPECT_TRUE(SameFile((name + ".bin").c_str(), same.c_str())) << same;
   }
@@ -144,11 +143,13 @@ TEST_F(FilesWin, TwoNamesOfOneFileAreTheSameFile) {
 }
 
 TEST_F(FilesWin, NamesBeyondAsciiAndLongPathsWork) {
-  const std::string deep = std::string(100, 'a') + "\\" + std::string(100, 'b') + "/" +
-                           std::string(100, 'c') + "\\";
+  const std::string deep =
+      std::string(100, 'a') + "\\" + std::string(100, 'b') + "/" + std::string(100, 'c') + "\\";
   ASSERT_TRUE(CreateFolders(deep));
   ASSERT_TRUE(CreateFolders(deep));  // there already: fine
+                                     // clang-format off
   for (const std::string& name : {deep + "list.bin", std::string("\xC3\x87" "a \xE2\x98\x85.bin")}) {
+                                     // clang-format on
     SCOPED_TRACE(name);
     EXPECT_FALSE(DestinationExists(name.c_str()));
     Destination out;
@@ -158,7 +159,9 @@ TEST_F(FilesWin, NamesBeyondAsciiAndLongPathsWork) {
     EXPECT_EQ(1, FileExists(name.c_str()));
     EXPECT_TRUE(DestinationExists(name.c_str()));
   }
+  // clang-format off
   EXPECT_EQ("list", Read("\xC3\x87" "a \xE2\x98\x85.bin"));
+  // clang-format on
   EXPECT_TRUE(IsFolder(deep.c_str()));
   // A file on the way is no folder.
   Write("file", "");

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tallix2_tests/converter_test.h"
 #include "compiler/gs199/bin_to_txt.h"
 #include "compiler/gs199/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
+#include "tallix2_tests/converter_test.h"
 #include "test_support/list_bytes.h"
 
 namespace {
@@ -20,6 +20,7 @@ const char kTestText[] =
     "\"Infinite Health\" .off\n"
     "80012345 FFFF\n"
     ".end\n";
+// clang-format off
 const unsigned char kTestBin[] = {
     '-',  '-',  '-',  ' ',  'N',  'e',  'w',  ' ',              // New Game record
     'G',  'a',  'm',  'e',  ' ',  '-',  '-',  '-',  0x00,       // ... its name end
@@ -35,6 +36,7 @@ const unsigned char kTestBin[] = {
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,                   // 52: end marker
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
 };
+// clang-format on
 const std::string kTest(reinterpret_cast<const char*>(kTestBin), sizeof kTestBin);
 const char kTestTextBack[] =
     "\"Test\"\r\n"
@@ -55,8 +57,8 @@ class Gs199 : public ConverterTest {
  protected:
   Gs199() : ConverterTest({'1', Conv_19_Txt_to_Bin, Conv_19_Bin_to_Txt}) {}
   static std::string Totals(int games, int codes) {
-    return "Total Games Compiled: " + std::to_string(games) + "\nTotal Codes Compiled: " +
-           std::to_string(codes) +
+    return "Total Games Compiled: " + std::to_string(games) +
+           "\nTotal Codes Compiled: " + std::to_string(codes) +
            "\nDone Converting to Bin."
            "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!"
            "\nPlease Refer To The Tallix.txt File For Info"
@@ -90,6 +92,7 @@ struct CompileCase {
   std::string records;  // between the New Game record and the end marker
 };
 
+// clang-format off
 const CompileCase kCompileCases[] = {
     {"game without codes", "\"G\"\n.end\n", "G\0" "00"s},
     {"last line without line end", "\"G\"\n\"A\"\n80012345 FFFF\n.end",
@@ -130,6 +133,7 @@ const CompileCase kCompileCases[] = {
      // Empty descriptions from 23 on: padded to 28, then 32, 36, ...
      "G\0" "=0" "\0" "01" "\0\0"s + Repeat(12, "\0" "01" "\0"s)},
 };
+// clang-format on
 
 TEST_F(Gs199, CompilesEachFormOfText) {
   for (const CompileCase& c : kCompileCases) {
@@ -146,18 +150,24 @@ TEST_F(Gs199, CompilesEachFormOfText) {
 
 TEST_F(Gs199, CaseSwitchKeepsDescriptionsAsTypedAndTheHeadingExact) {
   ASSERT_EQ(0, Compile("\"G\"\n\"MASTER CODE\"\n11111111 2222\n\"infinite x\"\n.end\n", 1));
+  // clang-format off
   EXPECT_EQ(Gs199List("G\0" "20" "MASTER CODE\0" "11" "\0\0\0" "\x11\x11\x11\x11\x22\x22\0\0"
                  "infinite x\0" "01" "\0\0\0"s),
+            // clang-format on
             bin());
   ASSERT_EQ(0, Compile("\"G\"\n\"Master Code\"\n11111111 2222\n.end\n", 1));
+  // clang-format off
   EXPECT_EQ(Gs199List("G\0" "01" "\0" "\x11\x11\x11\x11\x22\x22\0\0"s), bin());
+  // clang-format on
 }
 
 TEST_F(Gs199, BytesOutsideTheTokenRangeStayCharacters) {
   // 0xF6 to 0xF8 are no tokens for this ROM type; a name may hold any byte
   // but 0xFF first.
   ASSERT_EQ(0, Compile("\"G\xFF\xE9\"\n\"\xF6\xF7\xF8\"\n.end\n"));
+  // clang-format off
   EXPECT_EQ(Gs199List("G\xFF\xE9\0" "10" "\xF6\xF7\xF8\0" "01" "\0"s), bin());
+  // clang-format on
 }
 
 std::string Lines(int lines) {
@@ -202,6 +212,7 @@ struct BinaryCase {
   std::string text;
 };
 
+// clang-format off
 const BinaryCase kBinaryCases[] = {
     {"the empty list", Gs199List(""), ""},
     {"an old record is left out and its bytes still count for padding",
@@ -222,6 +233,7 @@ const BinaryCase kBinaryCases[] = {
      Gs199List("G\0" "10" "A\0" "11" "\xEE" "\x45\x23\x01\x80\xFF\xFF\xEE\xEE"s),
      "\"G\"\r\n\"A\"\r\n80012345 FFFF\r\n.end\r\n\r\n"},
 };
+// clang-format on
 
 TEST_F(Gs199, ConvertsEachFormOfBinary) {
   for (const BinaryCase& c : kBinaryCases) {
@@ -247,6 +259,7 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
     std::string text;
     const char* message;
   };
+  // clang-format off
   const Damage damages[] = {
       {kTest.substr(0, 20), "", "File Ends Inside A Game Name At Byte 19"},
       {kTest.substr(0, 24), game, "File Ends Before The Code Count Of A Game At Byte 24"},
@@ -286,6 +299,7 @@ TEST_F(Gs199, ADamagedBinaryIsReportedWithWhatWasReadWhole) {
        "Bytes After The End Marker At Byte 37"},
       {Gs199List("") + Gs199List(""), "", "Bytes After The End Marker At Byte 33"},
   };
+  // clang-format on
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.message);
     EXPECT_EQ(1, ToText(d.bin));
@@ -379,8 +393,8 @@ TEST_F(Gs199, ReportsFilesThatCannotBeReadOrWritten) {
   Write(bin_, kTest);
   for (const std::string& from : {txt_, bin_}) {
     SCOPED_TRACE(from);
-    EXPECT_EQ(1, Convert(from == txt_ ? Conv_19_Txt_to_Bin : Conv_19_Bin_to_Txt, from,
-                         "/dev/full"));
+    EXPECT_EQ(1,
+              Convert(from == txt_ ? Conv_19_Txt_to_Bin : Conv_19_Bin_to_Txt, from, "/dev/full"));
     EXPECT_EQ(Opening() + "Error: Cannot Write To /dev/full!!\n", out_);
   }
 }

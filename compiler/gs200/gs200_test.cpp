@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tallix2_tests/converter_test.h"
 #include "compiler/gs200/bin_to_txt.h"
 #include "compiler/gs200/txt_to_bin.h"
 #include "compiler/line/line_reader.h"
+#include "tallix2_tests/converter_test.h"
 #include "test_support/list_bytes.h"
 
 namespace {
@@ -20,6 +20,7 @@ const char kDemoText[] =
     "80023458 0063\r\n"
     ".end\r\n"
     "\r\n";
+// clang-format off
 const unsigned char kDemoBin[] = {
     0x00, 0x00, 0x00, 0x01,                                            // one game
     'D',  'e',  'm',  'o',  ' ',  'G',  'a',  'm',  'e',  0x00,        // name, end
@@ -32,6 +33,7 @@ const unsigned char kDemoBin[] = {
     0x80, 0x02, 0x34, 0x56, 0x00, 0x63,                                // 80023456 0063
     0x80, 0x02, 0x34, 0x58, 0x00, 0x63,                                // 80023458 0063
 };
+// clang-format on
 const std::string kDemo(reinterpret_cast<const char*>(kDemoBin), sizeof kDemoBin);
 
 class Gs200 : public ConverterTest {
@@ -46,7 +48,8 @@ TEST_F(Gs200, CompilesTheDemoListAndConvertsItBack) {
                 "Total Games Compiled: 1\nTotal Codes Compiled: 2\nDone Converting to Bin."
                 "\n\nDO NOT UPLOAD THIS FILE DIRECTLY TO THE SHARK!!"
                 "\nType In This Line To Upload This File To The Shark:"
-                "\n\nveltrup " + bin_ + " 80070000 2 (IO PORT)",
+                "\n\nveltrup " +
+                bin_ + " 80070000 2 (IO PORT)",
             out_);
 
   ASSERT_EQ(0, ToText(kDemo));
@@ -60,6 +63,7 @@ struct CompileCase {
   std::string bin;
 };
 
+// clang-format off
 const CompileCase kCompileCases[] = {
     {"empty source", "", std::string(4, '\0')},
     {"comments and blanks only", "# a list\n\n#\n", std::string(4, '\0')},
@@ -84,6 +88,7 @@ const CompileCase kCompileCases[] = {
     {"marker straight after the quote, in capitals", "\"G\"\n\"C\".OFF\n.end\n",
      std::string("\0\0\0\1G\0\1C\0\0", 10)},
 };
+// clang-format on
 
 TEST_F(Gs200, CompilesEachFormOfText) {
   for (const CompileCase& c : kCompileCases) {
@@ -137,6 +142,7 @@ TEST_F(Gs200, ConvertsEachFormOfBinary) {
     std::string bin;
     std::string text;
   };
+  // clang-format off
   const Case cases[] = {
       {"header alone", std::string(4, '\0'), ""},
       {"line count 0x80 is off with 128 lines",
@@ -156,6 +162,7 @@ TEST_F(Gs200, ConvertsEachFormOfBinary) {
       {"game count 0: an empty name as the last byte ends the list",
        std::string("\0\0\0\0G\0\0\0", 8), "\"G\"\r\n.end\r\n\r\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(0, ToText(c.bin));
@@ -210,6 +217,7 @@ TEST_F(Gs200, ABinaryThatIsNotOneWholeListIsReported) {
     std::string text;
     std::string message;
   };
+  // clang-format off
   const Case cases[] = {
       {"no header", "", "", "Error: File Ends Inside The Header At Byte 0!!\n"},
       {"half a header", std::string("\0\0", 2), "", "Error: File Ends Inside The Header At Byte 0!!\n"},
@@ -231,6 +239,7 @@ TEST_F(Gs200, ABinaryThatIsNotOneWholeListIsReported) {
        "Error: File Ends Inside A Code Line At Byte 34!!\n"
        "This Looks Like A ROM Type 1 List\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(1, ToText(c.bin));

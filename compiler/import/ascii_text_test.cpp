@@ -12,6 +12,7 @@ struct TextCase {
 };
 
 TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
+  // clang-format off
   const TextCase kCases[] = {
       {"Caf\xC3\xA9 Cr\xC3\xA8me", "Cafe Creme"},          // UTF-8
       {"Caf\xE9 Cr\xE8me", "Cafe Creme"},                  // Latin-1
@@ -30,6 +31,7 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
       {"Speed \xBD x\xB3", "Speed 1/2 x3"},
       {"\xEF\xAC\x81nal \xE1\xBA\x9E \xC7\xBD", "final SS ae"},
   };
+  // clang-format on
   for (const TextCase& c : kCases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(c.want, FoldToAscii(c.in));
@@ -38,6 +40,7 @@ TEST(FoldToAscii, TurnsAccentsIntoPlainLettersAndDropsTheRest) {
 
 // UTF-8 read one byte a character and saved again as UTF-8.
 TEST(FoldToAscii, PutsBackLettersOfUtf8ReadAsSingleBytes) {
+  // clang-format off
   const TextCase kCases[] = {
       {"Unzerst\xC3\x83\xC2\xB6rbar", "Unzerstorbar"},              // once
       {"Unzerst\xC3\x83\xC2\x83\xC3\x82\xC2\xB6rbar", "Unzerstorbar"},  // twice
@@ -47,6 +50,7 @@ TEST(FoldToAscii, PutsBackLettersOfUtf8ReadAsSingleBytes) {
       {"Caf\xE9 \xC3\xA9", "Cafe e"},  // not UTF-8: every byte Latin-1, then put back
       {"\xC3\x83 \xC2\xB6 \xC3\x83\xC2\x41", "A  AAA"},  // no sequence: as they are
   };
+  // clang-format on
   for (const TextCase& c : kCases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(c.want, FoldToAscii(c.in));
@@ -63,6 +67,7 @@ TEST(CutAtWord, CutsAfterTheLastWholeWord) {
     const char* in;
     size_t width;
     const char* want;
+    // clang-format off
   } kCases[] = {
       {"Infinite Health", 30, "Infinite Health"},
       {"Infinite Health", 15, "Infinite Health"},
@@ -85,6 +90,7 @@ TEST(CutAtWord, CutsAfterTheLastWholeWord) {
       // A menu path's "\\" is a place to cut.
       {"Stage 1\\Boss\\Infinite Health", 13, "Stage 1\\Boss"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.in) + " " + std::to_string(c.width));
     EXPECT_EQ(c.want, CutAtWord(c.in, c.width));

@@ -97,6 +97,7 @@ TEST(ReadCheatFile, QuotedValuesOverLinesAndUnclosedQuotes) {
 }
 
 TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLinesAndOptions) {
+  // clang-format off
   const std::string text =
       "; CHTDB: ; [ Some Game (USA) (1999) (Maker) {SLUS-00000} <short> ]\r\n"
       "80099999 9999\r\n"          // before the first section: no code of any
@@ -117,6 +118,7 @@ TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLinesAndOptions) {
       "OptionRange = 0:99\n"
       "[*]\n"
       "[Search]\n";
+  // clang-format on
   std::vector<CheatEntry> entries;
   ASSERT_EQ(kBracketed, ReadCheatFile(text, entries));
   ExpectEntries({{"Infinite Health", "80012345 FFFF+80012347 0001", true, "0"},

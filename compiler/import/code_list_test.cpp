@@ -93,6 +93,7 @@ TEST(WriteCodeList, TheOptionsOfACodeShareOneShortenedName) {
     const char* description;
     std::vector<std::string> options;
     std::vector<std::string> want;
+    // clang-format off
   } kCases[] = {
       {"Speed", {"Slow:1", "Fast:2"}, {"\"Speed (Slow)\"", "\"Speed (Fast)\""}},
       {"Time Trial Special",
@@ -107,6 +108,7 @@ TEST(WriteCodeList, TheOptionsOfACodeShareOneShortenedName) {
        {"Hold L1 And Press Select To Refill:1", "Hold L2 And Press Select To Refill:2"},
        {"\"Inf Health (Hold L1 And Press)\"", "\"Inf Health (Hold L2 And Press)\""}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.description);
     CheatEntry entry{c.description, "800123?? 0001", true};
@@ -119,10 +121,9 @@ TEST(WriteCodeList, TheOptionsOfACodeShareOneShortenedName) {
 
 TEST(WriteCodeList, CommentLinesFitWhatTheCompilesRead) {
   const std::string long_name(200, 'x');
-  ImportedList list = WriteCodeList(long_name + ".cht", long_name,
-                                    {{"A", "80012345 FFFF " + long_name, true},
-                                     {"B", "80012345 FFFF", true}},
-                                    2);
+  ImportedList list =
+      WriteCodeList(long_name + ".cht", long_name,
+                    {{"A", "80012345 FFFF " + long_name, true}, {"B", "80012345 FFFF", true}}, 2);
   for (size_t start = 0; start < list.text.size();) {
     size_t end = list.text.find("\r\n", start);
     EXPECT_LE(end - start, 78u) << list.text.substr(start, end - start);
@@ -139,6 +140,7 @@ TEST(WriteCodeList, SplitsACodeIntoPartsThatFit) {
     size_t lines;
     std::vector<std::string> want;  // the quoted lines after the game line
     std::vector<size_t> part_lines;
+    // clang-format off
   } kCases[] = {
       {2, true, 127, {"\"Everything Unlocked In Stage 9\""}, {127}},
       {2, true, 128, {"\"Everything Unlocked 9 1/2\"", "\"Everything Unlocked 9 2/2\""},
@@ -153,11 +155,11 @@ TEST(WriteCodeList, SplitsACodeIntoPartsThatFit) {
        {"\"Everything Unlocked 9 1/2\" .off", "\"Everything Unlocked 9 2/2\" .off"},
        {207, 1}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.RomType) + " " + std::to_string(c.lines));
     ImportedList list = WriteCodeList(
-        "g.cht", "G", {{"Everything Unlocked In Stage 9", Lines(c.lines), c.enabled}},
-        c.RomType);
+        "g.cht", "G", {{"Everything Unlocked In Stage 9", Lines(c.lines), c.enabled}}, c.RomType);
     std::vector<std::string> quoted = QuotedLines(list.text);
     ASSERT_FALSE(quoted.empty());
     EXPECT_EQ(c.want, std::vector<std::string>(quoted.begin() + 1, quoted.end()));

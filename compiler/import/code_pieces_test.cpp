@@ -11,6 +11,7 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
   const struct {
     const char* code;
     std::vector<std::string> want;
+    // clang-format off
   } kCases[] = {
       {"80012345 ffff", {"80012345 FFFF"}},
       {"80012345:FFFF", {"80012345 FFFF"}},
@@ -33,6 +34,7 @@ TEST(ReadCodeLines, TakesEveryWayOfWritingALine) {
       {"", {}},
       {" + + \n", {}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
     CodeLines read = ReadCodeLines(c.code);
@@ -48,6 +50,7 @@ TEST(ReadCodeLines, RewritesTheEmulatorsLongLinesAsCartridgeLines) {
     const char* code;
     std::vector<std::string> want;
     std::vector<uint8_t> lost;
+    // clang-format off
   } kCases[] = {
       // 90: 32 bits, the low half first (the console is little-endian).
       {"90012344 12345678", {"80012344 5678", "80012346 1234"}, {}},
@@ -66,6 +69,7 @@ TEST(ReadCodeLines, RewritesTheEmulatorsLongLinesAsCartridgeLines) {
         "E0012347 0003", "30012347 0004"},
        {0xA8, 0xA7}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.code);
     CodeLines read = ReadCodeLines(c.code);

@@ -1,12 +1,12 @@
 #include "compiler/import/descriptions.h"
 
-#include "codelist/gs199/words.h"
-#include "codelist/gs200/words.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "codelist/gs199/words.h"
+#include "codelist/gs200/words.h"
 
 namespace {
 
@@ -48,6 +48,7 @@ TEST(FitDescriptions, KeepsApartWhatTheSourceKeptApart) {
   const struct {
     const char* why;
     std::vector<std::string> in, want;
+    // clang-format off
   } kCases[] = {
       {"a remark goes before the code's own words, but where it tells codes apart",
        {"Infinite Health And Ammo For Everyone (P1 - VS Mode)",
@@ -84,6 +85,7 @@ TEST(FitDescriptions, KeepsApartWhatTheSourceKeptApart) {
         "MOON JUMP"},
        {"Inf Health For The Whole Team", "Inf Health For The Whole Team", "Moon Jump", "MOON JUMP"}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
     std::vector<std::string> got = Fit(c.in);
@@ -96,6 +98,7 @@ TEST(NameMenuPaths, KeepsTheCodesOwnWordsAndWhatOfTheGroupsTellsThemApart) {
   const struct {
     const char* why;
     std::vector<std::string> in, want;
+    // clang-format off
   } kCases[] = {
       {"own words that no other code has: the groups go",
        {"Misc Codes\\Moon Jump", "Stage 1\\Boss\\Infinite Health", "Infinite Lives"},
@@ -116,6 +119,7 @@ TEST(NameMenuPaths, KeepsTheCodesOwnWordsAndWhatOfTheGroupsTellsThemApart) {
       {"empty parts passed over", {"\\Misc\\\\Moon Jump\\", "Moon Jump"},
        {"Moon Jump (Misc)", "Moon Jump"}},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(c.want, NameMenuPaths(c.in));
@@ -134,15 +138,16 @@ TEST(FitDescriptions, ADescriptionThatFitsKeepsItsNameWhereverItIs) {
 TEST(FitDescriptions, FitsADescriptionToItsNarrowestWidth) {
   // A code split into parts leaves room for " 1/2" on every code of its name.
   EXPECT_EQ((std::vector<std::string>{"Have Every Weapon", "Have Every Weapon", "Moon Jump"}),
-            FitDescriptions({"Have Every Weapon In The Game", "Have Every Weapon In The Game",
-                             "Moon Jump"},
-                            {30, 26, 26}));
+            FitDescriptions(
+                {"Have Every Weapon In The Game", "Have Every Weapon In The Game", "Moon Jump"},
+                {30, 26, 26}));
 }
 
 TEST(NamesMasterCode, FindsTheNamesCollectorsGiveAMasterCode) {
   const struct {
     const char* description;
     bool master;
+    // clang-format off
   } kCases[] = {
       {"Master Code", true},           {"MASTER CODE (Must Be On)", true},
       {"Mastercode", true},            {"Game Master Codes", true},
@@ -154,6 +159,7 @@ TEST(NamesMasterCode, FindsTheNamesCollectorsGiveAMasterCode) {
       {"Enable Item Code (Must Be On!)", true}, {"Mustbe On", false},
       {"Ammo (Max)", false},           {"", false},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.description);
     EXPECT_EQ(c.master, NamesMasterCode(c.description));
@@ -165,6 +171,7 @@ TEST(SpellWrittenAsWords, SpellsTheCharactersThatComeBackAsWords) {
   const struct {
     const char* description;
     const char* spelled;
+    // clang-format off
   } kCases[] = {
       {"100% Health", "100 Pct Health"},  {"L1 & Up", "L1 And Up"},
       {"$999999", "Cash 999999"},         {"Damage*2", "Damage x 2"},
@@ -172,14 +179,17 @@ TEST(SpellWrittenAsWords, SpellsTheCharactersThatComeBackAsWords) {
       {"Max %", "Max Pct"},               {"&&", "And And"},
       {"No Words Here (P1-P2)", "No Words Here (P1-P2)"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.description);
     EXPECT_EQ(c.spelled, SpellWrittenAsWords(c.description, Word_199));
   }
   // No character that the conversion spells as a word is left.
   for (int c = 0x20; c < 0x7F; ++c) {
+    // clang-format off
     const std::string spelled =
         SpellWrittenAsWords(std::string(1, static_cast<char>(c)), Word_199);
+    // clang-format on
     for (char s : spelled) EXPECT_EQ(nullptr, Word_199(static_cast<uint8_t>(s))) << spelled;
     // ROM type 2 writes every character as it is.
     EXPECT_EQ(std::string(1, static_cast<char>(c)),

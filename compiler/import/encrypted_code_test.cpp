@@ -10,8 +10,8 @@ namespace {
 
 std::string Hex(const LineBytes& line) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", line[0], line[1], line[2],
-                line[3], line[4], line[5]);
+  std::snprintf(text, sizeof text, "%02X%02X%02X%02X%02X%02X", line[0], line[1], line[2], line[3],
+                line[4], line[5]);
   return text;
 }
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -132,6 +132,7 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
     const std::string& text;
     const std::string& text_1;  // for ROM type 1
     std::string counts;
+    // clang-format off
   } kCases[] = {
       {"Demo Quest - The Long Journey (USA) [!].cht", kKeyValueFile, kKeyValueText,
        kKeyValueText1,
@@ -139,13 +140,14 @@ TEST(Import, EachLayoutBecomesAListThatCompiles) {
       {"pinball.CHT", kBracketedFile, kBracketedText, kBracketedText,
        "Total Codes Read: 2\n" + Done(2, 1)},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     for (int RomType : {1, 2}) {
       SCOPED_TRACE(std::string(c.cht) + " " + std::to_string(RomType));
       TempDir dir;
       dir.Write(c.cht, c.file);
-      RunResult run = RunTallix2(dir, "'" + std::string(c.cht) + "' out.txt " +
-                                          std::to_string(RomType));
+      RunResult run =
+          RunTallix2(dir, "'" + std::string(c.cht) + "' out.txt " + std::to_string(RomType));
       EXPECT_EQ(kBanner + Opening(c.cht, "out.txt") + c.counts, run.out);
       EXPECT_EQ(0, run.status);
       EXPECT_EQ(RomType == 1 ? c.text_1 : c.text, dir.Read("out.txt"));
@@ -286,10 +288,11 @@ TEST(Import, JoinsTheCodesWrittenInPartsAllThroughALongFile) {
       << run.out;
   const std::string text = dir.Read("out.txt");
   EXPECT_EQ(std::string::npos, text.find("/3)"));
-  for (const char* code : {"\"Run 0\" .off\r\n80010000 0001\r\n80010000 0002\r\n80010000 0003\r\n",
-                           "\"Run 341\" .off\r\n800102AA 0001\r\n800102AA 0002\r\n800102AA 0003\r\n",
-                           "\"Lone (1/999999)\" .off\r\n80020000 0001\r\n",
-                           "\"Late 99\" .off\r\n800100C6 0001\r\n800100C6 0002\r\n800100C6 0003\r\n"}) {
+  for (const char* code :
+       {"\"Run 0\" .off\r\n80010000 0001\r\n80010000 0002\r\n80010000 0003\r\n",
+        "\"Run 341\" .off\r\n800102AA 0001\r\n800102AA 0002\r\n800102AA 0003\r\n",
+        "\"Lone (1/999999)\" .off\r\n80020000 0001\r\n",
+        "\"Late 99\" .off\r\n800100C6 0001\r\n800100C6 0002\r\n800100C6 0003\r\n"}) {
     EXPECT_NE(std::string::npos, text.find(code)) << code;
   }
   ExpectCompiles(dir, "out.txt", 2);
@@ -333,11 +336,12 @@ TEST(Import, RomType1TakesAFirstMasterCodeAsTheMasterCode) {
             "[*MASTER CODE (Must Be On)]\nD0012345 0001\n[Infinite Lives]\n80012345 0009\n");
   RunResult run = RunTallix2(dir, "m.cht m.txt 1");
   EXPECT_EQ(0, run.status);
-  EXPECT_EQ("# Imported From m.cht\r\n# Nothing Left Out\r\n"
-            "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n"
-            "# \"Master Code\" Was \"MASTER CODE (Must Be On)\"\r\n\"m\"\r\n\"Master Code\"\r\n"
-            "D0012345 0001\r\n\"Infinite Lives\" .off\r\n80012345 0009\r\n.end\r\n\r\n",
-            dir.Read("m.txt"));
+  EXPECT_EQ(
+      "# Imported From m.cht\r\n# Nothing Left Out\r\n"
+      "# 1 Code Line Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)\r\n"
+      "# \"Master Code\" Was \"MASTER CODE (Must Be On)\"\r\n\"m\"\r\n\"Master Code\"\r\n"
+      "D0012345 0001\r\n\"Infinite Lives\" .off\r\n80012345 0009\r\n.end\r\n\r\n",
+      dir.Read("m.txt"));
   ExpectCompiles(dir, "m.txt", 1);
   // The compile took the heading for the master code: 1 code compiled.
   RunResult compile = RunTallix2(dir, "m.txt m.bin 1");
@@ -469,11 +473,10 @@ TEST(Import, AFileOfManyCodesTakesAtMostEightTimesItsSizeInMemory) {
     RunOptions options;
     options.folder = dir.path();
     options.limits = {{RLIMIT_AS, rlim_t{16 << 20} + 8 * rlim_t{file.size()}}};
-    RunResult run = RunProgram(TALLIX2_BIN, {"many.cht", "many.txt", std::to_string(RomType)},
-                               options);
+    RunResult run =
+        RunProgram(TALLIX2_BIN, {"many.cht", "many.txt", std::to_string(RomType)}, options);
     EXPECT_EQ(0, run.status) << run.out << run.err;
-    EXPECT_NE(std::string::npos,
-              run.out.find("Total Codes Read: " + std::to_string(codes) + "\n"))
+    EXPECT_NE(std::string::npos, run.out.find("Total Codes Read: " + std::to_string(codes) + "\n"))
         << run.out;
     EXPECT_TRUE(dir.Exists("many.txt"));
   }

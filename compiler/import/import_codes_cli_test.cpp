@@ -35,9 +35,9 @@ std::string Counts(int read, int kept, int left_out, const std::string& from_opt
 
 struct ImportCase {
   const char* what;
-  std::string file;  // game.cht
-  std::string out;   // printed after the opening lines
-  std::string text;  // game.txt
+  std::string file;                // game.cht
+  std::string out;                 // printed after the opening lines
+  std::string text;                // game.txt
   std::string text_1 = {};         // game.txt for ROM type 1, where it differs
   std::vector<int> roms = {1, 2};  // the ROM types to import for
 };
@@ -62,6 +62,7 @@ void ExpectImports(const std::vector<ImportCase>& cases) {
 }
 
 TEST(ImportCodes, AddressesInTwoHalves) {
+  // clang-format off
   ExpectImports({
       {"halves in one value, halves over lines, a half too short",
        "cheats = 3\n"
@@ -82,9 +83,11 @@ TEST(ImportCodes, AddressesInTwoHalves) {
              "\"game\"", "\"Moon Jump\"", "D006BE6C 0000", "80076E3C 1A5E",
              "\"Halves On Lines\"", "80076E3C 1A5E", "30076E40 0063", ".end", ""})},
   });
+  // clang-format on
 }
 
 TEST(ImportCodes, EncryptedLinesOfEachScheme) {
+  // clang-format off
   ExpectImports({
       {"each scheme's write, byte write and condition",
        "cheats = 5\n"
@@ -126,35 +129,44 @@ TEST(ImportCodes, EncryptedLinesOfEachScheme) {
              "# Left Out \"Too Short\": Not An Encrypted Code Line ($8429C0FC)",
              "\"game\"", "\"Kept\"", "800C3A12 03E7", ".end", ""})},
   });
+  // clang-format on
 }
 
 // A per-disc file's lines of the emulator's own 8 + 8 digit types: those
 // that the cartridge's lines do rewritten, a lost restore named, the
 // others left out; an option's value filled before the rewrite.
 TEST(ImportCodes, TheEmulatorsLongLinesRewrittenAsCartridgeLines) {
+  // clang-format off
   const std::vector<std::string> kept = {
       "\"Demo Racer\"", "\"Inf Health\" .off", "D0012344 03E7", "80012344 0001",
       "\"Max Money\"", "80012348 869F", "8001234A 0001"};
+  // clang-format on
+  // clang-format off
   const std::vector<std::string> same_stage = {
       "\"Same Stage\" .off", "D0012346 0002", "80012346 0001", "80012350 0063",
       "\"Speed (Slow)\" .off", "80012340 0001", "80012342 0000", "\"Speed (Fast)\" .off",
       "80012340 0020", "80012342 0000", ".end", ""};
+  // clang-format on
+  // clang-format off
   std::vector<std::string> text_2 = {
       "# Imported From game.cht", "# Disc SLUS-09991", "# 1 Code Left Out, Named Below",
       "# Left Out \"Inf Time\": Not 8+4 Hex Digits (91012344 00000001)",
       "# \"Inf Health\" Rewritten From Type A7: Its Restore When Turned Off Is Lost",
       "# \"Gold Key\" Rewritten From Type A8: Its Restore When Turned Off Is Lost"};
+  // clang-format on
   text_2.insert(text_2.end(), kept.begin(), kept.end());
   for (const char* line : {"\"Gold Key\" .off", "E0012351 0001", "30012351 0005"}) {
     text_2.push_back(line);
   }
   text_2.insert(text_2.end(), same_stage.begin(), same_stage.end());
+  // clang-format off
   std::vector<std::string> text_1 = {
       "# Imported From game.cht", "# Disc SLUS-09991", "# 2 Codes Left Out, Named Below",
       "# Left Out \"Gold Key\": Type E0 Not Run By ROM Type 1 (E0012351 0001)",
       "# Left Out \"Inf Time\": Not 8+4 Hex Digits (91012344 00000001)",
       "# \"Inf Health\" Rewritten From Type A7: Its Restore When Turned Off Is Lost",
       "# 2 Code Lines Of Type D0 May Not Run On ROM Type 1 (The Documents Disagree)"};
+  // clang-format on
   text_1.insert(text_1.end(), kept.begin(), kept.end());
   text_1.insert(text_1.end(), same_stage.begin(), same_stage.end());
   const std::string file =
@@ -287,10 +299,13 @@ TEST(ImportCodes, ValuesTheUserPicks) {
 }
 
 TEST(ImportCodes, ValuesOverLinesAndTheirLineEnds) {
+  // clang-format off
   const std::string kText =
       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines\"",
             "80000000 0001", "80000002 0002", "\"Plus\" .off", "80000004 0003", "80000006 0004",
             ".end", ""});
+  // clang-format on
+  // clang-format off
   ExpectImports({
       {"LF", "cheats = 2\ncheat0_desc = \"Lines\"\ncheat0_code = \"80000000 0001\n80000002 0002\"\n"
              "cheat1_desc = \"Plus\"\ncheat1_code = \"80000004 0003+80000006 0004\"\n"
@@ -309,6 +324,7 @@ TEST(ImportCodes, ValuesOverLinesAndTheirLineEnds) {
        Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"", "\"Lines e\"",
              "80000000 0001", ".end", ""})},
   });
+  // clang-format on
 }
 
 TEST(ImportCodes, TypesTheCartridgeDoesNotRun) {
@@ -340,6 +356,7 @@ TEST(ImportCodes, JoinedFilesRepeatedKeysAndUnclosedQuotes) {
   const std::string first =
       "cheats = 2\ncheat1_desc = \"B\"\ncheat1_code = \"80000002 0001\"\n"
       "cheat0_desc = \"A\"\ncheat0_code = \"80000000 0001\"\n";
+  // clang-format off
   ExpectImports({
       {"two files joined with cat, a key repeated, a K of 25 digits, an unclosed quote",
        first +
@@ -369,6 +386,7 @@ TEST(ImportCodes, JoinedFilesRepeatedKeysAndUnclosedQuotes) {
              "80012345 FFFF", "\"Max Money\"", "80023456 0063", "\"Code 0\"", "80034567 0001",
              ".end", ""})},
   });
+  // clang-format on
 }
 
 // A file of which no code can be kept names why at the console, code by
@@ -487,6 +505,7 @@ TEST(ImportCodes, RomType1LeavesOutTheTypesItsFirmwareDoesNotRun) {
       "[Buttons]\nD4000000 0100\n80012345 0001\n"
       "[All On]\nC0012345 0001\n"
       "[Mode]\n??012345 0001\nOption = Write:0x80\nOption = Add:0x10\n";
+  // clang-format off
   ExpectImports({
       {"ROM type 1's firmware", file, Counts(10, 5, 6, " (1 Made From The Options Of 1 Code)"),
        Crlf({"# Imported From game.cht", "# 6 Codes Left Out, Named Below",
@@ -507,6 +526,7 @@ TEST(ImportCodes, RomType1LeavesOutTheTypesItsFirmwareDoesNotRun) {
        {},
        {1}},
   });
+  // clang-format on
 }
 
 // ROM type 1's conversion to text writes $ % & * > ^ back as words of its

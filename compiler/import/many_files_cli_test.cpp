@@ -15,7 +15,8 @@ namespace {
 
 // A key = value file of `count` codes "NAME K" of `lines` code lines each,
 // from `address` on.
-std::string KeyValueCodes(int count, int lines, unsigned address, const std::string& name = "Code") {
+std::string KeyValueCodes(int count, int lines, unsigned address,
+                          const std::string& name = "Code") {
   std::string file = "cheats = " + std::to_string(count) + "\n";
   char line[32];
   for (int k = 0; k < count; ++k) {
@@ -141,8 +142,7 @@ TEST(ImportMany, AFolderOrTheFilesNamedBecomeOneList) {
     EXPECT_EQ(kKeyValueText + kBracketedText, dir.Read("list.txt"));
   }
   // Files named: in their order.
-  RunResult named = RunTallix2(
-      dir, "games/pinball.CHT 'games/Demo Quest (USA).cht' list.txt 2 /Y");
+  RunResult named = RunTallix2(dir, "games/pinball.CHT 'games/Demo Quest (USA).cht' list.txt 2 /Y");
   EXPECT_EQ(0, named.status) << named.out;
   EXPECT_EQ(kBanner + Opening("games/pinball.CHT And 1 More", "list.txt") +
                 "Total Codes Read: 4\nTotal Codes Kept: 4\nTotal Games Written: 2\n"
@@ -256,13 +256,17 @@ std::vector<ListCase> ListCases() {
                             "[Inf Health]\n80012345 FFFF\n[Max Gold]\n80020000 0063\n";
   const std::string disc2 = DiscLine("Demo Quest (Disc 2)", "SLUS-01235") +
                             "[Inf Health]\n80012345 0FFF\n[Infinite Energy]\n80020000 0063\n";
-  const std::string usa = "cheats = 1\ncheat0_desc = \"Inf Health\"\ncheat0_code = \"80012345 FFFF\"\n";
+  const std::string usa =
+      "cheats = 1\ncheat0_desc = \"Inf Health\"\ncheat0_code = \"80012345 FFFF\"\n";
   const std::string europe =
       "cheats = 1\ncheat0_desc = \"Inf Health\"\ncheat0_code = \"80012399 FFFF\"\n";
-  const std::string master1 = "cheats = 2\ncheat0_desc = \"Master Code\"\ncheat0_code = \"D0010000 1111\"\n"
-                              "cheat1_desc = \"Inf Health\"\ncheat1_code = \"80012345 FFFF\"\n";
-  const std::string master2 = "cheats = 2\ncheat0_desc = \"Master Code\"\ncheat0_code = \"D0010000 2222\"\n"
-                              "cheat1_desc = \"Lives\"\ncheat1_code = \"80012000 0009\"\n";
+  const std::string master1 =
+      "cheats = 2\ncheat0_desc = \"Master Code\"\ncheat0_code = \"D0010000 1111\"\n"
+      "cheat1_desc = \"Inf Health\"\ncheat1_code = \"80012345 FFFF\"\n";
+  const std::string master2 =
+      "cheats = 2\ncheat0_desc = \"Master Code\"\ncheat0_code = \"D0010000 2222\"\n"
+      "cheat1_desc = \"Lives\"\ncheat1_code = \"80012000 0009\"\n";
+  // clang-format off
   std::vector<ListCase> cases = {
       {"two discs are one game, a code of one name told apart by its disc",
        2,
@@ -297,26 +301,40 @@ std::vector<ListCase> ListCases() {
        {"D0010000 1111", "\"Lives\"", "# Left Out \"Master Code\": Not The Master Code Of The Game's First File"},
        {}},
   };
+  // clang-format on
   for (int RomType : {1, 2}) {
     const std::string over = RomType == 1 ? "16384" : "64512";
-    cases.push_back({"a list that fits", RomType,
-                     {{"alpha.cht", Sized(RomType, 40, 0x10000)}, {"beta.cht", Sized(RomType, 40, 0x90000)}},
-                     {"alpha", "beta"}, {"# Nothing Left Out"}, {}});
-    cases.push_back({"options out from the end", RomType,
+    cases.push_back(
+        {"a list that fits",
+         RomType,
+         {{"alpha.cht", Sized(RomType, 40, 0x10000)}, {"beta.cht", Sized(RomType, 40, 0x90000)}},
+         {"alpha", "beta"},
+         {"# Nothing Left Out"},
+         {}});
+    cases.push_back({"options out from the end",
+                     RomType,
                      {{"alpha.cht", Sized(RomType, 60, 0x10000)},
-                      {"beta.cht", "[Plain]\n80050000 0001\n" + OptionsSection("Level", RomType == 1 ? 100 : 250, RomType == 1 ? 8 : 16)}},
-                     {"alpha", "beta"}, {"\"Level (Pick 0)\" .off", "\"Plain\" .off"},
+                      {"beta.cht", "[Plain]\n80050000 0001\n" +
+                                       OptionsSection("Level", RomType == 1 ? 100 : 250,
+                                                      RomType == 1 ? 8 : 16)}},
+                     {"alpha", "beta"},
+                     {"\"Level (Pick 0)\" .off", "\"Plain\" .off"},
                      {"\" Of \"beta\": Over The " + over + " Byte Limit ("}});
-    cases.push_back({"games out from the end", RomType,
+    cases.push_back({"games out from the end",
+                     RomType,
                      {{"alpha.cht", Sized(RomType, 60, 0x10000)},
                       {"beta.cht", Sized(RomType, 30, 0x90000)},
                       {"gamma.cht", Sized(RomType, 30, 0x50000, "Other")}},
-                     {"alpha", "beta"}, {"# Left Out \"gamma\" (gamma.cht): "},
+                     {"alpha", "beta"},
+                     {"# Left Out \"gamma\" (gamma.cht): "},
                      {"Left Out \"gamma\" (gamma.cht): "}});
-    cases.push_back({"a first game too large loses its last codes", RomType,
-                     {{"alpha.cht", Sized(RomType, 120, 0x10000)}, {"beta.cht", Sized(RomType, 10, 0x90000)}},
-                     {"alpha"}, {},
-                     {"Left Out \"beta\" (beta.cht): ", "\" Of \"alpha\": Over The " + over}});
+    cases.push_back(
+        {"a first game too large loses its last codes",
+         RomType,
+         {{"alpha.cht", Sized(RomType, 120, 0x10000)}, {"beta.cht", Sized(RomType, 10, 0x90000)}},
+         {"alpha"},
+         {},
+         {"Left Out \"beta\" (beta.cht): ", "\" Of \"alpha\": Over The " + over}});
   }
   return cases;
 }
@@ -346,8 +364,10 @@ TEST(ImportMany, MergesTheFilesOfOneGameAndFitsTheList) {
     EXPECT_EQ(0, check.status) << check.out;
     const size_t used = check.out.find(" Bytes Used\n");
     ASSERT_NE(std::string::npos, used);
-    const std::string room = check.out.substr(check.out.rfind('\n', used) + 1, used - check.out.rfind('\n', used) - 1);
-    EXPECT_NE(std::string::npos, run.out.find("\n" + room + " Bytes Used\n")) << room << "\n" << run.out;
+    const std::string room =
+        check.out.substr(check.out.rfind('\n', used) + 1, used - check.out.rfind('\n', used) - 1);
+    EXPECT_NE(std::string::npos, run.out.find("\n" + room + " Bytes Used\n")) << room << "\n"
+                                                                              << run.out;
   }
 }
 
@@ -366,7 +386,8 @@ TEST(ImportMany, AnExportToAFolderComesBackAsTheSameList) {
     WriteGames(dir);
     ASSERT_EQ(0, RunTallix2(dir, "games/ list.txt" + rom).status);
     // A game without the comment is named after itself.
-    dir.Write("all.txt", dir.Read("list.txt") + "\"Zeta Race\"\r\n\"Fast\"\r\n80030000 0001\r\n.end\r\n");
+    dir.Write("all.txt",
+              dir.Read("list.txt") + "\"Zeta Race\"\r\n\"Fast\"\r\n80030000 0001\r\n.end\r\n");
     RunResult out = RunTallix2(dir, "all.txt out/" + rom);
     ASSERT_EQ(0, out.status) << out.out;
     EXPECT_TRUE(dir.Exists("out/Demo Quest (USA).cht"));

@@ -160,6 +160,7 @@ TEST(ImportNames, RomType1TakesAFirstCodeNamedForAMasterCodeAsItsMasterCode) {
     int RomType;
     std::string text;
     const char* compiled;  // the compile's count: 1 when the master code is no code
+    // clang-format off
   } kCases[] = {
       // Only case and blanks apart from the heading: no comment.
       {"MasterCode", 1, MasterText("", "Master Code"), "1"},
@@ -184,6 +185,7 @@ TEST(ImportNames, RomType1TakesAFirstCodeNamedForAMasterCodeAsItsMasterCode) {
       {"ENABLE CODE", 2, MasterText("", "ENABLE CODE", 2), "2"},
       {"Must Be On Code (M)", 2, MasterText("", "Must Be On Code (M)", 2), "2"},
   };
+  // clang-format on
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.RomType));
     TempDir dir;
@@ -196,12 +198,12 @@ TEST(ImportNames, RomType1TakesAFirstCodeNamedForAMasterCodeAsItsMasterCode) {
 
 TEST(ImportNames, RomType1TakesOnlyTheFirstCodeForTheMasterCode) {
   TempDir dir;
-  ImportAndCompile(dir, {"m.cht",
-                         "[Infinite Lives]\n80012345 0009\n[*Enable Code]\nD0012345 0001\n", 1,
-                         "# Imported From m.cht\r\n# Nothing Left Out\r\n" +
-                             std::string(kD0Comment) + "\"m\"\r\n"
-                             "\"Infinite Lives\" .off\r\n80012345 0009\r\n"
-                         "\"Enable Code\"\r\nD0012345 0001\r\n.end\r\n\r\n"});
+  ImportAndCompile(dir,
+                   {"m.cht", "[Infinite Lives]\n80012345 0009\n[*Enable Code]\nD0012345 0001\n", 1,
+                    "# Imported From m.cht\r\n# Nothing Left Out\r\n" + std::string(kD0Comment) +
+                        "\"m\"\r\n"
+                        "\"Infinite Lives\" .off\r\n80012345 0009\r\n"
+                        "\"Enable Code\"\r\nD0012345 0001\r\n.end\r\n\r\n"});
 }
 
 // A per-disc file: its first line names the game.
@@ -241,6 +243,7 @@ TEST(ImportNames, APerDiscFileNamesItsGameByItsTitle) {
 }
 
 TEST(ImportNames, RepairsUtf8ThatWasReadAsLatin1BeforeItBecomesAscii) {
+  // clang-format off
   const NameCase kCases[] = {
       // "o" with two dots, read as Latin-1 and saved again as UTF-8.
       {"u.cht", "cheats = 1\ncheat0_desc = \"Unzerst\xC3\x83\xC2\xB6rbar\"\ncheat0_code = \"80012345 0001\"\n",
@@ -259,6 +262,7 @@ TEST(ImportNames, RepairsUtf8ThatWasReadAsLatin1BeforeItBecomesAscii) {
        "# Imported From Konig.cht\r\n# Nothing Left Out\r\n\"Konig\"\r\n\"Moon Jump\"\r\n"
        "80012345 0001\r\n.end\r\n\r\n"},
   };
+  // clang-format on
   for (const NameCase& c : kCases) {
     SCOPED_TRACE(c.cht);
     TempDir dir;

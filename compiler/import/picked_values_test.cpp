@@ -64,7 +64,7 @@ TEST(PickValues, RangesAndCodesWithoutAPick) {
   EXPECT_EQ(ReasonKind::kValueFromRange, range.why.kind);
   EXPECT_EQ("Value Picked From A Range (OptionRange = 0:99)", range.why.words);
   EXPECT_TRUE(range.codes.empty());
-  EXPECT_FALSE(PickValues(Picking("80010000 ????", {})).picks);         // read as it stands
+  EXPECT_FALSE(PickValues(Picking("80010000 ????", {})).picks);  // read as it stands
   EXPECT_FALSE(PickValues(Picking("80010000 0001", {"Unused:1"})).picks);
 }
 

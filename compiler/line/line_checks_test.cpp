@@ -56,7 +56,9 @@ TEST(LineChecks, CheckForQuotesRefusesTokenBytesOnlyBetweenTheQuotes) {
   EXPECT_EQ(kNoError, CheckForQuotes("\"Max \xF5\"", 0xF6).error);
   EXPECT_EQ(kNoError, CheckForQuotes("\"Max \xF8\"", 0xF9).error);
   EXPECT_EQ(kErrAfterQuote, CheckForQuotes("\"Max\" \xFF", 0xF6).error);
+  // clang-format off
   EXPECT_EQ(kErrTooLong, CheckForQuotes("\"\xFF" "123456789012345678901234567890\"", 0xF6).error);
+  // clang-format on
   EXPECT_EQ(kNoError, CheckForQuotes("\"Max \xFF\"", kNoTokens).error);
 }
 
@@ -69,7 +71,8 @@ QuotedLine ModelCheck(const std::string& line, unsigned first_token) {
   const size_t open = line.find('"'), close = line.find('"', open + 1);
   // The tail without its blanks and tabs at either end must be empty or the marker.
   std::string tail = line.substr(close + 1);
-  tail.erase(0, tail.find_first_not_of(" \t") == std::string::npos ? tail.size() : tail.find_first_not_of(" \t"));
+  tail.erase(0, tail.find_first_not_of(" \t") == std::string::npos ? tail.size()
+                                                                   : tail.find_first_not_of(" \t"));
   tail.erase(tail.find_last_not_of(" \t") + 1);
   std::string lower = tail;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -95,14 +98,16 @@ TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
     // Mostly lines with their quotes where users put them, so that every
     // rule after the quote count is reached.
     if (next() % 2) {
-      line = std::string(next() % 4 ? 0 : next() % 70, ' ') + "\"" + std::string(next() % 34, 'm') + "\"";
+      line = std::string(next() % 4 ? 0 : next() % 70, ' ') + "\"" + std::string(next() % 34, 'm') +
+             "\"";
       if (next() % 2) line += std::string(next() % 3, ' ') + (next() % 2 ? ".off" : ".OfF");
     }
     while (line.size() < length) line += pick[next() % (sizeof pick - 1)];
     SCOPED_TRACE(line);
     // The token bytes: eight at a time from 0x80 on, one at a time below.
     for (unsigned first_token : {0x7Fu, 0x80u, 0xF6u, 0xF9u, 0xFFu, kNoTokens}) {
-      const QuotedLine model = ModelCheck(line, first_token), got = CheckForQuotes(line, first_token);
+      const QuotedLine model = ModelCheck(line, first_token),
+                       got = CheckForQuotes(line, first_token);
       ASSERT_EQ(model.error, got.error);
       ASSERT_EQ(model.off, got.off);
     }
@@ -152,7 +157,8 @@ TEST(LineChecks, ReadCodeLineOfThirteenCharactersAgreesWithTheDigitCount) {
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
   for (int n = 0; n < 100000; ++n) {
     std::string line(13, ' ');
-    for (char& c : line) c = next() % 3 ? "0123456789ABCDEF"[next() % 16] : pick[next() % (sizeof pick - 1)];
+    for (char& c : line)
+      c = next() % 3 ? "0123456789ABCDEF"[next() % 16] : pick[next() % (sizeof pick - 1)];
     std::string digits;
     for (char c : line) {
       if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;

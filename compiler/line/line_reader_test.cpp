@@ -33,7 +33,8 @@ class LineReaderTest : public testing::Test {
   static std::vector<std::string> ReadAll(LineReader& reader) {
     std::vector<std::string> lines;
     std::string_view line;
-    for (line = reader.ReadLine(); !reader.Ended(); line = reader.ReadLine()) lines.emplace_back(line);
+    for (line = reader.ReadLine(); !reader.Ended(); line = reader.ReadLine())
+      lines.emplace_back(line);
     EXPECT_EQ("", line);
     return lines;
   }
@@ -73,9 +74,15 @@ Lines ModelLines(const std::string& bytes, std::vector<bool>& nuls) {
     std::string line;
     bool found = false, nul = false;
     while (!over && line.size() < 79) {
-      if (i == bytes.size()) { over = true; break; }
+      if (i == bytes.size()) {
+        over = true;
+        break;
+      }
       char c = bytes[i];
-      if (c == '\x1A') { over = true; break; }
+      if (c == '\x1A') {
+        over = true;
+        break;
+      }
       ++i;
       if (c == '\r') continue;
       found = true;
@@ -124,8 +131,9 @@ TEST_F(LineReaderTest, EachSpecialByteAtEachPlaceOfALineAndOfTheBuffersEdge) {
   // Lines of 0 to 90 characters ended by each line end and special byte,
   // then ordinary lines, so that most are read with more of the file
   // behind them; the whole runs over the edges of the reader's buffer.
-  const std::string ends[] = {"\n", "\r\n", "\r\r\n", "\r", "\rz\n", std::string("\0\n", 2),
-                              std::string("\0z\r\n", 4), "\n\n"};
+  const std::string ends[] = {
+      "\n",  "\r\n", "\r\r\n", "\r", "\rz\n", std::string("\0\n", 2), std::string("\0z\r\n", 4),
+      "\n\n"};
   std::string table;
   for (const std::string& end : ends) {
     for (size_t length = 0; length <= 90; ++length) table += std::string(length, 'x') + end;

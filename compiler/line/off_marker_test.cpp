@@ -9,6 +9,7 @@ struct MarkerCase {
   AfterQuote want;
   size_t marker;
 };
+// clang-format off
 const MarkerCase kMarkers[] = {
     {" .off", AfterQuote::kMarker, 1},   {" .OFF", AfterQuote::kMarker, 1},
     {".Off", AfterQuote::kMarker, 0},    {" .off ", AfterQuote::kMarker, 1},
@@ -19,6 +20,7 @@ const MarkerCase kMarkers[] = {
     {" .off x", AfterQuote::kOther, 0},  {"\r.off", AfterQuote::kOther, 0},
     {" .offf", AfterQuote::kOther, 0},
 };
+// clang-format on
 
 TEST(FindInString, TakesBlanksAndOneMarkerAfterTheQuote) {
   for (const MarkerCase& c : kMarkers) {

@@ -95,6 +95,7 @@ TEST_F(Exchange, HeadByteTimesOutAtTheLimitWithoutReadingData) {
     Lines trace;
     uint32_t count;
   };
+  // clang-format off
   const Case kCases[] = {
       {"silent", Silent(), false, 0xFF, {"W 69", "S 1048575"}, kPollLimit},
       {"ready at the limit", Card(kPollLimit - 1), false, 0xFF, {"W 69", "S 1048575"},
@@ -102,6 +103,7 @@ TEST_F(Exchange, HeadByteTimesOutAtTheLimitWithoutReadingData) {
       {"ready one before", Card(kPollLimit - 2), true, 'd', {"W 69", "S 1048574", "R 64"},
        kPollLimit - 1},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     Start(c.card);
@@ -222,12 +224,14 @@ TEST_F(Exchange, DoHeadRetriesAfterAWrongAnswer) {
     uint32_t times;
     const char* written;
   };
+  // clang-format off
   const Case kCases[] = {
       {'i', 'x', 2, "i" "i" "i" "in"},
       {'i', 0xFF, 1, "i" "i" "in"},
       {'n', 'x', 1, "i" "in" "in"},
       {'n', 'd', 2, "i" "in" "in" "in"},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.written);
     SimSettings card;
@@ -248,8 +252,8 @@ TEST_F(Exchange, DoHeadOnASilentCardWritesTheMessageAfterEachAttempt) {
   card.deaf_writes = 3;  // the plain "i" and two attempts get no answer
   Start(card);
   DoHead(&link_);
-  EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69", "S 1048575", "W 69", "S 2", "R 64",
-                   "W 6e", "S 2", "R 6f"}),
+  EXPECT_EQ((Lines{"W 69", "W 69", "S 1048575", "W 69", "S 1048575", "W 69", "S 2", "R 64", "W 6e",
+                   "S 2", "R 6f"}),
             card_->TraceLines());
   EXPECT_EQ(std::string(kTimeOutMessage) + kTimeOutMessage, out_.str());
   EXPECT_EQ(2u, link_.TimeOut);

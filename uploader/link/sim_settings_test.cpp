@@ -65,11 +65,13 @@ TEST(ReadSimPortNs, ReadsADecimalCountOfNanoseconds) {
     int status;
     uint32_t port_ns;
   };
+  // clang-format off
   const Case kCases[] = {
       {nullptr, 0, 1000}, {"0", 0, 0},     {"250", 0, 250},   {"4294967295", 0, 4294967295u},
       {"0004294967295", 0, 4294967295u},
       {"", 2, 1000},      {"1us", 2, 1000}, {"-1", 2, 1000},  {"4294967296", 2, 1000},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text ? c.text : "(unset)");
     SimSettings settings;
