@@ -1,6 +1,7 @@
 #include "compiler/import/code_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -522,6 +523,10 @@ struct ReadCodes {
   std::vector<std::string> left_out;  // "Left Out "Description": why"
   // The options' codes not read: beyond what any list holds, over the limit.
   std::vector<std::string> beyond;
+  // Or, where the entries stay at hand to name them later (`by_place`),
+  // only where they are: the entry's number and the option's.
+  bool by_place = false;
+  std::vector<std::pair<size_t, size_t>> beyond_at;
   std::string open_quotes;  // comment lines on values read to their line end
 };
 
@@ -568,6 +573,24 @@ void Keep(std::string description, CodeLines lines, bool off, bool picked, size_
        CodeRare{std::move(cleaned), std::move(lines.restores_lost), std::move(label)}});
 }
 
+// The description of `entry`'s code: "Code K" for one without.
+std::string EntryDescription(const CheatEntry& entry) {
+  std::string description = CleanText(entry.description);
+  if (description.empty()) description = "Code " + entry.number;
+  return description;
+}
+
+// The name of the code of an option labelled `label`: "Description (Label)".
+std::string OptionName(const std::string& description, const std::string& label) {
+  std::string name;
+  name.reserve(description.size() + label.size() + 3);
+  name += description;
+  name += " (";
+  name += label;
+  name += ')';
+  return name;
+}
+
 // The codes of the options of `entry`, a code whose value the user picks,
 // described as `description` and its option's label. The options' codes
 // stay out first, from the end: once their lines alone (`picked_lines`, of
@@ -583,14 +606,14 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
              read.left_out);
     return;
   }
-  for (const PickedCode& option : picked.codes) {
+  for (size_t k = 0; k < picked.codes.size(); ++k) {
+    const PickedCode& option = picked.codes[k];
+    if (option.why.empty() && picked_lines > most_lines && read.by_place) {
+      read.beyond_at.emplace_back(number, k);
+      continue;
+    }
     const std::string label = CleanText(option.label);
-    std::string name;
-    name.reserve(description.size() + label.size() + 3);
-    name += description;
-    name += " (";
-    name += label;
-    name += ')';
+    std::string name = OptionName(description, label);
     if (!option.why.empty()) {
       LeaveOut(name, CleanText(option.why.words), read.left_out);
     } else if (picked_lines > most_lines) {
@@ -614,8 +637,7 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
 // cartridge runs (for ROM type 1: its firmware) is left out.
 void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint64_t& picked_lines,
                const RomTypeInfo& rom, ReadCodes& read) {
-  std::string description = CleanText(entry.description);
-  if (description.empty()) description = "Code " + entry.number;
+  std::string description = EntryDescription(entry);
   for (const std::string& key : entry.unclosed) {
     txt::AppendWrappedComment(read.open_quotes, "No Closing Quote After " + CleanText(key) +
                                                     " Of \"" +
@@ -637,11 +659,13 @@ void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint
   }
 }
 
-// The codes of `entries` (ReadEntry), numbered from 0. `picked_lines`
-// counts the options' lines read so far, in this list.
+// The codes of `entries` (ReadEntry), numbered from 0, the options beyond
+// the limit by their place. `picked_lines` counts the options' lines read
+// so far, in this list.
 ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
                       const RomTypeInfo& rom, uint64_t& picked_lines) {
   ReadCodes read;
+  read.by_place = true;
   read.kept.reserve(entries.size());
   for (size_t number = 0; number < entries.size(); ++number) {
     ReadEntry(entries[number], number, most_lines, picked_lines, rom, read);
@@ -894,6 +918,8 @@ struct ReadGame {
   std::vector<bool> out;  // left out for room
   Measured list;
   std::vector<FileWithoutCodes> empty_files;
+  // The options beyond the limit, by place: file, entry and option.
+  std::vector<std::array<size_t, 3>> beyond_at;
   bool dropped = false;  // left out for room, whole
   uint64_t bytes = 0;    // the game's own bytes in the compiled list
   uint64_t whole = 0;    // the same with every code
@@ -936,6 +962,7 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
     }
     for (std::string& line : read.left_out) g.read.left_out.push_back(line + from);
     for (std::string& name : read.beyond) g.read.beyond.push_back(std::move(name));
+    for (const auto& [entry, option] : read.beyond_at) g.beyond_at.push_back({f, entry, option});
     g.read.open_quotes += read.open_quotes;
     const size_t earlier = kept.size();  // the codes of the earlier files
     for (size_t i = 0; i < read.kept.size(); ++i) {
@@ -1156,6 +1183,17 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
                               g.list.games.name + "\": " + why);
     }
     for (const std::string& name : g.read.beyond) LeaveOut(name, over, left_out);
+    const CheatEntry* entry = nullptr;  // of the options named last, with its values
+    std::string description;
+    PickedValues picked;
+    for (const auto& [file, number, option] : g.beyond_at) {
+      if (entry != &g.from->files[file].entries[number]) {
+        entry = &g.from->files[file].entries[number];
+        description = EntryDescription(*entry);
+        picked = PickValues(*entry);
+      }
+      LeaveOut(OptionName(description, CleanText(picked.codes[option].label)), over, left_out);
+    }
     std::set<size_t> with_options;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {
       if (g.out[i]) continue;
