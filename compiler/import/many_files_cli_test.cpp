@@ -320,6 +320,23 @@ std::vector<ListCase> ListCases() {
                      {"alpha", "beta"},
                      {"\"Level (Pick 0)\" .off", "\"Plain\" .off"},
                      {"\" Of \"beta\": Over The " + over + " Byte Limit ("}});
+    // More options than a list holds lines: the last ones, of the game's
+    // second file, are named as over the limit without being read. The
+    // options kept fill games of the most codes that a game holds.
+    const int options = RomType == 1 ? 2500 : 11000;
+    std::vector<std::string> parts;
+    const int count = RomType == 1 ? 3 : 11;
+    for (int k = 1; k <= count; ++k) {
+      parts.push_back("delta " + std::to_string(k) + "/" + std::to_string(count));
+    }
+    cases.push_back({"options beyond what a list holds, in a later file of the game",
+                     RomType,
+                     {{"delta.cht", "[Plain]\n80050000 0001\n"},
+                      {"Delta!.cht", OptionsSection("Level", options, 1)}},
+                     parts,
+                     {"# Left Out \"Level (Pick " + std::to_string(options - 1) + ")\": Over The " +
+                      over + " Byte Limit\r\n"},
+                     {}});
     cases.push_back({"games out from the end",
                      RomType,
                      {{"alpha.cht", Sized(RomType, 60, 0x10000)},
