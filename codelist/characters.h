@@ -58,8 +58,16 @@ constexpr char HexDigit(unsigned v) {
 }
 
 // Comparisons in which a letter and its other case are the same letter.
-bool EqualsNoCase(std::string_view a, std::string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (Lower(text[i]) != Lower(prefix[i])) return false;
+  }
+  return true;
+}
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && StartsWithNoCase(a, b);
+}
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // The place of the first `word` in `text` from `from` on, or npos.
 size_t FindNoCase(std::string_view text, std::string_view word, size_t from = 0);

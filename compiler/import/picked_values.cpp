@@ -102,9 +102,9 @@ PickedValues PickValues(const CheatEntry& entry) {
     const size_t colon = option.rfind(':');
     const std::string_view whole = option;
     const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
-    if (colon != std::string::npos) code.label = Trim(whole.substr(0, colon));
-    if (code.label.empty()) code.label = Trim(value);
-    std::string digits;
+    if (colon != std::string::npos) code.label.assign(TrimView(whole.substr(0, colon)));
+    if (code.label.empty()) code.label.assign(TrimView(value));
+    std::string& digits = code.digits;
     if (colon == std::string::npos || !HexDigits(value, digits)) {
       code.why = {ReasonKind::kOptionWithoutValue,
                   "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
@@ -112,8 +112,7 @@ PickedValues PickValues(const CheatEntry& entry) {
       code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
                                                   (width == 1 ? " Digit (" : " Digits (") +
                                                   ShownPiece(Trim(option)) + ")"};
-    } else {
-      code.digits = digits;
+      digits.clear();
     }
   }
   return picked;
