@@ -1,6 +1,7 @@
 #include "compiler/import/cheat_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -50,10 +51,19 @@ class Lines {
 // line's own case) and the text after the "=". False for any
 // other line.
 bool SplitKey(std::string_view line, std::string_view& key, std::string_view& rest) {
+  // The characters of a key, by byte: looked up for every line's key.
+  static constexpr std::array<bool, 256> kKeyCharacter = [] {
+    std::array<bool, 256> is{};
+    for (int c = 0; c < 256; ++c) {
+      const char b = static_cast<char>(c);
+      is[static_cast<size_t>(c)] = IsDigit(b) || b == '_' || IsLetter(b);
+    }
+    return is;
+  }();
   size_t i = 0;
   while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;
   size_t start = i;
-  while (i < line.size() && (IsDigit(line[i]) || line[i] == '_' || IsLetter(line[i]))) ++i;
+  while (i < line.size() && kKeyCharacter[static_cast<uint8_t>(line[i])]) ++i;
   if (i == start) return false;
   size_t end = i;
   while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;

@@ -461,12 +461,22 @@ std::string SpellWrittenAsWords(const std::string& description,
     char c;
     const char* word;
   } kWords[] = {{'%', "Pct"}, {'&', "And"}, {'$', "Cash"}, {'*', "x"}, {'>', "To"}, {'^', "Up"}};
+  if (written_as == nullptr) return description;
+  // Up to the first character that the ROM type writes as a word, the
+  // description is as it is: most have none.
+  size_t first = 0;
+  while (first < description.size() &&
+         written_as(static_cast<uint8_t>(description[first])) == nullptr) {
+    ++first;
+  }
+  if (first == description.size()) return description;
   std::string spelled;
-  spelled.reserve(description.size());
-  for (size_t i = 0; i < description.size(); ++i) {
+  spelled.reserve(description.size() + 8);
+  spelled.assign(description, 0, first);
+  for (size_t i = first; i < description.size(); ++i) {
     const char c = description[i];
     const char* word = nullptr;
-    if (written_as != nullptr && written_as(static_cast<uint8_t>(c)) != nullptr) {
+    if (written_as(static_cast<uint8_t>(c)) != nullptr) {
       for (const auto& w : kWords) word = w.c == c ? w.word : word;
     }
     if (word == nullptr) {
