@@ -36,15 +36,15 @@ struct Call {
   std::string ret;
 };
 
-// Runs `args` (no shell) with standard input from /dev/null, standard
-// output to `out` (removed first) and standard error to /dev/null; its exit
-// status, or 128 + the signal.
-inline int RunProgram(const std::vector<std::string>& args, const std::string& out) {
+// Starts the program args[0] with `args`, standard input from /dev/null,
+// standard output to `out` and standard error to /dev/null, as every
+// measured run and every tool run is started. Returns the child's process
+// id, or -1 when the fork failed.
+inline pid_t StartProgram(const std::vector<std::string>& args, const std::string& out) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  std::remove(out.c_str());
-  pid_t pid = fork();
+  const pid_t pid = fork();
   if (pid == 0) {
     int in = open("/dev/null", O_RDONLY);
     int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -59,6 +59,15 @@ inline int RunProgram(const std::vector<std::string>& args, const std::string& o
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Runs `args` (no shell) with standard input from /dev/null, standard
+// output to `out` (removed first) and standard error to /dev/null; its exit
+// status, or 128 + the signal.
+inline int RunProgram(const std::vector<std::string>& args, const std::string& out) {
+  std::remove(out.c_str());
+  const pid_t pid = StartProgram(args, out);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -83,27 +83,10 @@ struct Run {
 // standard output to `out` (a name in the folder, made afresh, or a device
 // under /dev/, which is only opened).
 Run Spawn(const std::vector<std::string>& args, const std::string& out) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
   Run run;
   if (out.rfind("/dev/", 0) != 0) std::remove(out.c_str());  // a fresh file, as every destination
   const auto start = std::chrono::steady_clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open("/dev/null", O_RDONLY);
-    int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open("/dev/null", O_WRONLY);
-    if (in < 0 || o < 0 || err < 0) _exit(126);
-    dup2(in, 0);
-    dup2(o, 1);
-    dup2(err, 2);
-    for (int fd : {in, o, err}) {
-      if (fd > 2) close(fd);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid = bench::StartProgram(args, out);
   if (pid < 0) {
     std::perror("fork");
     std::exit(2);
