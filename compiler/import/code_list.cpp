@@ -630,6 +630,29 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
   }
 }
 
+// The options of `entry`, a code whose value the user picks from its
+// options, when the options read so far are over the limit already: as
+// ReadOptions reads them then, with each option only read far enough to
+// tell whether it gives a code, as most are only kept by their place.
+void ReadOptionsBeyond(const CheatEntry& entry, size_t number, const std::string& description,
+                       const RomTypeInfo& rom, ReadCodes& read) {
+  CodeLines any = ForRomType(ReadCodeLines(FillValue(entry.code, "0"), entry.code), rom);
+  if (!any.why.empty() && !MayPassWithOtherValue(any.why.kind)) {
+    LeaveOut(description, CleanText(any.why.words), read.left_out);
+    return;
+  }
+  const size_t width = NarrowestRun(entry.code);
+  for (size_t k = 0; k < entry.options.size(); ++k) {
+    if (OptionGivesCode(entry.options[k], width)) {
+      read.beyond_at.emplace_back(number, k);
+      continue;
+    }
+    const PickedCode option = PickOption(entry.options[k], width);
+    LeaveOut(OptionName(description, CleanText(option.label)), CleanText(option.why.words),
+             read.left_out);
+  }
+}
+
 // The codes of `entry`, the entry of the cheat file numbered `number`
 // (from 0): an entry without a description is "Code K", an entry whose
 // value the user picks is one code for each option (ReadOptions), and one
@@ -643,6 +666,11 @@ void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint
                                                     " Of \"" +
                                                     CutAtWord(description, txt::kMaxNameLength) +
                                                     "\": Read To Its Line End");
+  }
+  if (read.by_place && picked_lines > most_lines && !entry.options.empty() &&
+      entry.option_range.empty() && entry.code.find('?') != std::string::npos) {
+    ReadOptionsBeyond(entry, number, description, rom, read);
+    return;
   }
   PickedValues picked = PickValues(entry);
   if (picked.picks) {

@@ -52,7 +52,8 @@ bool HexDigits(std::string_view value, std::string& digits) {
   return true;
 }
 
-// The width of the narrowest run of "?" in `code`.
+}  // namespace
+
 size_t NarrowestRun(const std::string& code) {
   size_t narrowest = std::string::npos;
   for (size_t i = code.find('?'); i != std::string::npos; i = code.find('?', i)) {
@@ -63,8 +64,6 @@ size_t NarrowestRun(const std::string& code) {
   }
   return narrowest;
 }
-
-}  // namespace
 
 std::string FillValue(const std::string& code, const std::string& digits) {
   std::string filled;
@@ -97,23 +96,50 @@ PickedValues PickValues(const CheatEntry& entry) {
   }
   const size_t width = NarrowestRun(entry.code);
   picked.codes.reserve(entry.options.size());
-  for (const std::string& option : entry.options) {
-    PickedCode& code = picked.codes.emplace_back();
-    const size_t colon = option.rfind(':');
-    const std::string_view whole = option;
-    const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
-    if (colon != std::string::npos) code.label.assign(TrimView(whole.substr(0, colon)));
-    if (code.label.empty()) code.label.assign(TrimView(value));
-    std::string& digits = code.digits;
-    if (colon == std::string::npos || !HexDigits(value, digits)) {
-      code.why = {ReasonKind::kOptionWithoutValue,
-                  "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
-    } else if (digits.size() > width) {
-      code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
-                                                  (width == 1 ? " Digit (" : " Digits (") +
-                                                  ShownPiece(Trim(option)) + ")"};
-      digits.clear();
-    }
-  }
+  for (const std::string& option : entry.options) picked.codes.push_back(PickOption(option, width));
   return picked;
+}
+
+PickedCode PickOption(const std::string& option, size_t width) {
+  PickedCode code;
+  const size_t colon = option.rfind(':');
+  const std::string_view whole = option;
+  const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
+  if (colon != std::string::npos) code.label.assign(TrimView(whole.substr(0, colon)));
+  if (code.label.empty()) code.label.assign(TrimView(value));
+  std::string& digits = code.digits;
+  if (colon == std::string::npos || !HexDigits(value, digits)) {
+    code.why = {ReasonKind::kOptionWithoutValue,
+                "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
+  } else if (digits.size() > width) {
+    code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
+                                                (width == 1 ? " Digit (" : " Digits (") +
+                                                ShownPiece(Trim(option)) + ")"};
+    digits.clear();
+  }
+  return code;
+}
+
+bool OptionGivesCode(std::string_view option, size_t width) {
+  const size_t colon = option.rfind(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view v = TrimView(option.substr(colon + 1));
+  bool hex = false;
+  if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) {
+    v.remove_prefix(2);
+    hex = true;
+  }
+  if (v.empty()) return false;
+  for (char c : v) {
+    if (hex ? !IsHexDigit(c) : !IsDigit(c)) return false;
+  }
+  const size_t first = v.find_first_not_of('0');
+  if (first == std::string_view::npos) return width >= 1;  // "0"
+  v.remove_prefix(first);
+  if (hex || v.size() > kMaxDecimalDigits) return v.size() <= width;
+  uint64_t n = 0;
+  for (char c : v) n = n * 10 + static_cast<uint64_t>(c - '0');
+  size_t digits = 0;
+  for (; n > 0; n /= 16) ++digits;
+  return digits <= width;
 }

@@ -5,6 +5,7 @@
 #define COMPILER_IMPORT_PICKED_VALUES_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/import/cheat_file.h"
@@ -31,6 +32,18 @@ struct PickedValues {
 // without "?", or with "?" and neither options nor a range, picks nothing:
 // its code is read as it stands.
 PickedValues PickValues(const CheatEntry& entry);
+
+// The option `option` of a code whose narrowest run of "?" is `width`
+// digits wide, as PickValues reads each.
+PickedCode PickOption(const std::string& option, size_t width);
+
+// Whether PickOption(option, width) gives a code (its `why` is empty),
+// without making its label, digits or reason: for the options that are
+// only counted.
+bool OptionGivesCode(std::string_view option, size_t width);
+
+// The width of the narrowest run of "?" in `code` (npos without one).
+size_t NarrowestRun(const std::string& code);
 
 // `code` with every run of "?" filled with `digits`, zero-padded to the
 // run's width (no wider than the narrowest run).

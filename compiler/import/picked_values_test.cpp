@@ -68,4 +68,34 @@ TEST(PickValues, RangesAndCodesWithoutAPick) {
   EXPECT_FALSE(PickValues(Picking("80010000 0001", {"Unused:1"})).picks);
 }
 
+// The count of the options beyond the limit tells a code from none as the
+// full read of an option does.
+TEST(PickValues, OptionGivesCodeAgreesWithTheFullRead) {
+  const char* kOptions[] = {"Ten:10",
+                            "Hex:0x1f",
+                            "Zero:0",
+                            "Zeros:000",
+                            "Hex zero:0x00",
+                            ":12",
+                            "A: B: 3",
+                            "Sp: 0x0A ",
+                            "Big:256",
+                            "Ff:0xFF",
+                            "Fff:0xfff",
+                            "Bad:0x",
+                            "Bad:1e",
+                            "Bad:",
+                            "Bad:-1",
+                            "NoColon",
+                            "Wide:18446744073709551615",
+                            "Wider:99999999999999999999",
+                            "Lead:0000000000000000000000015"};
+  for (const char* option : kOptions) {
+    for (size_t width : {1, 2, 3, 4, 16, 19, 20}) {
+      SCOPED_TRACE(std::string(option) + " in " + std::to_string(width));
+      EXPECT_EQ(PickOption(option, width).why.empty(), OptionGivesCode(option, width));
+    }
+  }
+}
+
 }  // namespace
