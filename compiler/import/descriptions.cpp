@@ -457,28 +457,35 @@ DiscName ReadDiscName(const std::string& text) {
 
 std::string SpellWrittenAsWords(const std::string& description,
                                 const char* (*written_as)(uint8_t)) {
-  static const struct {
-    char c;
-    const char* word;
-  } kWords[] = {{'%', "Pct"}, {'&', "And"}, {'$', "Cash"}, {'*', "x"}, {'>', "To"}, {'^', "Up"}};
+  // The characters spelled, where the ROM type writes them as words; every
+  // other character stays as it is, so only these are looked up.
+  const auto spelling = [](char c) -> const char* {
+    switch (c) {
+      case '%': return "Pct";
+      case '&': return "And";
+      case '$': return "Cash";
+      case '*': return "x";
+      case '>': return "To";
+      case '^': return "Up";
+      default: return nullptr;
+    }
+  };
+  const auto spelled_as = [&](char c) -> const char* {
+    const char* word = spelling(c);
+    return word != nullptr && written_as(static_cast<uint8_t>(c)) != nullptr ? word : nullptr;
+  };
   if (written_as == nullptr) return description;
-  // Up to the first character that the ROM type writes as a word, the
-  // description is as it is: most have none.
+  // Up to the first character spelled, the description is as it is: most
+  // have none.
   size_t first = 0;
-  while (first < description.size() &&
-         written_as(static_cast<uint8_t>(description[first])) == nullptr) {
-    ++first;
-  }
+  while (first < description.size() && spelled_as(description[first]) == nullptr) ++first;
   if (first == description.size()) return description;
   std::string spelled;
   spelled.reserve(description.size() + 8);
   spelled.assign(description, 0, first);
   for (size_t i = first; i < description.size(); ++i) {
     const char c = description[i];
-    const char* word = nullptr;
-    if (written_as(static_cast<uint8_t>(c)) != nullptr) {
-      for (const auto& w : kWords) word = w.c == c ? w.word : word;
-    }
+    const char* word = spelled_as(c);
     if (word == nullptr) {
       spelled += c;
       continue;
