@@ -1211,16 +1211,15 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
                               g.list.games.name + "\": " + why);
     }
     for (const std::string& name : g.read.beyond) LeaveOut(name, over, left_out);
-    const CheatEntry* entry = nullptr;  // of the options named last, with its values
+    const CheatEntry* entry = nullptr;  // of the options named last
     std::string description;
-    PickedValues picked;
     for (const auto& [file, number, option] : g.beyond_at) {
       if (entry != &g.from->files[file].entries[number]) {
         entry = &g.from->files[file].entries[number];
         description = EntryDescription(*entry);
-        picked = PickValues(*entry);
       }
-      LeaveOut(OptionName(description, CleanText(picked.codes[option].label)), over, left_out);
+      const std::string label(OptionLabel(entry->options[option]));
+      LeaveOut(OptionName(description, CleanText(label)), over, left_out);
     }
     std::set<size_t> with_options;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {

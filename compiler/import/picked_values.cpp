@@ -105,8 +105,7 @@ PickedCode PickOption(const std::string& option, size_t width) {
   const size_t colon = option.rfind(':');
   const std::string_view whole = option;
   const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
-  if (colon != std::string::npos) code.label.assign(TrimView(whole.substr(0, colon)));
-  if (code.label.empty()) code.label.assign(TrimView(value));
+  code.label.assign(OptionLabel(option));
   std::string& digits = code.digits;
   if (colon == std::string::npos || !HexDigits(value, digits)) {
     code.why = {ReasonKind::kOptionWithoutValue,
@@ -118,6 +117,13 @@ PickedCode PickOption(const std::string& option, size_t width) {
     digits.clear();
   }
   return code;
+}
+
+std::string_view OptionLabel(std::string_view option) {
+  const size_t colon = option.rfind(':');
+  if (colon == std::string_view::npos) return TrimView(option);
+  const std::string_view label = TrimView(option.substr(0, colon));
+  return label.empty() ? TrimView(option.substr(colon + 1)) : label;
 }
 
 bool OptionGivesCode(std::string_view option, size_t width) {

@@ -37,6 +37,10 @@ PickedValues PickValues(const CheatEntry& entry);
 // digits wide, as PickValues reads each.
 PickedCode PickOption(const std::string& option, size_t width);
 
+// The label of `option` (PickOption's `label`), which does not depend on
+// the width.
+std::string_view OptionLabel(std::string_view option);
+
 // Whether PickOption(option, width) gives a code (its `why` is empty),
 // without making its label, digits or reason: for the options that are
 // only counted.

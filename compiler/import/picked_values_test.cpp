@@ -89,7 +89,15 @@ TEST(PickValues, OptionGivesCodeAgreesWithTheFullRead) {
                             "NoColon",
                             "Wide:18446744073709551615",
                             "Wider:99999999999999999999",
-                            "Lead:0000000000000000000000015"};
+                            "Lead:0000000000000000000000015",
+                            "Two:1:B",
+                            "Late:1 B",
+                            "Inner: x1",
+                            "Tab:\t0X1a\r",
+                            ":",
+                            "",
+                            "0x1F",
+                            "Key:0x1F:"};
   for (const char* option : kOptions) {
     for (size_t width : {1, 2, 3, 4, 16, 19, 20}) {
       SCOPED_TRACE(std::string(option) + " in " + std::to_string(width));
