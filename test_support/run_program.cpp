@@ -341,5 +341,15 @@ RunResult StartedProgram::Finish() {
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const RunOptions& options) {
-  return StartedProgram(program, args, options).Finish();
+  RunResult run = StartedProgram(program, args, options).Finish();
+  // Under load Wine now and then fails to start a program at all: it ends
+  // with status 1 before the program has printed a byte. The programs
+  // print to standard output before anything can fail (veltrup-sim's
+  // refusal of a setting, on standard error, is the one exception, and a
+  // second run gives it again), so such a run is Wine's, and is made once
+  // more.
+  if (ProgramsUnderWine() && run.status != 0 && run.out.empty() && !run.hung) {
+    run = StartedProgram(program, args, options).Finish();
+  }
+  return run;
 }
