@@ -52,6 +52,24 @@ bool HexDigits(std::string_view value, std::string& digits) {
   return true;
 }
 
+// The option `option` into `code` (PickOption).
+void ReadOption(const std::string& option, size_t width, PickedCode& code) {
+  const size_t colon = option.rfind(':');
+  const std::string_view whole = option;
+  const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
+  code.label.assign(OptionLabel(option));
+  std::string& digits = code.digits;
+  if (colon == std::string::npos || !HexDigits(value, digits)) {
+    code.why = {ReasonKind::kOptionWithoutValue,
+                "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
+  } else if (digits.size() > width) {
+    code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
+                                                (width == 1 ? " Digit (" : " Digits (") +
+                                                ShownPiece(Trim(option)) + ")"};
+    digits.clear();
+  }
+}
+
 }  // namespace
 
 size_t NarrowestRun(const std::string& code) {
@@ -96,26 +114,14 @@ PickedValues PickValues(const CheatEntry& entry) {
   }
   const size_t width = NarrowestRun(entry.code);
   picked.codes.reserve(entry.options.size());
-  for (const std::string& option : entry.options) picked.codes.push_back(PickOption(option, width));
+  for (const std::string& option : entry.options)
+    ReadOption(option, width, picked.codes.emplace_back());
   return picked;
 }
 
 PickedCode PickOption(const std::string& option, size_t width) {
   PickedCode code;
-  const size_t colon = option.rfind(':');
-  const std::string_view whole = option;
-  const std::string_view value = colon == std::string::npos ? whole : whole.substr(colon + 1);
-  code.label.assign(OptionLabel(option));
-  std::string& digits = code.digits;
-  if (colon == std::string::npos || !HexDigits(value, digits)) {
-    code.why = {ReasonKind::kOptionWithoutValue,
-                "Option Without A Value (" + ShownPiece(Trim(option)) + ")"};
-  } else if (digits.size() > width) {
-    code.why = {ReasonKind::kOptionTooWide, "Option Value Wider Than " + std::to_string(width) +
-                                                (width == 1 ? " Digit (" : " Digits (") +
-                                                ShownPiece(Trim(option)) + ")"};
-    digits.clear();
-  }
+  ReadOption(option, width, code);
   return code;
 }
 
