@@ -7,19 +7,15 @@
 #include "codelist/gs199/format.h"
 #include "codelist/gs199/reader.h"
 #include "codelist/gs199/writer.h"
-#include "codelist/record_log.h"
 #include "test_support/list_bytes.h"
+#include "test_support/record_log.h"
 
 namespace {
 
 using namespace std::string_literals;
 
 std::string Read(const std::string& list, ListDamage& damage) {
-  ByteInput in;
-  in.OpenBytes(reinterpret_cast<const uint8_t*>(list.data()), list.size());
-  RecordLog log;
-  damage = ReadList_199(in, log);
-  return log.log;
+  return ReadLogged(list, ReadList_199, damage);
 }
 
 TEST(Gs199Records, TheWriterLaysOutEachRecord) {

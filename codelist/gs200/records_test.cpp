@@ -7,18 +7,14 @@
 #include "codelist/gs200/format.h"
 #include "codelist/gs200/reader.h"
 #include "codelist/gs200/writer.h"
-#include "codelist/record_log.h"
+#include "test_support/record_log.h"
 
 namespace {
 
 using namespace std::string_literals;
 
 std::string Read(const std::string& list, ListDamage& damage) {
-  ByteInput in;
-  in.OpenBytes(reinterpret_cast<const uint8_t*>(list.data()), list.size());
-  RecordLog log;
-  damage = ReadList_200(in, log);
-  return log.log;
+  return ReadLogged(list, ReadList_200, damage);
 }
 
 TEST(Gs200Records, TheWriterLaysOutEachRecord) {

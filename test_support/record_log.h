@@ -1,13 +1,14 @@
-// codelist/record_log.h - for the tests of the layouts: records written
+// test_support/record_log.h - for the tests of the layouts: records written
 // through a ListWriter as a compile hands them on, and the records a reader
 // hands on, logged as one text to compare.
-#ifndef CODELIST_RECORD_LOG_H_
-#define CODELIST_RECORD_LOG_H_
+#ifndef TEST_SUPPORT_RECORD_LOG_H_
+#define TEST_SUPPORT_RECORD_LOG_H_
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "codelist/byte_input.h"
 #include "codelist/list_reader.h"
 #include "codelist/list_writer.h"
 
@@ -88,4 +89,14 @@ inline std::string WriteList(ListWriter& writer, const std::vector<LoggedGame>& 
   return list + writer.After();
 }
 
-#endif  // CODELIST_RECORD_LOG_H_
+// The records that `read` hands on from the bytes of `list`, logged; the
+// damage it found in `damage`.
+inline std::string ReadLogged(const std::string& list, ListReader read, ListDamage& damage) {
+  ByteInput in;
+  in.OpenBytes(reinterpret_cast<const uint8_t*>(list.data()), list.size());
+  RecordLog log;
+  damage = read(in, log);
+  return log.log;
+}
+
+#endif  // TEST_SUPPORT_RECORD_LOG_H_
