@@ -145,61 +145,97 @@ bool IsCutPlace(char c) { return IsBlankOrLineEnd(c) || c == '\\'; }
 
 // The words that no name ends on after a cut: the sentence goes on past it.
 bool IsDanglingWord(std::string_view word) {
-  for (const char* dangling :
-       {"the", "of", "and", "a", "an", "to", "in", "on", "for", "with", "or", "&"}) {
+  static constexpr std::string_view kDangling[] = {"the", "of", "and", "a",    "an", "to",
+                                                   "in",  "on", "for", "with", "or", "&"};
+  if (word.empty() || word.size() > 4) return false;
+  for (std::string_view dangling : kDangling) {
     if (EqualsNoCase(word, dangling)) return true;
   }
   return false;
 }
 
-// Where the first group in parentheses or brackets that `text` leaves open
-// begins, or npos when it leaves none open.
-size_t OpenGroup(std::string_view text) {
-  std::vector<size_t> open;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '(' || text[i] == '[') {
-      open.push_back(i);
-    } else if ((text[i] == ')' || text[i] == ']') && !open.empty()) {
-      open.pop_back();
-    }
+// Where the last blank or "\\" of `text` before `end` stands, or npos.
+size_t LastWordEnd(std::string_view text, size_t end) {
+  while (end > 0) {
+    --end;
+    if (text[end] == ' ' || text[end] == '\\') return end;
   }
-  return open.empty() ? std::string_view::npos : open.front();
+  return std::string_view::npos;
 }
 
-// The text of a cut, `width` at most, tidied: without the loose characters
+// The groups in parentheses or brackets that `text` leaves open: where the
+// first of them begins (npos when it leaves none open) and how many there
+// are. A closing one closes the last one opened; one that closes none is
+// passed over.
+struct OpenGroups {
+  size_t first = std::string_view::npos;
+  size_t depth = 0;
+};
+
+OpenGroups OpenGroupsOf(std::string_view text) {
+  OpenGroups open;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(' || text[i] == '[') {
+      if (open.depth++ == 0) open.first = i;
+    } else if ((text[i] == ')' || text[i] == ']') && open.depth > 0) {
+      --open.depth;
+    }
+  }
+  if (open.depth == 0) open.first = std::string_view::npos;
+  return open;
+}
+
+// A cut tidied (TidyCut): its first `size` characters, and a ")" after them
+// when `close`.
+struct TidyCutOf {
+  size_t size;
+  bool close;
+};
+
+// The cut `text`, `width` at most, tidied: without the loose characters
 // and the dangling words at its end, and without a group it leaves open (a
 // text that begins with that group has it closed instead). What is left is
-// never empty when the text was not.
-std::string TidyCut(std::string text, size_t width) {
+// empty only when nothing of the text could stay.
+TidyCutOf TidyCut(std::string_view text, size_t width) {
+  size_t n = text.size();
+  const auto drop_loose = [&] {
+    while (n > 0 && IsLoose(text[n - 1])) --n;
+  };
+  // Once no group is left open none is again: what goes after that, loose
+  // characters and dangling words, closes no group.
+  bool closed = false;
   for (bool changed = true; changed;) {
-    changed = false;
-    const size_t size = text.size();
-    while (!text.empty() && IsLoose(text.back())) text.pop_back();
-    size_t open = OpenGroup(text);
-    if (open != std::string::npos && open > 0) {
-      text.resize(open);
-    } else if (open == 0) {
-      // Closed where it is cut, its last words going for the room.
-      while (text.size() + 1 > width) {
-        size_t blank = text.find_last_of(" \\");
-        if (blank == std::string::npos || blank == 0) break;
-        text.resize(blank);
-        while (IsLoose(text.back())) text.pop_back();
+    const size_t size = n;
+    drop_loose();
+    const OpenGroups open = closed ? OpenGroups() : OpenGroupsOf(text.substr(0, n));
+    closed = true;
+    if (open.first != std::string_view::npos && open.first > 0) {
+      n = open.first;
+    } else if (open.first == 0) {
+      // Closed where it is cut, its last words going for the room. The
+      // group opened first stays open in every shorter cut.
+      while (n + 1 > width) {
+        const size_t blank = LastWordEnd(text, n);
+        if (blank == std::string_view::npos || blank == 0) break;
+        n = blank;
+        drop_loose();
       }
-      if (text.size() + 1 <= width && text.size() > 1) text += ')';
-      if (OpenGroup(text) == 0) text.clear();  // no room for a closed group: give it up
-      return text;
+      if (n + 1 > width || n <= 1) return {0, false};  // no room for a closed group
+      // One ")" closes the group only when no other is open inside it.
+      if (OpenGroupsOf(text.substr(0, n)).depth > 1) return {0, false};
+      return {n, true};
     }
-    while (!text.empty() && IsLoose(text.back())) text.pop_back();
-    const size_t blank = text.find_last_of(" \\");
-    if (blank != std::string::npos && blank > 0 &&
-        IsDanglingWord(std::string_view(text).substr(blank + 1))) {
-      text.resize(blank);
+    drop_loose();
+    const size_t blank = LastWordEnd(text, n);
+    if (blank != std::string_view::npos && blank > 0 &&
+        IsDanglingWord(text.substr(blank + 1, n - blank - 1))) {
+      n = blank;
     }
-    changed = text.size() != size;
+    changed = n != size;
   }
-  return text;
+  return {n, false};
 }
+
 // The name without its last group in parentheses or brackets, or the name
 // itself when it does not end in one.
 std::string DropLastGroup(const std::string& name) {
@@ -312,17 +348,31 @@ std::string CleanText(const std::string& text) {
   return out;
 }
 
-std::string CutAtWord(const std::string& text, size_t width) {
-  if (text.size() <= width) return text;
+void AppendCutAtWord(std::string& out, std::string_view text, size_t width) {
+  if (text.size() <= width) {
+    out += text;
+    return;
+  }
   size_t cut = width;
   if (!IsCutPlace(text[width])) {
     size_t place = width;
     while (place > 0 && !IsCutPlace(text[place - 1])) --place;
     if (place > 1) cut = place - 1;
   }
-  std::string out = text.substr(0, cut);
-  std::string tidy = TidyCut(out, width);
-  return tidy.empty() ? Trim(out) : tidy;
+  const std::string_view first = text.substr(0, cut);
+  const TidyCutOf tidy = TidyCut(first, width);
+  if (tidy.size == 0) {
+    out += TrimView(first);
+    return;
+  }
+  out.append(first.data(), tidy.size);
+  if (tidy.close) out += ')';
+}
+
+std::string CutAtWord(std::string_view text, size_t width) {
+  std::string out;
+  AppendCutAtWord(out, text, width);
+  return out;
 }
 
 std::string FitGameName(const std::string& name, size_t width) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The bytes as ASCII: read as UTF-8 when they are valid UTF-8, else as
 // Latin-1. A letter that a text in UTF-8 read as Latin-1 (or code page
@@ -30,7 +31,10 @@ std::string CleanText(const std::string& text);
 // parentheses or brackets that the cut leaves open; a text that begins with
 // that group has it closed instead. A first word longer than `width` is cut
 // at `width`. A text that fits is kept as it is.
-std::string CutAtWord(const std::string& text, size_t width);
+std::string CutAtWord(std::string_view text, size_t width);
+
+// The same, appended to `out`.
+void AppendCutAtWord(std::string& out, std::string_view text, size_t width);
 
 // A game name from `name` (cleaned) in at most `width` characters, as
 // collectors write one: of its groups in parentheses only those that name a

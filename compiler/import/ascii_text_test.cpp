@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,101 @@ TEST(CutAtWord, CutsAfterTheLastWholeWord) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.in) + " " + std::to_string(c.width));
     EXPECT_EQ(c.want, CutAtWord(c.in, c.width));
+  }
+}
+
+// The cut as it reads: each rule a copy of the text, the groups left open
+// kept as a stack of where they begin.
+size_t ModelOpenGroup(const std::string& text) {
+  std::vector<size_t> open;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(' || text[i] == '[') {
+      open.push_back(i);
+    } else if ((text[i] == ')' || text[i] == ']') && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  return open.empty() ? std::string::npos : open.front();
+}
+
+bool ModelLoose(char c) {
+  return c == ' ' || c == '-' || c == ',' || c == ':' || c == ';' || c == '\\';
+}
+
+std::string ModelTidy(std::string text, size_t width) {
+  const auto dangling = [](std::string word) {
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* d :
+         {"the", "of", "and", "a", "an", "to", "in", "on", "for", "with", "or", "&"})
+      if (word == d) return true;
+    return false;
+  };
+  for (bool changed = true; changed;) {
+    const size_t size = text.size();
+    while (!text.empty() && ModelLoose(text.back())) text.pop_back();
+    const size_t open = ModelOpenGroup(text);
+    if (open != std::string::npos && open > 0) {
+      text.resize(open);
+    } else if (open == 0) {
+      while (text.size() + 1 > width) {
+        const size_t blank = text.find_last_of(" \\");
+        if (blank == std::string::npos || blank == 0) break;
+        text.resize(blank);
+        while (ModelLoose(text.back())) text.pop_back();
+      }
+      if (text.size() + 1 <= width && text.size() > 1) text += ')';
+      if (ModelOpenGroup(text) == 0) text.clear();
+      return text;
+    }
+    while (!text.empty() && ModelLoose(text.back())) text.pop_back();
+    const size_t blank = text.find_last_of(" \\");
+    if (blank != std::string::npos && blank > 0 && dangling(text.substr(blank + 1))) {
+      text.resize(blank);
+    }
+    changed = text.size() != size;
+  }
+  return text;
+}
+
+std::string ModelCut(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  const auto place_to_cut = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\\';
+  };
+  size_t cut = width;
+  if (!place_to_cut(text[width])) {
+    size_t place = width;
+    while (place > 0 && !place_to_cut(text[place - 1])) --place;
+    if (place > 1) cut = place - 1;
+  }
+  const std::string out = text.substr(0, cut);
+  const std::string tidy = ModelTidy(out, width);
+  if (!tidy.empty()) return tidy;
+  const size_t first = out.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return out.substr(first, out.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+TEST(CutAtWord, AgreesWithTheRulesCopyByCopy) {
+  // Words and the characters that the rules look at, groups nested and
+  // left open among them.
+  const char* const kPieces[] = {"Inf", "Health", "The", "of", "AND", "a", "&", "x2",
+                                 " ",   " ",      "  ",  "\t", "-",   ",", ":", ";",
+                                 "\\",  "(",      "(",   ")",  "[",   "]"};
+  uint32_t seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  for (int n = 0; n < 100000; ++n) {
+    std::string text;
+    const size_t pieces = next() % 16;
+    for (size_t k = 0; k < pieces; ++k)
+      text += kPieces[next() % (sizeof kPieces / sizeof *kPieces)];
+    const size_t width = 1 + next() % 32;
+    SCOPED_TRACE("\"" + text + "\" " + std::to_string(width));
+    std::string appended = "Left Out ";
+    AppendCutAtWord(appended, text, width);
+    const std::string model = ModelCut(text, width);
+    ASSERT_EQ(model, CutAtWord(text, width));
+    ASSERT_EQ("Left Out " + model, appended);
   }
 }
 

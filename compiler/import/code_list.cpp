@@ -516,13 +516,59 @@ std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t
   return out;
 }
 
+// Names in one text, each ended by a line end (no cleaned name holds one):
+// the many names of options over the limit without a string each.
+class NameList {
+ public:
+  class Iterator {
+   public:
+    Iterator(const char* at, const char* end) : at_(at), end_(end) {}
+    std::string_view operator*() const {
+      return {at_, static_cast<size_t>(std::find(at_, end_, '\n') - at_)};
+    }
+    Iterator& operator++() {
+      at_ = std::find(at_, end_, '\n') + 1;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const char* at_;
+    const char* end_;
+  };
+
+  void push_back(std::string_view name) {
+    text_ += name;
+    text_ += '\n';
+    ++size_;
+  }
+  // The name of an option's code, "Description (Label)" (OptionName).
+  void AddOption(std::string_view description, std::string_view label) {
+    text_ += description;
+    text_ += " (";
+    text_ += label;
+    text_ += ")\n";
+    ++size_;
+  }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // The characters of all names, without their line ends.
+  size_t characters() const { return text_.size() - size_; }
+  Iterator begin() const { return {text_.data(), text_.data() + text_.size()}; }
+  Iterator end() const { return {text_.data() + text_.size(), text_.data() + text_.size()}; }
+
+ private:
+  std::string text_;
+  size_t size_ = 0;
+};
+
 // The codes that a cheat file's entries give, in the file's order, and why
 // each entry or option that gives none is left out.
 struct ReadCodes {
   std::vector<Code> kept;
   std::vector<std::string> left_out;  // "Left Out "Description": why"
   // The options' codes not read: beyond what any list holds, over the limit.
-  std::vector<std::string> beyond;
+  NameList beyond;
   // Or, where the entries stay at hand to name them later (`by_place`),
   // only where they are: the entry's number and the option's.
   bool by_place = false;
@@ -530,17 +576,20 @@ struct ReadCodes {
   std::string open_quotes;  // comment lines on values read to their line end
 };
 
-void LeaveOut(const std::string& description, const std::string& why,
-              std::vector<std::string>& left_out) {
-  std::string cut;
-  std::string_view name = description;
-  if (name.size() > txt::kMaxNameLength) name = cut = CutAtWord(description, txt::kMaxNameLength);
-  std::string line;
-  line.reserve(name.size() + why.size() + 16);
+// Appends the line "Left Out "Description": why" for a code described as
+// `description`, cut to a line's characters.
+void AppendLeftOut(std::string& line, std::string_view description, std::string_view why) {
   line += "Left Out \"";
-  line += name;
+  AppendCutAtWord(line, description, txt::kMaxNameLength);
   line += "\": ";
   line += why;
+}
+
+void LeaveOut(std::string_view description, std::string_view why,
+              std::vector<std::string>& left_out) {
+  std::string line;
+  line.reserve(std::min(description.size(), txt::kMaxNameLength) + why.size() + 16);
+  AppendLeftOut(line, description, why);
   left_out.push_back(std::move(line));
 }
 
@@ -591,11 +640,13 @@ std::string OptionName(const std::string& description, const std::string& label)
   return name;
 }
 
-// The codes of the options of `entry`, a code whose value the user picks,
-// described as `description` and its option's label. The options' codes
-// stay out first, from the end: once their lines alone (`picked_lines`, of
-// the options read so far) are more than `most_lines`, the most that a list
-// holds, every later one is over the limit without a look.
+// The codes of the options of `entry`, a code whose value the user picks
+// (`picked`, PicksOf), described as `description` and its option's label.
+// The options' codes stay out first, from the end: once their lines alone
+// (`picked_lines`, of the options read so far) are more than `most_lines`,
+// the most that a list holds, every later one is over the limit without a
+// look; it is read only as far as whether it gives a code, and kept by its
+// name, or by its place where the entries stay at hand.
 void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& picked,
                  const std::string& description, uint64_t most_lines, uint64_t& picked_lines,
                  const RomTypeInfo& rom, ReadCodes& read) {
@@ -606,50 +657,30 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
              read.left_out);
     return;
   }
-  for (size_t k = 0; k < picked.codes.size(); ++k) {
-    const PickedCode& option = picked.codes[k];
-    if (option.why.empty() && picked_lines > most_lines && read.by_place) {
-      read.beyond_at.emplace_back(number, k);
-      continue;
-    }
-    const std::string label = CleanText(option.label);
-    std::string name = OptionName(description, label);
-    if (!option.why.empty()) {
-      LeaveOut(name, CleanText(option.why.words), read.left_out);
-    } else if (picked_lines > most_lines) {
-      read.beyond.push_back(std::move(name));
-    } else {
-      CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), rom);
-      if (!lines.why.empty()) {
-        LeaveOut(name, CleanText(lines.why.words), read.left_out);
-      } else {
-        picked_lines += lines.lines.size();
-        Keep(description, std::move(lines), !entry.enabled, true, number, rom, read, label);
-      }
-    }
-  }
-}
-
-// The options of `entry`, a code whose value the user picks from its
-// options, when the options read so far are over the limit already: as
-// ReadOptions reads them then, with each option only read far enough to
-// tell whether it gives a code, as most are only kept by their place.
-void ReadOptionsBeyond(const CheatEntry& entry, size_t number, const std::string& description,
-                       const RomTypeInfo& rom, ReadCodes& read) {
-  CodeLines any = ForRomType(ReadCodeLines(FillValue(entry.code, "0"), entry.code), rom);
-  if (!any.why.empty() && !MayPassWithOtherValue(any.why.kind)) {
-    LeaveOut(description, CleanText(any.why.words), read.left_out);
-    return;
-  }
   const size_t width = NarrowestRun(entry.code);
   for (size_t k = 0; k < entry.options.size(); ++k) {
-    if (OptionGivesCode(entry.options[k], width)) {
-      read.beyond_at.emplace_back(number, k);
+    const std::string& text = entry.options[k];
+    if (picked_lines > most_lines && OptionGivesCode(text, width)) {
+      if (read.by_place) {
+        read.beyond_at.emplace_back(number, k);
+      } else {
+        read.beyond.AddOption(description, CleanText(std::string(OptionLabel(text))));
+      }
       continue;
     }
-    const PickedCode option = PickOption(entry.options[k], width);
-    LeaveOut(OptionName(description, CleanText(option.label)), CleanText(option.why.words),
-             read.left_out);
+    const PickedCode option = PickOption(text, width);
+    const std::string label = CleanText(option.label);
+    if (!option.why.empty()) {
+      LeaveOut(OptionName(description, label), CleanText(option.why.words), read.left_out);
+      continue;
+    }
+    CodeLines lines = ForRomType(ReadCodeLines(FillValue(entry.code, option.digits)), rom);
+    if (!lines.why.empty()) {
+      LeaveOut(OptionName(description, label), CleanText(lines.why.words), read.left_out);
+    } else {
+      picked_lines += lines.lines.size();
+      Keep(description, std::move(lines), !entry.enabled, true, number, rom, read, label);
+    }
   }
 }
 
@@ -667,12 +698,7 @@ void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint
                                                     CutAtWord(description, txt::kMaxNameLength) +
                                                     "\": Read To Its Line End");
   }
-  if (read.by_place && picked_lines > most_lines && !entry.options.empty() &&
-      entry.option_range.empty() && entry.code.find('?') != std::string::npos) {
-    ReadOptionsBeyond(entry, number, description, rom, read);
-    return;
-  }
-  PickedValues picked = PickValues(entry);
+  const PickedValues picked = PicksOf(entry);
   if (picked.picks) {
     ReadOptions(entry, number, picked, description, most_lines, picked_lines, rom, read);
     return;
@@ -785,28 +811,50 @@ std::string RewrittenCodes(const std::vector<Code>& kept, const std::vector<bool
 // The comment on top of the list: its source, the `notes`, the codes left
 // out and why, the codes rewritten with a loss, the values read to their
 // line end and the descriptions changed.
+// `beyond` is named after `left_out`, each for the reason `beyond_why`, and
+// the text has room for `after` more bytes, the list that follows it.
 std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const std::string& rewritten,
+                       const std::vector<std::string>& left_out, const NameList& beyond,
+                       std::string_view beyond_why, const std::string& rewritten,
                        const std::string& disputed, const std::string& open_quotes,
-                       const std::string& renamed) {
+                       const std::string& renamed, size_t after) {
   // Room for it all at once: each line left out over as many comment lines
   // as it takes, each of them "#   " and CR LF besides its own text.
   size_t room = rewritten.size() + disputed.size() + open_quotes.size() + renamed.size() +
-                3 * txt::kMaxCommentLength;
+                3 * txt::kMaxCommentLength + after;
   for (const std::string& line : left_out) room += line.size() + 6 * (line.size() / 60 + 1);
+  if (!beyond.empty()) {
+    const size_t longest = 16 + txt::kMaxNameLength + beyond_why.size();
+    room += beyond.characters() + beyond.size() * (longest - txt::kMaxNameLength) +
+            beyond.size() * 6 * (longest / 60 + 1);
+  }
   std::string text;
   text.reserve(room + notes.size() * txt::kMaxCommentLength);
   txt::AppendWrappedComment(text, "Imported From " + CleanText(source));
   for (const std::string& note : notes) txt::AppendWrappedComment(text, note);
-  txt::AppendWrappedComment(text, left_out.empty()
-                                      ? "Nothing Left Out"
-                                      : Plural(left_out.size(), "Code") + " Left Out, Named Below");
+  const size_t count = left_out.size() + beyond.size();
+  txt::AppendWrappedComment(
+      text, count == 0 ? "Nothing Left Out" : Plural(count, "Code") + " Left Out, Named Below");
   for (const std::string& line : left_out) txt::AppendWrappedComment(text, line);
+  std::string line;  // of each of beyond in turn
+  for (std::string_view name : beyond) {
+    line.clear();
+    AppendLeftOut(line, name, beyond_why);
+    txt::AppendWrappedComment(text, line);
+  }
   text += rewritten;
   text += disputed;
   text += open_quotes;
   text += renamed;
   return text;
+}
+
+std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
+                       const std::vector<std::string>& left_out, const std::string& rewritten,
+                       const std::string& disputed, const std::string& open_quotes,
+                       const std::string& renamed) {
+  return TopComment(source, notes, left_out, NameList(), "", rewritten, disputed, open_quotes,
+                    renamed, 0);
 }
 
 // A comment line for each type of the written lines that the ROM type's
@@ -873,11 +921,11 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
     entry = CheatEntry();
   }
   std::vector<CheatEntry>().swap(entries);
-  return writer.Write(source, game, notes);
+  return writer.Write(source, game, notes, /*named=*/true);
 }
 
 ImportedList CodeListWriter::Write(const std::string& source, const std::string& game,
-                                   const std::vector<std::string>& notes) {
+                                   const std::vector<std::string>& notes, bool named) {
   const RomTypeInfo& rom = reading_->rom;
   Limits limits = LimitsOf(rom);
   ReadCodes read = std::move(reading_->read);
@@ -918,15 +966,20 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
   }
   std::vector<Code>().swap(kept);
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
-  read.left_out.reserve(read.left_out.size() + fitted.leaving + read.beyond.size());
+  read.left_out.reserve(read.left_out.size() + fitted.leaving);
   for (const std::string& name : over_names) LeaveOut(name, over, read.left_out);
   std::vector<std::string>().swap(over_names);
-  for (const std::string& name : read.beyond) LeaveOut(name, over, read.left_out);
-  list.codes_left_out = read.left_out.size();
-  list.text =
-      TopComment(source, notes, read.left_out, rewritten, disputed, read.open_quotes, renamed);
+  // The options beyond the limit, often the most of all, are named in the
+  // comment one at a time, and as lines of their own only when asked for.
+  list.codes_left_out = read.left_out.size() + read.beyond.size();
+  list.text = TopComment(source, notes, read.left_out, read.beyond, over, rewritten, disputed,
+                         read.open_quotes, renamed, fitted.list.text.size());
   list.text += fitted.list.text;
-  list.left_out = std::move(read.left_out);
+  if (named || list.codes_kept == 0) {
+    list.left_out = std::move(read.left_out);
+    list.left_out.reserve(list.codes_left_out);
+    for (std::string_view name : read.beyond) LeaveOut(name, over, list.left_out);
+  }
   return list;
 }
 
@@ -989,7 +1042,7 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
       continue;
     }
     for (std::string& line : read.left_out) g.read.left_out.push_back(line + from);
-    for (std::string& name : read.beyond) g.read.beyond.push_back(std::move(name));
+    for (std::string_view name : read.beyond) g.read.beyond.push_back(name);
     for (const auto& [entry, option] : read.beyond_at) g.beyond_at.push_back({f, entry, option});
     g.read.open_quotes += read.open_quotes;
     const size_t earlier = kept.size();  // the codes of the earlier files
@@ -1210,7 +1263,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
                               g.list.games.name + "\": " + why);
     }
-    for (const std::string& name : g.read.beyond) LeaveOut(name, over, left_out);
+    for (std::string_view name : g.read.beyond) LeaveOut(name, over, left_out);
     const CheatEntry* entry = nullptr;  // of the options named last
     std::string description;
     for (const auto& [file, number, option] : g.beyond_at) {

@@ -22,7 +22,8 @@ struct ImportedList {
   uint64_t codes_from_options = 0;  // of codes_kept, those made from options
   uint64_t codes_with_options = 0;  // the entries whose options made them
   // Each code left out, in the file's order: "Left Out "Description": why",
-  // as the comment on top names it.
+  // as the comment on top names it. CodeListWriter::Write gives them only
+  // when asked for them, or when no code is kept.
   std::vector<std::string> left_out;
   uint64_t games = 0;  // games written: more than 1 when the codes were split
 };
@@ -62,9 +63,11 @@ class CodeListWriter {
   CodeListWriter& operator=(const CodeListWriter&) = delete;
 
   void Add(const CheatEntry& entry);
-  // The list of the entries given: once only.
+  // The list of the entries given: once only. The lines of the codes left
+  // out (ImportedList::left_out) are given with `named`, or when no code is
+  // kept; else only the comment names them.
   ImportedList Write(const std::string& source, const std::string& game,
-                     const std::vector<std::string>& notes = {});
+                     const std::vector<std::string>& notes = {}, bool named = true);
 
  private:
   struct Reading;

@@ -184,7 +184,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   const size_t codes_read = reader.read();
-  ImportedList list = writer.Write(base, game, notes);
+  ImportedList list = writer.Write(base, game, notes, /*named=*/check);
   Print(console, "Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(console, line, "\n");

@@ -100,7 +100,7 @@ std::string FillValue(const std::string& code, const std::string& digits) {
   return filled;
 }
 
-PickedValues PickValues(const CheatEntry& entry) {
+PickedValues PicksOf(const CheatEntry& entry) {
   PickedValues picked;
   if (entry.code.find('?') == std::string::npos ||
       (entry.options.empty() && entry.option_range.empty())) {
@@ -110,8 +110,13 @@ PickedValues PickValues(const CheatEntry& entry) {
   if (!entry.option_range.empty()) {
     picked.why = {ReasonKind::kValueFromRange,
                   "Value Picked From A Range (" + ShownPiece(entry.option_range) + ")"};
-    return picked;
   }
+  return picked;
+}
+
+PickedValues PickValues(const CheatEntry& entry) {
+  PickedValues picked = PicksOf(entry);
+  if (!picked.picks || !picked.why.empty()) return picked;
   const size_t width = NarrowestRun(entry.code);
   picked.codes.reserve(entry.options.size());
   for (const std::string& option : entry.options)

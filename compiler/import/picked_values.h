@@ -33,6 +33,11 @@ struct PickedValues {
 // its code is read as it stands.
 PickedValues PickValues(const CheatEntry& entry);
 
+// PickValues without its codes: whether `entry` picks, and why no option
+// can be offered when none can. Its options are then read one at a time
+// (PickOption).
+PickedValues PicksOf(const CheatEntry& entry);
+
 // The option `option` of a code whose narrowest run of "?" is `width`
 // digits wide, as PickValues reads each.
 PickedCode PickOption(const std::string& option, size_t width);
