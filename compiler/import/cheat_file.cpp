@@ -300,7 +300,7 @@ CheatLayout ReadBracketed(const std::string& text, const std::function<void(Chea
 
 }  // namespace
 
-std::string CheatText(const std::string& bytes) {
+std::string CheatText(std::string bytes) {
   const size_t mark = sizeof kByteOrderMark - 1;
   const bool marked = bytes.compare(0, mark, kByteOrderMark) == 0;
   // ASCII passes the folding unchanged: most files need none. The high
@@ -314,8 +314,9 @@ std::string CheatText(const std::string& bytes) {
   }
   for (; i < bytes.size(); ++i) high |= static_cast<unsigned char>(bytes[i]);
   const bool ascii = (high & 0x8080808080808080u) == 0;
-  if (ascii) return marked ? bytes.substr(mark) : bytes;
-  return FoldToAscii(marked ? bytes.substr(mark) : bytes);
+  if (marked) bytes.erase(0, mark);
+  if (ascii) return bytes;
+  return FoldToAscii(bytes);
 }
 
 CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entries) {

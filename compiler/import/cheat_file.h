@@ -32,8 +32,9 @@ struct CheatEntry {
 };
 
 // The bytes of a cheat file as the text that ReadCheatFile reads: without a
-// UTF-8 byte order mark, folded to ASCII.
-std::string CheatText(const std::string& bytes);
+// UTF-8 byte order mark, folded to ASCII. Bytes in ASCII become the text
+// itself: moved in, they are not copied.
+std::string CheatText(std::string bytes);
 
 // Reads the codes of `text` (ASCII; lines end in LF, CR LF or CR) into
 // `entries`, in the order of the file. A key = value file is read in

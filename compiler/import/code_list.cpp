@@ -516,50 +516,75 @@ std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t
   return out;
 }
 
-// Names in one text, each ended by a line end (no cleaned name holds one):
-// the many names of options over the limit without a string each.
+// Names in blocks of text, each name ended by a line end (no cleaned name
+// holds one): the many names of options over the limit without a string
+// each, and without a text that moves as it grows.
 class NameList {
  public:
   class Iterator {
    public:
-    Iterator(const char* at, const char* end) : at_(at), end_(end) {}
+    Iterator(const std::vector<std::string>& blocks, size_t block)
+        : blocks_(&blocks), block_(block) {}
     std::string_view operator*() const {
-      return {at_, static_cast<size_t>(std::find(at_, end_, '\n') - at_)};
+      const std::string& text = (*blocks_)[block_];
+      return std::string_view(text).substr(at_, text.find('\n', at_) - at_);
     }
     Iterator& operator++() {
-      at_ = std::find(at_, end_, '\n') + 1;
+      const std::string& text = (*blocks_)[block_];
+      at_ = text.find('\n', at_) + 1;
+      if (at_ == text.size()) {
+        ++block_;
+        at_ = 0;
+      }
       return *this;
     }
-    bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+    bool operator!=(const Iterator& other) const {
+      return block_ != other.block_ || at_ != other.at_;
+    }
 
    private:
-    const char* at_;
-    const char* end_;
+    const std::vector<std::string>* blocks_;
+    size_t block_;
+    size_t at_ = 0;
   };
 
   void push_back(std::string_view name) {
-    text_ += name;
-    text_ += '\n';
-    ++size_;
+    std::string& text = Room(name.size() + 1);
+    text += name;
+    text += '\n';
   }
   // The name of an option's code, "Description (Label)" (OptionName).
   void AddOption(std::string_view description, std::string_view label) {
-    text_ += description;
-    text_ += " (";
-    text_ += label;
-    text_ += ")\n";
-    ++size_;
+    std::string& text = Room(description.size() + label.size() + 4);
+    text += description;
+    text += " (";
+    text += label;
+    text += ")\n";
   }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   // The characters of all names, without their line ends.
-  size_t characters() const { return text_.size() - size_; }
-  Iterator begin() const { return {text_.data(), text_.data() + text_.size()}; }
-  Iterator end() const { return {text_.data() + text_.size(), text_.data() + text_.size()}; }
+  size_t characters() const { return characters_ - size_; }
+  Iterator begin() const { return {blocks_, 0}; }
+  Iterator end() const { return {blocks_, blocks_.size()}; }
 
  private:
-  std::string text_;
+  static constexpr size_t kBlock = 64 * 1024;
+
+  // The block that the next name of `count` characters, its line end
+  // included, goes to.
+  std::string& Room(size_t count) {
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
+      blocks_.emplace_back().reserve(std::max(kBlock, count));
+    }
+    ++size_;
+    characters_ += count;
+    return blocks_.back();
+  }
+
+  std::vector<std::string> blocks_;
   size_t size_ = 0;
+  size_t characters_ = 0;  // line ends included
 };
 
 // The codes that a cheat file's entries give, in the file's order, and why

@@ -31,14 +31,21 @@ bool Plain(const CheatEntry& entry) {
   return entry.options.empty() && entry.option_range.empty() && entry.unclosed.empty();
 }
 
+// The number n of parts of a run that `entry` begins, "X (1/n)"; else 0.
+size_t PartsBegun(const CheatEntry& entry) {
+  return Plain(entry) ? PartsNamed(entry.description) : 0;
+}
+
 }  // namespace
+
+bool BeginsParts(const CheatEntry& entry) { return PartsBegun(entry) > 0; }
 
 std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries) {
   // Joined in place: the entries kept move down over the parts joined.
   size_t kept = 0;
   for (size_t i = 0; i < entries.size(); ++kept) {
     const CheatEntry& first = entries[i];
-    const size_t n = Plain(first) ? PartsNamed(first.description) : 0;
+    const size_t n = PartsBegun(first);
     const std::string base =
         n == 0 ? ""
                : first.description.substr(0, first.description.size() - PartSuffix(1, n).size());
@@ -68,7 +75,7 @@ size_t JoinableEntries(const std::vector<CheatEntry>& entries) {
   size_t good = 0, reach = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (reach <= i) good = i;
-    const size_t n = Plain(entries[i]) ? PartsNamed(entries[i].description) : 0;
+    const size_t n = PartsBegun(entries[i]);
     reach = std::max(reach, i + std::max<size_t>(n, 1));
   }
   return reach <= entries.size() ? entries.size() : good;

@@ -19,4 +19,9 @@ std::vector<CheatEntry> JoinCodeParts(std::vector<CheatEntry> entries);
 // may go on past them. A file's entries can so be joined as they are read.
 size_t JoinableEntries(const std::vector<CheatEntry>& entries);
 
+// Whether `entry` may begin a run of parts that JoinCodeParts joins. After
+// entries that it joins as it would join them followed by any others, an
+// entry that begins none may so be passed on alone.
+bool BeginsParts(const CheatEntry& entry);
+
 #endif  // COMPILER_IMPORT_CODE_PARTS_H_

@@ -88,10 +88,9 @@ bool ReadCheatSource(const Console& console, const char* source, std::string& te
       return false;
   }
   // Both layouts are text: a NUL byte (a binary file, or text in UTF-16)
-  // is none of them. The file's bytes go once read as text.
+  // is none of them. The file's bytes become its text.
   const bool nul = bytes.find('\0') != std::string::npos;
-  text = CheatText(bytes);
-  std::string().swap(bytes);
+  text = CheatText(std::move(bytes));
   if (nul || ReadCheatFile(text, take) == kNoLayout) {
     Refuse(console, source, "Is Not A Cheat File");
     return false;
@@ -116,6 +115,12 @@ class JoiningReader {
 
   void Take(CheatEntry& entry) {
     ++read_;
+    // Most entries begin no run: with none waiting, such an entry goes to
+    // the writer at once, and its memory serves the next one.
+    if (pending_.empty() && !BeginsParts(entry)) {
+      writer_.Add(entry);
+      return;
+    }
     pending_.push_back(std::move(entry));
     // A run of parts not yet whole waits; it is looked at again once the
     // entries waiting have doubled, so that each is looked at a few times.

@@ -265,8 +265,9 @@ TEST(Import, SplitsCodesAndGamesSoThatTheyCompile) {
 TEST(Import, JoinsTheCodesWrittenInPartsAllThroughALongFile) {
   // The entries become codes while the file is read: runs of parts all
   // through the file are joined wherever the reading stands, and so is a
-  // run after one that says it has more parts than the file holds.
-  std::string file;
+  // run after one that says it has more parts than the file holds; the
+  // codes that are no parts keep their places among them.
+  std::string file = "[First]\n80030000 0001\n";
   auto runs = [&](const std::string& name, int codes) {
     for (int k = 0; k < codes; ++k) {
       for (int part = 1; part <= 3; ++part) {
@@ -278,22 +279,27 @@ TEST(Import, JoinsTheCodesWrittenInPartsAllThroughALongFile) {
     }
   };
   runs("Run", 1000);
-  file += "[Lone (1/999999)]\n80020000 0001\n";
+  file += "[Between]\n80030002 0001\n[Lone (1/999999)]\n80020000 0001\n";
   runs("Late", 100);
   TempDir dir;
   dir.Write("parts.cht", file);
   RunResult run = RunTallix2(dir, "parts.cht out.txt 2");
   EXPECT_EQ(0, run.status) << run.out;
-  EXPECT_NE(std::string::npos, run.out.find("Total Codes Read: 3301\nTotal Codes Kept: 1101"))
+  EXPECT_NE(std::string::npos, run.out.find("Total Codes Read: 3303\nTotal Codes Kept: 1103"))
       << run.out;
   const std::string text = dir.Read("out.txt");
   EXPECT_EQ(std::string::npos, text.find("/3)"));
+  size_t last = 0;  // where the code before stands
   for (const char* code :
-       {"\"Run 0\" .off\r\n80010000 0001\r\n80010000 0002\r\n80010000 0003\r\n",
+       {"\"First\" .off\r\n80030000 0001\r\n",
+        "\"Run 0\" .off\r\n80010000 0001\r\n80010000 0002\r\n80010000 0003\r\n",
         "\"Run 341\" .off\r\n800102AA 0001\r\n800102AA 0002\r\n800102AA 0003\r\n",
-        "\"Lone (1/999999)\" .off\r\n80020000 0001\r\n",
+        "\"Between\" .off\r\n80030002 0001\r\n", "\"Lone (1/999999)\" .off\r\n80020000 0001\r\n",
         "\"Late 99\" .off\r\n800100C6 0001\r\n800100C6 0002\r\n800100C6 0003\r\n"}) {
-    EXPECT_NE(std::string::npos, text.find(code)) << code;
+    const size_t at = text.find(code);
+    EXPECT_NE(std::string::npos, at) << code;
+    EXPECT_LT(last, at) << code;
+    last = at;
   }
   ExpectCompiles(dir, "out.txt", 2);
 }
