@@ -1,6 +1,7 @@
 #include "compiler/import/ascii_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -173,11 +174,20 @@ struct OpenGroups {
 };
 
 OpenGroups OpenGroupsOf(std::string_view text) {
+  // Of each byte: 1 opens a group, 2 closes one, 0 neither.
+  static constexpr std::array<uint8_t, 256> kGroup = [] {
+    std::array<uint8_t, 256> group{};
+    group['('] = group['['] = 1;
+    group[')'] = group[']'] = 2;
+    return group;
+  }();
   OpenGroups open;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '(' || text[i] == '[') {
+    const uint8_t group = kGroup[static_cast<uint8_t>(text[i])];
+    if (group == 0) continue;
+    if (group == 1) {
       if (open.depth++ == 0) open.first = i;
-    } else if ((text[i] == ')' || text[i] == ']') && open.depth > 0) {
+    } else if (open.depth > 0) {
       --open.depth;
     }
   }
@@ -324,7 +334,7 @@ std::string FoldToAscii(const std::string& bytes) {
   return out;
 }
 
-std::string CleanText(const std::string& text) {
+void AppendCleanText(std::string& out, std::string_view text) {
   // Most texts are clean already: printable ASCII without a quote, with
   // single blanks between words.
   bool clean = text.empty() || (text.front() != ' ' && text.back() != ' ');
@@ -332,19 +342,28 @@ std::string CleanText(const std::string& text) {
     const char c = text[i];
     clean = c >= ' ' && c < 0x7F && c != txt::kQuote && (c != ' ' || text[i + 1] != ' ');
   }
-  if (clean) return text;
-  std::string out(text.size(), ' ');
-  size_t n = 0;  // the characters written
+  if (clean) {
+    out += text;
+    return;
+  }
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  size_t n = start;  // the end of the characters written
   for (char c : text) {
     uint8_t b = static_cast<uint8_t>(c);
     if (IsBlankOrLineEnd(c)) {
-      if (n > 0 && out[n - 1] != ' ') out[n++] = ' ';
+      if (n > start && out[n - 1] != ' ') out[n++] = ' ';
     } else if (c != txt::kQuote && !IsControl(c) && b < 0x80) {
       out[n++] = c;
     }
   }
-  if (n > 0 && out[n - 1] == ' ') --n;  // blanks ran together: one at most at the end
+  if (n > start && out[n - 1] == ' ') --n;  // blanks ran together: one at most at the end
   out.resize(n);
+}
+
+std::string CleanText(std::string_view text) {
+  std::string out;
+  AppendCleanText(out, text);
   return out;
 }
 

@@ -21,7 +21,10 @@ std::string FoldToAscii(const std::string& bytes);
 
 // The text without double quotes and control characters (a tab or a line
 // end counts as a blank), blanks run together into one, none at either end.
-std::string CleanText(const std::string& text);
+std::string CleanText(std::string_view text);
+
+// The same, appended to `out`.
+void AppendCleanText(std::string& out, std::string_view text);
 
 // The text cut to at most `width` characters at a word, as collectors cut
 // a name: after the last whole word that fits (a menu path's "\\" ends a

@@ -552,14 +552,18 @@ class NameList {
     std::string& text = Room(name.size() + 1);
     text += name;
     text += '\n';
+    characters_ += name.size() + 1;
   }
-  // The name of an option's code, "Description (Label)" (OptionName).
+  // The name of an option's code, "Description (Label)" (OptionName), of
+  // its label `label` cleaned (CleanText).
   void AddOption(std::string_view description, std::string_view label) {
     std::string& text = Room(description.size() + label.size() + 4);
+    const size_t before = text.size();
     text += description;
     text += " (";
-    text += label;
+    AppendCleanText(text, label);
     text += ")\n";
+    characters_ += text.size() - before;
   }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -571,14 +575,13 @@ class NameList {
  private:
   static constexpr size_t kBlock = 64 * 1024;
 
-  // The block that the next name of `count` characters, its line end
-  // included, goes to.
+  // The block that the next name of at most `count` characters, its line
+  // end included, goes to.
   std::string& Room(size_t count) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
       blocks_.emplace_back().reserve(std::max(kBlock, count));
     }
     ++size_;
-    characters_ += count;
     return blocks_.back();
   }
 
@@ -689,7 +692,7 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
       if (read.by_place) {
         read.beyond_at.emplace_back(number, k);
       } else {
-        read.beyond.AddOption(description, CleanText(std::string(OptionLabel(text))));
+        read.beyond.AddOption(description, OptionLabel(text));
       }
       continue;
     }

@@ -55,6 +55,17 @@ std::string EndLines() {
 }
 
 void AppendWrappedComment(std::string& text, std::string_view comment) {
+  // Most comments fit on one line, which is then the comment as it is.
+  constexpr size_t kStart = sizeof kCommentStart - 1;
+  if (comment.size() <= kMaxCommentLength - kStart) {
+    const size_t at = text.size();
+    text.resize(at + kStart + comment.size() + kLineEndLength);
+    char* to = &text[at];
+    std::memcpy(to, kCommentStart, kStart);
+    std::memcpy(to + kStart, comment.data(), comment.size());
+    std::memcpy(to + kStart + comment.size(), kLineEnd, kLineEndLength);
+    return;
+  }
   const char kIndent[] = "  ";
   std::string_view rest = comment;
   for (bool first = true; first || !rest.empty(); first = false) {

@@ -31,6 +31,8 @@ TEST(LineWriter, CommentLinesFitWhatTheCompilesReadWhole) {
   } kWrapped[] = {
       {"", "# \r\n"},
       {"Left Out \"Moon Jump\": No Code", "# Left Out \"Moon Jump\": No Code\r\n"},
+      // one that fills its line is written as it is, its blanks at the ends too
+      {" " + std::string(74, 'a') + " ", "#  " + std::string(74, 'a') + " \r\n"},
       // broken at the last blank that fits, the lines after the first indented
       {std::string(70, 'a') + " bb cc dddddd",
        "# " + std::string(70, 'a') + " bb cc\r\n#   dddddd\r\n"},
