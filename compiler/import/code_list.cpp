@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -836,40 +837,36 @@ std::string RewrittenCodes(const std::vector<Code>& kept, const std::vector<bool
   return text;
 }
 
-// The comment on top of the list: its source, the `notes`, the codes left
-// out and why, the codes rewritten with a loss, the values read to their
-// line end and the descriptions changed.
-// `beyond` is named after `left_out`, each for the reason `beyond_why`, and
-// the text has room for `after` more bytes, the list that follows it.
-std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const NameList& beyond,
-                       std::string_view beyond_why, const std::string& rewritten,
-                       const std::string& disputed, const std::string& open_quotes,
-                       const std::string& renamed, size_t after) {
+// The comment on top of the list up to the lines of the codes left out
+// that no list holds: its source, the `notes`, the count of the codes left
+// out (`count`) and the lines `left_out` of the first of them. The text has
+// room for `after` more bytes.
+std::string TopCommentHead(const std::string& source, const std::vector<std::string>& notes,
+                           const std::vector<std::string>& left_out, size_t count, size_t after) {
   // Room for it all at once: each line left out over as many comment lines
   // as it takes, each of them "#   " and CR LF besides its own text.
-  size_t room = rewritten.size() + disputed.size() + open_quotes.size() + renamed.size() +
-                3 * txt::kMaxCommentLength + after;
+  size_t room = 3 * txt::kMaxCommentLength + notes.size() * txt::kMaxCommentLength + after;
   for (const std::string& line : left_out) room += line.size() + 6 * (line.size() / 60 + 1);
-  if (!beyond.empty()) {
-    const size_t longest = 16 + txt::kMaxNameLength + beyond_why.size();
-    room += beyond.characters() + beyond.size() * (longest - txt::kMaxNameLength) +
-            beyond.size() * 6 * (longest / 60 + 1);
-  }
   std::string text;
-  text.reserve(room + notes.size() * txt::kMaxCommentLength);
+  text.reserve(room);
   txt::AppendWrappedComment(text, "Imported From " + CleanText(source));
   for (const std::string& note : notes) txt::AppendWrappedComment(text, note);
-  const size_t count = left_out.size() + beyond.size();
   txt::AppendWrappedComment(
       text, count == 0 ? "Nothing Left Out" : Plural(count, "Code") + " Left Out, Named Below");
   for (const std::string& line : left_out) txt::AppendWrappedComment(text, line);
-  std::string line;  // of each of beyond in turn
-  for (std::string_view name : beyond) {
-    line.clear();
-    AppendLeftOut(line, name, beyond_why);
-    txt::AppendWrappedComment(text, line);
-  }
+  return text;
+}
+
+// The comment on top of the list: its source, the `notes`, the codes left
+// out and why, the codes rewritten with a loss, the values read to their
+// line end and the descriptions changed.
+std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
+                       const std::vector<std::string>& left_out, const std::string& rewritten,
+                       const std::string& disputed, const std::string& open_quotes,
+                       const std::string& renamed) {
+  std::string text =
+      TopCommentHead(source, notes, left_out, left_out.size(),
+                     rewritten.size() + disputed.size() + open_quotes.size() + renamed.size());
   text += rewritten;
   text += disputed;
   text += open_quotes;
@@ -877,12 +874,13 @@ std::string TopComment(const std::string& source, const std::vector<std::string>
   return text;
 }
 
-std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const std::string& rewritten,
-                       const std::string& disputed, const std::string& open_quotes,
-                       const std::string& renamed) {
-  return TopComment(source, notes, left_out, NameList(), "", rewritten, disputed, open_quotes,
-                    renamed, 0);
+// The bytes that the comment lines naming `names` for the reason `why`
+// take at most.
+size_t LeftOutRoom(const NameList& names, std::string_view why) {
+  if (names.empty()) return 0;
+  const size_t longest = 16 + txt::kMaxNameLength + why.size();
+  return names.characters() + names.size() * (longest - txt::kMaxNameLength) +
+         names.size() * 6 * (longest / 60 + 1);
 }
 
 // A comment line for each type of the written lines that the ROM type's
@@ -919,13 +917,19 @@ std::string DisputedTypes(const std::vector<Code>& codes,
 
 }  // namespace
 
-// The codes of a cheat file read so far, entry by entry.
+// The codes of a cheat file read so far, entry by entry; once fitted
+// (Fit), the list's text in the parts that WriteText gives in turn.
 struct CodeListWriter::Reading {
   const RomTypeInfo& rom;
   uint64_t most_lines;  // the most code lines that a list holds
   uint64_t picked_lines = 0;
   uint64_t entries = 0;
   ReadCodes read = {};
+  std::string head = {};   // the comment up to the lines of `beyond`
+  NameList beyond = {};    // the options' codes that no list holds, named
+  std::string over = {};   // why they are left out
+  std::string tail = {};   // the rest of the comment
+  std::string games = {};  // the games of the codes kept
 };
 
 CodeListWriter::CodeListWriter(int RomType) {
@@ -952,12 +956,13 @@ ImportedList WriteCodeList(const std::string& source, const std::string& game,
   return writer.Write(source, game, notes, /*named=*/true);
 }
 
-ImportedList CodeListWriter::Write(const std::string& source, const std::string& game,
-                                   const std::vector<std::string>& notes, bool named) {
-  const RomTypeInfo& rom = reading_->rom;
+ImportedList CodeListWriter::Fit(const std::string& source, const std::string& game,
+                                 const std::vector<std::string>& notes, bool named) {
+  Reading& r = *reading_;
+  const RomTypeInfo& rom = r.rom;
   Limits limits = LimitsOf(rom);
-  ReadCodes read = std::move(reading_->read);
-  const uint64_t codes_read = reading_->entries;
+  ReadCodes read = std::move(r.read);
+  const uint64_t codes_read = r.entries;
   std::vector<Code>& kept = read.kept;
   const std::string renamed = NameCodes(kept, limits);
 
@@ -967,7 +972,7 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
   std::vector<std::vector<Code>> parts;
   parts.reserve(kept.size());
   for (Code& code : kept) parts.push_back(SplitCode(code, limits));
-  const Fitted fitted = FitToLimit(kept, parts, order, game, limits, rom);
+  Fitted fitted = FitToLimit(kept, parts, order, game, limits, rom);
   const std::vector<bool> out = LeftOut(kept.size(), order, fitted.leaving);
   // The parts go once their types are counted, the codes once their names
   // are given: a file of many codes holds them no longer than it needs them.
@@ -998,16 +1003,48 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
   for (const std::string& name : over_names) LeaveOut(name, over, read.left_out);
   std::vector<std::string>().swap(over_names);
   // The options beyond the limit, often the most of all, are named in the
-  // comment one at a time, and as lines of their own only when asked for.
+  // comment as it is written, and as lines of their own only when asked for.
   list.codes_left_out = read.left_out.size() + read.beyond.size();
-  list.text = TopComment(source, notes, read.left_out, read.beyond, over, rewritten, disputed,
-                         read.open_quotes, renamed, fitted.list.text.size());
-  list.text += fitted.list.text;
+  r.head = TopCommentHead(source, notes, read.left_out, list.codes_left_out, 0);
+  r.tail = rewritten + disputed + read.open_quotes + renamed;
+  r.games = std::move(fitted.list.text);
   if (named || list.codes_kept == 0) {
     list.left_out = std::move(read.left_out);
     list.left_out.reserve(list.codes_left_out);
     for (std::string_view name : read.beyond) LeaveOut(name, over, list.left_out);
   }
+  r.beyond = std::move(read.beyond);
+  r.over = over;
+  return list;
+}
+
+void CodeListWriter::WriteText(const std::function<void(std::string_view)>& put) {
+  Reading& r = *reading_;
+  put(r.head);
+  // The lines of the names beyond the limit go a block at a time.
+  constexpr size_t kBlock = 128 * 1024;
+  std::string block, line;
+  block.reserve(kBlock + 2 * txt::kMaxLineLength);
+  for (std::string_view name : r.beyond) {
+    line.clear();
+    AppendLeftOut(line, name, r.over);
+    txt::AppendWrappedComment(block, line);
+    if (block.size() >= kBlock) {
+      put(block);
+      block.clear();
+    }
+  }
+  if (!block.empty()) put(block);
+  put(r.tail);
+  put(r.games);
+}
+
+ImportedList CodeListWriter::Write(const std::string& source, const std::string& game,
+                                   const std::vector<std::string>& notes, bool named) {
+  ImportedList list = Fit(source, game, notes, named);
+  const Reading& r = *reading_;
+  list.text.reserve(r.head.size() + LeftOutRoom(r.beyond, r.over) + r.tail.size() + r.games.size());
+  WriteText([&](std::string_view piece) { list.text += piece; });
   return list;
 }
 

@@ -7,14 +7,17 @@
 #define COMPILER_IMPORT_CODE_LIST_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/import/cheat_file.h"
 
 struct ImportedList {
   std::string text;         // the text code list, every line ended by CR LF
+                            // (empty from CodeListWriter::Fit)
   uint64_t codes_read = 0;  // entries of the cheat file
   uint64_t codes_kept = 0;  // codes written, a split code counted once and each
                             // option of a value to pick as a code of its own
@@ -68,6 +71,12 @@ class CodeListWriter {
   // kept; else only the comment names them.
   ImportedList Write(const std::string& source, const std::string& game,
                      const std::vector<std::string>& notes = {}, bool named = true);
+  // The same in two steps, for a text that need not be held whole: Fit
+  // gives the list without its text, WriteText then gives the text to
+  // `put` in parts, in their order. Once each.
+  ImportedList Fit(const std::string& source, const std::string& game,
+                   const std::vector<std::string>& notes, bool named);
+  void WriteText(const std::function<void(std::string_view)>& put);
 
  private:
   struct Reading;

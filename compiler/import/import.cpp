@@ -60,16 +60,23 @@ Read ReadWholeFile(const char* name, std::string& bytes) {
     close(fd);
     return Read::kDevice;
   }
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    bytes.reserve(std::min(static_cast<size_t>(info.st_size), kMostBytes) + 1);
-  }
-  unsigned char block[1 << 16];
+  // Read straight into the text: a regular file in one read of its size
+  // and one more byte (the end met, or the file grew), a pipe into room
+  // that doubles as it fills.
+  size_t room = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1
+                                                          : size_t{1} << 16;
+  bytes.resize(std::min(room, kMostBytes + 1));
+  size_t used = 0;
   ssize_t n = 0;
-  while (bytes.size() <= kMostBytes && (n = ReadSource(fd, block, sizeof block)) > 0) {
-    bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
+  while (used <= kMostBytes) {
+    if (used == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kMostBytes + 1));
+    n = ReadSource(fd, reinterpret_cast<unsigned char*>(&bytes[used]), bytes.size() - used);
+    if (n <= 0) break;
+    used += static_cast<size_t>(n);
   }
   close(fd);
-  if (bytes.size() > kMostBytes) return Read::kTooLarge;
+  bytes.resize(used);
+  if (used > kMostBytes) return Read::kTooLarge;
   return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
@@ -189,7 +196,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   std::vector<std::string> notes;
   if (!disc.serial.empty()) notes.push_back("Disc " + disc.serial);
   const size_t codes_read = reader.read();
-  ImportedList list = writer.Write(base, game, notes, /*named=*/check);
+  ImportedList list = writer.Fit(base, game, notes, /*named=*/check);
   Print(console, "Total Codes Read: ", codes_read, "\n");
   if (list.codes_kept == 0 || check) {
     for (const std::string& line : list.left_out) Print(console, line, "\n");
@@ -203,7 +210,8 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   }
   Destination OutFile;
   if (OutFile.Open(console, run.destination.c_str())) return 1;
-  OutFile.Write(list.text);
+  // The text goes as it is made: its comment may be most of it.
+  writer.WriteText([&](std::string_view piece) { OutFile.Write(piece.data(), piece.size()); });
   if (OutFile.Commit()) return 1;
 
   Print(console, "Total Codes Kept: ", list.codes_kept, from_options,
