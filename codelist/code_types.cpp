@@ -13,30 +13,30 @@ struct Entry {
 constexpr Firmware kAll = Firmware::kAll;
 constexpr Firmware kVersion = Firmware::kVersion;
 constexpr Entry kRun[] = {
-    {0x80, {kAll, nullptr, nullptr, 16, 4, false, 2}},   // write 16 bits
-    {0x30, {kAll, nullptr, nullptr, 8, 4, false, 2}},    // write the low byte
-    {0xD0, {kVersion, "2.2", "all", 16, 4, true, 2}},    // next line if equal
-    {0xD1, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... not equal
-    {0xD2, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... less than
-    {0xD3, {kVersion, "2.2", nullptr, 16, 4, true, 2}},  // ... greater than
-    {0xE0, {kVersion, "2.2", nullptr, 8, 4, true, 2}},   // the same on a byte
-    {0xE1, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
-    {0xE2, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
-    {0xE3, {kVersion, "2.2", nullptr, 8, 4, true, 2}},
-    {0x10, {kVersion, "2.2", nullptr, 16, 4, false, 2}},   // add to 16 bits
-    {0x11, {kVersion, "2.2", nullptr, 16, 4, false, 2}},   // subtract
-    {0x20, {kVersion, "2.2", nullptr, 8, 4, false, 2}},    // add to a byte
-    {0x21, {kVersion, "2.2", nullptr, 8, 4, false, 2}},    // subtract
-    {0x50, {kVersion, "2.2", "2.41", 0, 4, true, 2}},      // slide: count and step
-    {0xD4, {kVersion, "2.41", nullptr, 0, 4, true, 1}},    // next line if the buttons
-    {0xD5, {kVersion, "2.41", nullptr, 0, 4, false, 0}},   // all codes on by the buttons
-    {0xD6, {kVersion, "2.41", nullptr, 0, 4, false, 0}},   // all codes off by the buttons
-    {0xC0, {kVersion, "2.41", nullptr, 16, 4, false, 0}},  // all codes on if equal
-    {0xC1, {kVersion, "2.41", "all", 0, 4, false, 0}},     // delay the start
-    {0xC2, {kVersion, "2.41", "all", 0, 4, true, 2}},      // copy bytes
+    {0x80, {kAll, "", "", 16, 4, false, 2}},           // write 16 bits
+    {0x30, {kAll, "", "", 8, 4, false, 2}},            // write the low byte
+    {0xD0, {kVersion, "2.2", "all", 16, 4, true, 2}},  // next line if equal
+    {0xD1, {kVersion, "2.2", "", 16, 4, true, 2}},     // ... not equal
+    {0xD2, {kVersion, "2.2", "", 16, 4, true, 2}},     // ... less than
+    {0xD3, {kVersion, "2.2", "", 16, 4, true, 2}},     // ... greater than
+    {0xE0, {kVersion, "2.2", "", 8, 4, true, 2}},      // the same on a byte
+    {0xE1, {kVersion, "2.2", "", 8, 4, true, 2}},
+    {0xE2, {kVersion, "2.2", "", 8, 4, true, 2}},
+    {0xE3, {kVersion, "2.2", "", 8, 4, true, 2}},
+    {0x10, {kVersion, "2.2", "", 16, 4, false, 2}},     // add to 16 bits
+    {0x11, {kVersion, "2.2", "", 16, 4, false, 2}},     // subtract
+    {0x20, {kVersion, "2.2", "", 8, 4, false, 2}},      // add to a byte
+    {0x21, {kVersion, "2.2", "", 8, 4, false, 2}},      // subtract
+    {0x50, {kVersion, "2.2", "2.41", 0, 4, true, 2}},   // slide: count and step
+    {0xD4, {kVersion, "2.41", "", 0, 4, true, 1}},      // next line if the buttons
+    {0xD5, {kVersion, "2.41", "", 0, 4, false, 0}},     // all codes on by the buttons
+    {0xD6, {kVersion, "2.41", "", 0, 4, false, 0}},     // all codes off by the buttons
+    {0xC0, {kVersion, "2.41", "", 16, 4, false, 0}},    // all codes on if equal
+    {0xC1, {kVersion, "2.41", "all", 0, 4, false, 0}},  // delay the start
+    {0xC2, {kVersion, "2.41", "all", 0, 4, true, 2}},   // copy bytes
     // An empty line between slides: one core drops it, the other refuses
     // the code that holds it.
-    {0x00, {kAll, nullptr, nullptr, 0, 4, false, 0}},
+    {0x00, {kAll, "", "", 0, 4, false, 0}},
 };
 
 // Types of emulators whose lines have 8 + 8 digits.
@@ -68,7 +68,7 @@ constexpr LongEntry kLongForms[] = {
 struct Table {
   CodeType types[256];
   constexpr Table() : types() {
-    for (CodeType& t : types) t = CodeType{Firmware::kNone, nullptr, nullptr, 0, 4, false, 0};
+    for (CodeType& t : types) t = CodeType{Firmware::kNone, "", "", 0, 4, false, 0};
     for (uint8_t type : kLongLines) types[type].value_digits = 8;
     for (const Entry& e : kRun) types[e.type] = e.code_type;
     for (const LongEntry& e : kLongForms) {
@@ -87,7 +87,7 @@ const CodeType& FindCodeType(uint8_t type) { return kTable.types[type]; }
 FirmwareRuns RunsOnRomType1(uint8_t type) {
   const CodeType& t = FindCodeType(type);
   if (t.firmware == Firmware::kAll) return FirmwareRuns::kYes;
-  if (t.other != nullptr && std::strcmp(t.other, "all") == 0) return FirmwareRuns::kDisputed;
+  if (std::strcmp(t.other, "all") == 0) return FirmwareRuns::kDisputed;
   return FirmwareRuns::kNo;
 }
 

@@ -28,13 +28,18 @@ enum class Firmware : uint8_t {
   kNone,     // none: a type of another cheat device or of an emulator
 };
 
+// A firmware's version as the documents write it ("2.2", "2.41"), or "all",
+// or empty for none. Held in the table itself, not pointed at: the table
+// then holds no address for the program to fix at its start.
+using FirmwareText = char[5];
+
 struct CodeType {
   Firmware firmware = Firmware::kNone;
-  // kVersion: the first firmware that runs it ("2.2"); else null.
-  const char* version = nullptr;
+  // kVersion: the first firmware that runs it ("2.2"); else empty.
+  FirmwareText version = "";
   // Where another document gives another firmware: its version, or "all";
-  // else null.
-  const char* other = nullptr;
+  // else empty.
+  FirmwareText other = "";
   // 16 or 8: reads or writes that many bits at a RAM address; 0: the
   // address digits are no RAM address.
   int width = 0;

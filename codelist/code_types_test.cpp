@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
 struct TypeCase {
@@ -34,7 +32,7 @@ TEST(FindCodeType, GivesTheFirmwareTheWidthAndTheDigitsOfEachType) {
     SCOPED_TRACE(static_cast<int>(c.type));
     const CodeType& t = FindCodeType(c.type);
     EXPECT_EQ(c.firmware, t.firmware);
-    EXPECT_EQ(c.version, std::string(t.version == nullptr ? "" : t.version));
+    EXPECT_STREQ(c.version, t.version);
     EXPECT_EQ(c.width, t.width);
     EXPECT_EQ(c.value_digits, t.value_digits);
   }
@@ -67,7 +65,7 @@ TEST(FindCodeType, NamesWhatAnotherDocumentGives) {
   EXPECT_STREQ("all", FindCodeType(0xD0).other);
   EXPECT_STREQ("2.41", FindCodeType(0x50).other);
   EXPECT_STREQ("all", FindCodeType(0xC1).other);
-  EXPECT_EQ(nullptr, FindCodeType(0xD1).other);
+  EXPECT_STREQ("", FindCodeType(0xD1).other);
 }
 
 }  // namespace

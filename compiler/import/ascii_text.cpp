@@ -15,9 +15,11 @@ namespace {
 // The plain letters of U+00C0 to U+017F, one entry each; an empty entry is
 // a sign (multiplication, division) that is dropped.
 constexpr uint32_t kFoldFirst = 0xC0;
-// Sixteen a row, as the code points run.
+// Sixteen a row, as the code points run. The letters are held in the
+// table, not pointed at, as are kPlain's: no address in them is fixed at the
+// program's start.
 // clang-format off
-const char* const kFold[] = {
+const char kFold[][3] = {
     // U+00C0
     "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
     // U+00D0
@@ -50,7 +52,7 @@ constexpr uint32_t kFoldEnd = kFoldFirst + sizeof kFold / sizeof kFold[0];
 // subscript digits, vulgar fractions and ligatures.
 const struct {
   uint32_t c;
-  const char* plain;
+  char plain[5];
 } kPlain[] = {
     {0x00B2, "2"},    {0x00B3, "3"},   {0x00B9, "1"},   {0x00BC, "1/4"}, {0x00BD, "1/2"},
     {0x00BE, "3/4"},  {0x01E2, "AE"},  {0x01E3, "ae"},  {0x01FC, "AE"},  {0x01FD, "ae"},
