@@ -1,7 +1,6 @@
 #include "compiler/import/code_list.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -651,11 +650,16 @@ void Keep(std::string description, CodeLines lines, bool off, bool picked, size_
        CodeRare{std::move(cleaned), std::move(lines.restores_lost), std::move(label)}});
 }
 
-// The description of `entry`'s code: "Code K" for one without.
-std::string EntryDescription(const CheatEntry& entry) {
-  std::string description = CleanText(entry.description);
-  if (description.empty()) description = "Code " + entry.number;
+// The description of the code of an entry described as `said` (as the
+// file writes it) and numbered `number`: "Code K" for one without.
+std::string EntryDescription(const std::string& said, const std::string& number) {
+  std::string description = CleanText(said);
+  if (description.empty()) description = "Code " + number;
   return description;
+}
+
+std::string EntryDescription(const CheatEntry& entry) {
+  return EntryDescription(entry.description, entry.number);
 }
 
 // The name of the code of an option labelled `label`: "Description (Label)".
@@ -740,20 +744,6 @@ void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint
   } else {
     Keep(std::move(description), std::move(lines), !entry.enabled, false, number, rom, read);
   }
-}
-
-// The codes of `entries` (ReadEntry), numbered from 0, the options beyond
-// the limit by their place. `picked_lines` counts the options' lines read
-// so far, in this list.
-ReadCodes ReadEntries(const std::vector<CheatEntry>& entries, uint64_t most_lines,
-                      const RomTypeInfo& rom, uint64_t& picked_lines) {
-  ReadCodes read;
-  read.by_place = true;
-  read.kept.reserve(entries.size());
-  for (size_t number = 0; number < entries.size(); ++number) {
-    ReadEntry(entries[number], number, most_lines, picked_lines, rom, read);
-  }
-  return read;
 }
 
 // The list of the codes that fit: the first `leaving` of the leaving order
@@ -1050,11 +1040,82 @@ ImportedList CodeListWriter::Write(const std::string& source, const std::string&
 
 namespace {
 
-// A game of a list of many: its files' codes read into one game, and the
-// game measured.
+// The options over the limit of a game's files, kept as the files write
+// them (their entries' descriptions and numbers, the options' labels), to be
+// named only for a game that is written, once the files' entries are gone.
+// They are held in one text, each piece after its size.
+class BeyondNames {
+ public:
+  bool empty() const { return text_.empty(); }
+  void clear() { std::string().swap(text_); }
+
+  // The options of `entry` that `numbered` gives (the entry's number and
+  // the option's).
+  void Add(const CheatEntry& entry, const std::vector<std::pair<size_t, size_t>>& numbered) {
+    Put(entry.description.size() * 2 + 1);
+    text_ += entry.description;
+    Put(entry.number.size());
+    text_ += entry.number;
+    for (const auto& option : numbered) {
+      const std::string_view label = OptionLabel(entry.options[option.second]);
+      Put(label.size() * 2);
+      text_ += label;
+    }
+  }
+
+  // Gives each option's name, "Description (Label)", to `take`, in their
+  // order.
+  template <typename Take>
+  void Name(Take take) const {
+    std::string description;
+    size_t at = 0;
+    while (at < text_.size()) {
+      const size_t size = Get(at);
+      const std::string said = text_.substr(at, size / 2);
+      at += size / 2;
+      if (size % 2 == 0) {
+        take(OptionName(description, CleanText(said)));
+        continue;
+      }
+      const size_t number = Get(at);
+      description = EntryDescription(said, text_.substr(at, number));
+      at += number;
+    }
+  }
+
+ private:
+  // A size, seven bits to a byte, the last byte's high bit clear.
+  void Put(size_t n) {
+    for (; n >= 0x80; n >>= 7) text_ += static_cast<char>(0x80 | (n & 0x7F));
+    text_ += static_cast<char>(n);
+  }
+  size_t Get(size_t& at) const {
+    size_t n = 0;
+    for (unsigned shift = 0;; shift += 7) {
+      const auto byte = static_cast<unsigned char>(text_[at++]);
+      n |= static_cast<size_t>(byte & 0x7F) << shift;
+      if (byte < 0x80) return n;
+    }
+  }
+
+  std::string text_;
+};
+
+// A game of a list of many: its files' codes read into one game as each
+// file is given, and the game measured.
 struct ReadGame {
-  const ListGame* from = nullptr;
+  const ListGame* from = nullptr;  // its name, once the list is written
+  std::string first_source;        // its first file's own name
+  size_t files = 0;                // the files given, those without codes too
   ReadCodes read;                  // the codes of all its files, each kept once
+  // Of read.left_out, where each file's lines begin and the file's name in
+  // parentheses: the lines of a game of several files name their file.
+  std::vector<std::pair<size_t, std::string>> left_out_from;
+  std::vector<int> disc_of;                          // of each kept code, its file's disc
+  std::unordered_map<std::string, size_t> by_lines;  // the earlier files' codes
+  size_t looked_up = 0;                              // of the kept codes, those in by_lines
+  std::vector<std::string> serials;
+  size_t entries_before = 0;       // the entries of its files given so far
   std::vector<std::string> notes;  // the comment's lines after its first
   std::string same;                // comment lines on the codes kept once
   std::string renamed;
@@ -1064,8 +1125,12 @@ struct ReadGame {
   std::vector<bool> out;  // left out for room
   Measured list;
   std::vector<FileWithoutCodes> empty_files;
-  // The options beyond the limit, by place: file, entry and option.
-  std::vector<std::array<size_t, 3>> beyond_at;
+  BeyondNames beyond;        // the options beyond the limit
+  bool any_beyond = false;   // of its files, one with options beyond the limit
+  uint64_t plain_lines = 0;  // the code lines of its kept codes not made from options
+  // Left out for room, whole, whatever the later files hold: what only a
+  // game written names is not kept.
+  bool out_for_sure = false;
   bool dropped = false;  // left out for room, whole
   uint64_t bytes = 0;    // the game's own bytes in the compiled list
   uint64_t whole = 0;    // the same with every code
@@ -1082,75 +1147,104 @@ std::string JoinedLines(const Code& code) {
   return joined;
 }
 
-// Reads the files of `game` into one game: a code of a later file whose
-// lines are those of a code of an earlier one is kept once, and so is a
-// later file's master code (ROM type 1), which is left out when it differs.
-// The options' codes leave from the end of the list first: once their
-// lines alone (`picked_lines`, of the games read before too) are more than
-// a list holds, those of every later file are over the limit unread.
-ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_lines,
-                      const RomTypeInfo& rom, uint64_t& picked_lines) {
-  ReadGame g;
-  g.from = &game;
+// Reads `file` into its game `g`: a code whose lines are those of a code
+// of an earlier file of the game is kept once, and so is a later file's
+// master code (ROM type 1), which is left out when it differs. The options'
+// codes leave from the end of the list first: once their lines alone
+// (`picked_lines`, of the files read before too) are more than a list
+// holds, those of every later file are over the limit unread.
+void ReadGameFile(ReadGame& g, const GameFile& file, const Limits& limits, uint64_t most_lines,
+                  const RomTypeInfo& rom, uint64_t& picked_lines) {
+  const size_t f = g.files++;
+  if (f == 0) g.first_source = file.source;
   std::vector<Code>& kept = g.read.kept;
-  std::vector<int> disc_of;                          // of each kept code, its file's disc
-  std::unordered_map<std::string, size_t> by_lines;  // the earlier files' codes
-  std::vector<std::string> serials;
-  size_t entries_before = 0;
-  const bool several = game.files.size() > 1;
-  for (size_t f = 0; f < game.files.size(); ++f) {
-    const GameFile& file = game.files[f];
-    const std::string from = several ? " (" + CleanText(file.source) + ")" : "";
-    ReadCodes read = ReadEntries(file.entries, most_lines, rom, picked_lines);
-    if (read.kept.empty()) {
-      g.empty_files.push_back({file.source, read.left_out});
+  ReadCodes read;
+  read.by_place = true;
+  read.kept.reserve(file.entries.size());
+  bool beyond = false;
+  for (size_t number = 0; number < file.entries.size(); ++number) {
+    ReadEntry(file.entries[number], number, most_lines, picked_lines, rom, read);
+    if (read.beyond_at.empty()) continue;
+    if (!g.out_for_sure) g.beyond.Add(file.entries[number], read.beyond_at);
+    read.beyond_at.clear();
+    beyond = true;
+  }
+  // A file whose codes all come from options over the limit holds codes,
+  // kept out for room.
+  if (read.kept.empty() && !beyond) {
+    g.empty_files.push_back({file.source, std::move(read.left_out)});
+    return;
+  }
+  g.any_beyond = g.any_beyond || beyond;
+  if (!g.out_for_sure) {
+    g.left_out_from.emplace_back(g.read.left_out.size(), " (" + CleanText(file.source) + ")");
+    for (std::string& line : read.left_out) g.read.left_out.push_back(std::move(line));
+    for (std::string_view name : read.beyond) g.read.beyond.push_back(name);
+  }
+  const std::string from = " (" + CleanText(file.source) + ")";
+  g.read.open_quotes += read.open_quotes;
+  // A later file's codes are looked up among the earlier files' by their
+  // lines.
+  const size_t earlier = kept.size();
+  if (f > 0) {
+    for (size_t k = g.looked_up; k < earlier; ++k) g.by_lines.emplace(JoinedLines(kept[k]), k);
+    g.looked_up = earlier;
+  }
+  for (size_t i = 0; i < read.kept.size(); ++i) {
+    Code& code = read.kept[i];
+    const auto same = earlier == 0 ? g.by_lines.end() : g.by_lines.find(JoinedLines(code));
+    if (same != g.by_lines.end()) {
+      txt::AppendWrappedComment(
+          g.same, "Same As \"" + CutAtWord(kept[same->second].description, txt::kMaxNameLength) +
+                      "\": \"" + CutAtWord(code.description, txt::kMaxNameLength) + "\"" + from);
       continue;
     }
-    for (std::string& line : read.left_out) g.read.left_out.push_back(line + from);
-    for (std::string_view name : read.beyond) g.read.beyond.push_back(name);
-    for (const auto& [entry, option] : read.beyond_at) g.beyond_at.push_back({f, entry, option});
-    g.read.open_quotes += read.open_quotes;
-    const size_t earlier = kept.size();  // the codes of the earlier files
-    for (size_t i = 0; i < read.kept.size(); ++i) {
-      Code& code = read.kept[i];
-      const auto same = earlier == 0 ? by_lines.end() : by_lines.find(JoinedLines(code));
-      if (same != by_lines.end()) {
-        txt::AppendWrappedComment(
-            g.same, "Same As \"" + CutAtWord(kept[same->second].description, txt::kMaxNameLength) +
-                        "\": \"" + CutAtWord(code.description, txt::kMaxNameLength) + "\"" + from);
-        continue;
+    if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
+      if (!g.out_for_sure) {
+        LeaveOut(code.description, "Not The Master Code Of The Game's First File", g.read.left_out);
       }
-      if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
-        LeaveOut(code.description, "Not The Master Code Of The Game's First File" + from,
-                 g.read.left_out);
-        continue;
-      }
-      code.entry += entries_before;
-      kept.push_back(std::move(code));
-      disc_of.push_back(file.disc);
+      continue;
     }
-    entries_before += file.entries.size();
-    // A later file's codes are looked up among these by their lines.
-    if (f + 1 < game.files.size()) {
-      for (size_t k = earlier; k < kept.size(); ++k) by_lines.emplace(JoinedLines(kept[k]), k);
-    }
-    if (!file.serial.empty() &&
-        std::find(serials.begin(), serials.end(), file.serial) == serials.end()) {
-      serials.push_back(file.serial);
-    }
-    if (f > 0) g.notes.push_back("Imported From " + CleanText(file.source));
+    code.entry += static_cast<uint32_t>(g.entries_before);
+    if (!code.picked) g.plain_lines += code.lines.size();
+    kept.push_back(std::move(code));
+    g.disc_of.push_back(file.disc);
   }
-  // Codes of one description from different discs are told apart by their
-  // disc.
+  g.entries_before += file.entries.size();
+  if (!file.serial.empty() &&
+      std::find(g.serials.begin(), g.serials.end(), file.serial) == g.serials.end()) {
+    g.serials.push_back(file.serial);
+  }
+  if (f > 0) g.notes.push_back("Imported From " + CleanText(file.source));
+}
+
+// The game `g`, its files all read: the lines left out of a game of
+// several files name their file, codes of one description from different
+// discs are told apart by their disc, and the codes are named and split.
+void EndGame(ReadGame& g, const Limits& limits) {
+  std::vector<Code>& kept = g.read.kept;
+  const bool several = g.files > 1;
+  if (several) {
+    std::vector<std::string>& lines = g.read.left_out;
+    for (size_t k = 0; k < g.left_out_from.size(); ++k) {
+      const size_t end =
+          k + 1 < g.left_out_from.size() ? g.left_out_from[k + 1].first : lines.size();
+      for (size_t i = g.left_out_from[k].first; i < end; ++i) lines[i] += g.left_out_from[k].second;
+    }
+  }
+  decltype(g.left_out_from)().swap(g.left_out_from);
+  decltype(g.by_lines)().swap(g.by_lines);
   std::unordered_map<std::string, int> first_disc;  // by description, in small letters
   for (size_t i = 0; i < kept.size() && several; ++i) {
     std::string key = kept[i].description;
     for (char& c : key) c = Lower(c);
-    const auto [known, added] = first_disc.emplace(std::move(key), disc_of[i]);
-    if (!added && disc_of[i] != 0 && known->second != disc_of[i]) {
-      kept[i].description += " (Disc " + std::to_string(disc_of[i]) + ")";
+    const auto [known, added] = first_disc.emplace(std::move(key), g.disc_of[i]);
+    if (!added && g.disc_of[i] != 0 && known->second != g.disc_of[i]) {
+      kept[i].description += " (Disc " + std::to_string(g.disc_of[i]) + ")";
     }
   }
+  std::vector<int>().swap(g.disc_of);
+  const std::vector<std::string>& serials = g.serials;
   if (serials.size() == 1) g.notes.push_back("Disc " + serials[0]);
   if (serials.size() > 1) {
     std::string discs = "Discs " + serials[0];
@@ -1163,7 +1257,6 @@ ReadGame ReadListGame(const ListGame& game, const Limits& limits, uint64_t most_
   g.parts.reserve(kept.size());
   for (Code& code : kept) g.parts.push_back(SplitCode(code, limits));
   g.out.assign(kept.size(), false);
-  return g;
 }
 
 // A game of one code "C" of one line, the game that CodeBytes adds a code to.
@@ -1303,14 +1396,19 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   std::string dropped;  // the comment lines on the games left out
   const uint64_t one_code_game = OneCodeGameBytes(rom);
-  for (ReadGame& g : read) {
+  for (ReadGame& each : read) {
+    // Each game goes once written.
+    ReadGame g = std::move(each);
     for (FileWithoutCodes& file : g.empty_files) list.without_codes.push_back(std::move(file));
-    if (g.read.kept.empty()) continue;
+    if (g.read.kept.empty() && !g.any_beyond) continue;
     const bool nothing = std::find(g.out.begin(), g.out.end(), false) == g.out.end();
     if (g.dropped || nothing) {
-      const std::string line = "Left Out \"" + FitGameName(g.from->name, txt::kMaxNameLength) +
-                               RegionSuffix(*g.from) + "\" (" + CleanText(g.from->files[0].source) +
-                               "): " + std::to_string(g.whole) + " Bytes, " + over;
+      // A game of no code but options over the limit, never read into
+      // codes, is named as those options are: without their bytes.
+      const std::string line =
+          "Left Out \"" + FitGameName(g.from->name, txt::kMaxNameLength) + RegionSuffix(*g.from) +
+          "\" (" + CleanText(g.first_source) +
+          "): " + (g.read.kept.empty() ? "" : std::to_string(g.whole) + " Bytes, ") + over;
       txt::AppendWrappedComment(dropped, line);
       list.for_room.push_back(line);
       continue;
@@ -1329,16 +1427,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
                               g.list.games.name + "\": " + why);
     }
     for (std::string_view name : g.read.beyond) LeaveOut(name, over, left_out);
-    const CheatEntry* entry = nullptr;  // of the options named last
-    std::string description;
-    for (const auto& [file, number, option] : g.beyond_at) {
-      if (entry != &g.from->files[file].entries[number]) {
-        entry = &g.from->files[file].entries[number];
-        description = EntryDescription(*entry);
-      }
-      const std::string label(OptionLabel(entry->options[option]));
-      LeaveOut(OptionName(description, CleanText(label)), over, left_out);
-    }
+    g.beyond.Name([&](const std::string& name) { LeaveOut(name, over, left_out); });
     std::set<size_t> with_options;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {
       if (g.out[i]) continue;
@@ -1350,11 +1439,12 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     list.codes_with_options += with_options.size();
     list.codes_left_out += left_out.size();
     list.games += g.list.games.count;
-    list.text += TopComment(
-        g.from->files[0].source, g.notes, left_out, RewrittenCodes(g.read.kept, g.out),
-        DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same, g.read.open_quotes, g.renamed);
+    list.text += TopComment(g.first_source, g.notes, left_out, RewrittenCodes(g.read.kept, g.out),
+                            DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same,
+                            g.read.open_quotes, g.renamed);
     list.text += g.list.text;
-    list.left_out.insert(list.left_out.end(), left_out.begin(), left_out.end());
+    list.left_out.insert(list.left_out.end(), std::make_move_iterator(left_out.begin()),
+                         std::make_move_iterator(left_out.end()));
   }
   if (!dropped.empty()) list.text = dropped + list.text;
   // The games' bytes add up; the whole list is compiled once for the exact
@@ -1367,18 +1457,72 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
 
 }  // namespace
 
-GameList WriteGameList(const std::vector<ListGame>& games, int RomType) {
-  const RomTypeInfo& rom = *FindRomType(RomType);
-  const Limits limits = LimitsOf(rom);
-  const uint64_t most_lines = limits.bytes / rom.code_line_size;
-  std::vector<ReadGame> read;
-  read.reserve(games.size());
+// The games of a list of many read so far, file by file.
+struct GameListWriter::Reading {
+  const RomTypeInfo& rom;
+  Limits limits;
+  uint64_t most_lines;  // the most code lines that a list holds
   uint64_t picked_lines = 0;
-  for (const ListGame& game : games) {
-    read.push_back(ReadListGame(game, limits, most_lines, rom, picked_lines));
+  uint64_t around;  // the bytes of a list around its games (MostBeyondText)
+  std::vector<ReadGame> games = {};
+  bool game_by_game = true;    // each file of the last game begun or of a new one
+  size_t out_from = SIZE_MAX;  // the first of the games left out for room for sure
+};
+
+GameListWriter::GameListWriter(int RomType) {
+  const RomTypeInfo& rom = *FindRomType(RomType);
+  reading_.reset(
+      new Reading{rom, LimitsOf(rom), rom.limit / rom.code_line_size, 0, MostBeyondText(rom)});
+}
+
+GameListWriter::~GameListWriter() = default;
+
+void GameListWriter::Add(size_t game, GameFile file) {
+  Reading& r = *reading_;
+  if (game == r.games.size()) {
+    r.games.emplace_back();
+    r.games.back().out_for_sure = game >= r.out_from;
+  } else if (game + 1 != r.games.size()) {
+    r.game_by_game = false;
   }
-  const ListFit fit{rom, limits, MostBeyondText(rom)};
+  ReadGameFile(r.games[game], file, r.limits, r.most_lines, r.rom, r.picked_lines);
+  // The games stay out whole from the end until those before them fit
+  // without their options' codes (FitGames), and a game takes at least
+  // its code lines' records: once the games up to one take more than the
+  // limit so, every game after the first from that one on stays out.
+  uint64_t least = r.around;
+  size_t first_out = 0;
+  while (first_out < r.games.size() && least <= r.limits.bytes) {
+    least += r.games[first_out++].plain_lines * r.rom.code_line_size;
+  }
+  if (least <= r.limits.bytes) return;
+  first_out = std::max<size_t>(first_out - 1, 1);
+  for (size_t i = first_out; i < std::min(r.out_from, r.games.size()); ++i) {
+    ReadGame& g = r.games[i];
+    g.out_for_sure = true;
+    g.beyond.clear();
+    std::vector<std::string>().swap(g.read.left_out);
+    g.read.beyond = NameList();
+    decltype(g.left_out_from)().swap(g.left_out_from);
+  }
+  r.out_from = std::min(r.out_from, first_out);
+}
+
+bool GameListWriter::NeedsGameOrder() const {
+  // Options read in any order whose lines are no more than a list holds
+  // are all read, as in the games' order.
+  return !reading_->game_by_game && reading_->picked_lines > reading_->most_lines;
+}
+
+GameList GameListWriter::Write(const std::vector<ListGame>& games) {
+  Reading& r = *reading_;
+  std::vector<ReadGame>& read = r.games;
+  for (size_t i = 0; i < read.size(); ++i) {
+    read[i].from = &games[i];
+    EndGame(read[i], r.limits);
+  }
+  const ListFit fit{r.rom, r.limits, MostBeyondText(r.rom)};
   const uint64_t total = MeasureGames(read, fit);
-  if (total > limits.bytes) FitGames(read, total, fit);
+  if (total > r.limits.bytes) FitGames(read, total, fit);
   return WriteGames(read, fit);
 }

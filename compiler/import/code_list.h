@@ -91,12 +91,10 @@ struct GameFile {
   int disc = 0;        // the disc's number that its title gives; 0 for none
 };
 
-// A game of a list of many: the files of one game, in the order of the
-// sources (the first one's codes first).
+// The name of a game of a list of many.
 struct ListGame {
   std::string name;    // the game name, before it is fitted
   std::string region;  // written after the fitted name (" (U)"); empty for none
-  std::vector<GameFile> files;
 };
 
 // A file that gave no code to keep, and why each of its codes stays out.
@@ -121,17 +119,44 @@ struct GameList {
   std::vector<FileWithoutCodes> without_codes;  // in the order of the sources
 };
 
-// Writes `games` as one text code list for RomType (1 or 2), each game as
-// WriteCodeList writes one (its comment naming every file it comes from),
-// in their order. Within a game, a code whose lines are those of a code of
-// an earlier file is kept once and named in the comment; for ROM type 1 a
-// later file's master code is too, or left out when it differs. Codes of
-// one description from different discs are told apart by their disc. When
-// the compiled list would be longer than the ROM type's limit, the options'
-// codes stay out first, from the end of the list, then whole games from the
-// end; a first game that does not fit alone loses its codes as
-// WriteCodeList's game does. Each game is measured by the compile once, and
-// once more without its options' codes when those may have to stay out.
-GameList WriteGameList(const std::vector<ListGame>& games, int RomType);
+// Writes the games of cheat files given one file at a time as one text
+// code list for RomType (1 or 2), each game as WriteCodeList writes one (its
+// comment naming every file it comes from), in the order of their first
+// files. A file's entries become codes when it is given and go, so that no
+// more than one file is held as entries. Within a game, a code whose lines
+// are those of a code of an earlier file is kept once and named in the
+// comment; for ROM type 1 a later file's master code is too, or left out
+// when it differs. Codes of one description from different discs are told
+// apart by their disc. When the compiled list would be longer than the ROM
+// type's limit, the options' codes stay out first, from the end of the
+// list, then whole games from the end; a first game that does not fit alone
+// loses its codes as WriteCodeList's game does. A game whose files give no
+// code but options over the limit is named among the games left out for
+// room. Each game is measured by the compile once, and once more without its
+// options' codes when those may have to stay out.
+class GameListWriter {
+ public:
+  explicit GameListWriter(int RomType);
+  ~GameListWriter();
+  GameListWriter(const GameListWriter&) = delete;
+  GameListWriter& operator=(const GameListWriter&) = delete;
+
+  // Reads `file` into the game numbered `game`: one given a file before,
+  // or the next, the number of games so far.
+  void Add(size_t game, GameFile file);
+  // True when the files were not given game by game and the options read
+  // are more than a list holds: which options are over the limit without
+  // being read then depends on the order, and the list is only the one of
+  // the games' order when the files are given again in it (each game's
+  // files, game after game).
+  bool NeedsGameOrder() const;
+  // The list of the files given, `games` naming the games by their
+  // numbers: once only.
+  GameList Write(const std::vector<ListGame>& games);
+
+ private:
+  struct Reading;
+  std::unique_ptr<Reading> reading_;
+};
 
 #endif  // COMPILER_IMPORT_CODE_LIST_H_

@@ -287,11 +287,11 @@ struct TitledGame {
   ListGame game;
 };
 
-// Reads the cheat file `path` into its game among `games`: the game of the
-// same title (SameGame), or a new one. Returns its entries' count, or -1
+// Reads the cheat file `path` into `file`, its title into `title` and the
+// name it gives its game into `name`. Returns its entries' count, or -1
 // after naming a file that cannot be read or is no cheat file.
-long ReadInto(const Console& console, const std::string& path, std::vector<TitledGame>& games) {
-  GameFile file;
+long ReadGameFile(const Console& console, const std::string& path, GameFile& file, GameTitle& title,
+                  std::string& name) {
   std::string text;
   if (!ReadCheatSource(console, path.c_str(), text, file.entries)) return -1;
   const long count = static_cast<long>(file.entries.size());
@@ -301,47 +301,76 @@ long ReadInto(const Console& console, const std::string& path, std::vector<Title
   file.source = own;
   const DiscName disc = ReadDiscName(text);
   file.serial = disc.serial;
-  const std::string whole = disc.title.empty() ? WithoutExtension(own) : disc.whole;
-  const GameTitle title = ReadGameTitle(whole, disc.serial);
+  title = ReadGameTitle(disc.title.empty() ? WithoutExtension(own) : disc.whole, disc.serial);
   file.disc = title.disc;
-  for (TitledGame& known : games) {
-    if (!SameGame(known.title, title)) continue;
-    if (known.title.region.empty()) known.title.region = title.region;
-    known.game.files.push_back(std::move(file));
-    return count;
-  }
-  TitledGame added;
-  added.title = title;
-  added.game.name = disc.title.empty() ? WithoutExtension(own) : disc.title;
-  added.game.files.push_back(std::move(file));
-  games.push_back(std::move(added));
+  name = disc.title.empty() ? WithoutExtension(own) : disc.title;
   return count;
 }
 
-// The games of the cheat files `files`, in the order of their first file,
-// each file in the game of its title; `codes_read` counts their entries.
-// Different regions of one title are different games: their names then
-// carry the region.
-std::vector<ListGame> GamesOf(const Console& console, const std::vector<std::string>& files,
-                              uint64_t& codes_read) {
-  std::vector<TitledGame> titled;
-  for (const std::string& path : files) {
-    const long count = ReadInto(console, path, titled);
-    if (count >= 0) codes_read += static_cast<uint64_t>(count);
+// The number among `games` of the game of `title`: the game of the same
+// title (SameGame), or a new one named `name`.
+size_t GameOf(const GameTitle& title, const std::string& name, std::vector<TitledGame>& games) {
+  for (size_t i = 0; i < games.size(); ++i) {
+    TitledGame& known = games[i];
+    if (!SameGame(known.title, title)) continue;
+    if (known.title.region.empty()) known.title.region = title.region;
+    return i;
   }
+  games.push_back({title, {name, ""}});
+  return games.size() - 1;
+}
+
+// The names of `titled`'s games: different regions of one title are
+// different games, and their names then carry the region.
+std::vector<ListGame> NamesOf(const std::vector<TitledGame>& titled) {
   std::vector<ListGame> games;
   games.reserve(titled.size());
-  for (TitledGame& one : titled) {
+  for (const TitledGame& one : titled) {
+    games.push_back(one.game);
     const bool shared = std::count_if(titled.begin(), titled.end(), [&](const TitledGame& other) {
                           return other.title.key == one.title.key;
                         }) > 1;
     if (shared && !one.title.region.empty()) {
-      one.game.name = BeforeGroups(one.game.name);
-      one.game.region = one.title.region;
+      games.back().name = BeforeGroups(one.game.name);
+      games.back().region = one.title.region;
     }
-    games.push_back(std::move(one.game));
   }
   return games;
+}
+
+// The list of the games of the cheat files `files`, in the order of their
+// first file, each file in the game of its title; `codes_read` counts their
+// entries. Each file's entries become codes as it is read.
+GameList ListOf(const Console& console, const std::vector<std::string>& files, int RomType,
+                uint64_t& codes_read) {
+  std::vector<TitledGame> titled;
+  std::vector<long> game_of(files.size(), -1);  // of each file; -1 for none
+  GameListWriter writer(RomType);
+  for (size_t i = 0; i < files.size(); ++i) {
+    GameFile file;
+    GameTitle title;
+    std::string name;
+    const long count = ReadGameFile(console, files[i], file, title, name);
+    if (count < 0) continue;
+    codes_read += static_cast<uint64_t>(count);
+    game_of[i] = static_cast<long>(GameOf(title, name, titled));
+    writer.Add(static_cast<size_t>(game_of[i]), std::move(file));
+  }
+  if (!writer.NeedsGameOrder()) return writer.Write(NamesOf(titled));
+  // The files again, game by game: what was said of them is said once.
+  GameListWriter again(RomType);
+  std::string said;
+  const Console quiet(said);
+  for (size_t game = 0; game < titled.size(); ++game) {
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (game_of[i] != static_cast<long>(game)) continue;
+      GameFile file;
+      GameTitle title;
+      std::string name;
+      if (ReadGameFile(quiet, files[i], file, title, name) >= 0) again.Add(game, std::move(file));
+    }
+  }
+  return again.Write(NamesOf(titled));
 }
 
 }  // namespace
@@ -365,7 +394,7 @@ int ImportCheatFiles(const RunSettings& run) {
           " Of The Folder Passed Over\n");
   }
   uint64_t codes_read = 0;
-  const GameList list = WriteGameList(GamesOf(console, files, codes_read), run.rom_type);
+  const GameList list = ListOf(console, files, run.rom_type, codes_read);
   for (const FileWithoutCodes& file : list.without_codes) {
     for (const std::string& line : file.left_out) Print(console, line, "\n");
     Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");

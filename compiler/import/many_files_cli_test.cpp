@@ -337,6 +337,16 @@ std::vector<ListCase> ListCases() {
                      {"# Left Out \"Level (Pick " + std::to_string(options - 1) + ")\": Over The " +
                       over + " Byte Limit\r\n"},
                      {}});
+    // A file whose every code is an option over the limit holds codes that
+    // stay out for room: its game is named as left out, as its options are.
+    cases.push_back(
+        {"a game of nothing but options over the limit",
+         RomType,
+         {{"delta.cht", "[Plain]\n80050000 0001\n" + OptionsSection("Level", options, 1)},
+          {"epsilon.cht", OptionsSection("Speed", 3, 1)}},
+         parts,
+         {"# Left Out \"epsilon\" (epsilon.cht): Over The " + over + " Byte Limit\r\n"},
+         {"Left Out \"epsilon\" (epsilon.cht): Over The " + over + " Byte Limit\n"}});
     cases.push_back({"games out from the end",
                      RomType,
                      {{"alpha.cht", Sized(RomType, 60, 0x10000)},
@@ -368,6 +378,8 @@ TEST(ImportMany, MergesTheFilesOfOneGameAndFitsTheList) {
     const std::string rom = std::to_string(c.rom_type);
     RunResult run = RunTallix2(dir, args + "list.txt " + rom);
     ASSERT_EQ(0, run.status) << run.out;
+    // Every file of these gives a code, to keep or to leave out for room.
+    EXPECT_EQ(std::string::npos, run.out.find("Holds No Code")) << run.out;
     const std::string text = dir.Read("list.txt");
     EXPECT_EQ(c.games, GameLines(text)) << text;
     for (const std::string& line : c.in_text) {
@@ -385,6 +397,35 @@ TEST(ImportMany, MergesTheFilesOfOneGameAndFitsTheList) {
         check.out.substr(check.out.rfind('\n', used) + 1, used - check.out.rfind('\n', used) - 1);
     EXPECT_NE(std::string::npos, run.out.find("\n" + room + " Bytes Used\n")) << room << "\n"
                                                                               << run.out;
+  }
+}
+
+// Which options are over the limit unread goes by the games' order, not
+// the files': a game whose files are apart among the others' gives the list
+// that its files named first give.
+TEST(ImportMany, TheFilesOfOneGameApartGiveTheListOfTheGamesOrder) {
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    // Each file's options hold more than half of what a list holds.
+    const int options = RomType == 1 ? 1500 : 6000;
+    TempDir dir;
+    mkdir(dir.File("games").c_str(), 0755);
+    dir.Write("games/alpha.cht", "[Plain]\n80050000 0001\n" + OptionsSection("Level", options, 1));
+    dir.Write("games/beta.cht", OptionsSection("Speed", options, 1));
+    dir.Write("games/gamma.cht",
+              DiscLine("Alpha", "SLUS-01234") + OptionsSection("Jump", options, 1));
+    const std::string rom = " " + std::to_string(RomType);
+    RunResult folder =
+        RunTallix2(dir, "games/alpha.cht games/beta.cht games/gamma.cht a.txt" + rom);
+    RunResult by_game =
+        RunTallix2(dir, "games/alpha.cht games/gamma.cht games/beta.cht b.txt" + rom);
+    ASSERT_EQ(0, folder.status) << folder.out;
+    EXPECT_NE(std::string::npos, folder.out.find("Left Out \"beta\" (beta.cht): ")) << folder.out;
+    EXPECT_EQ(dir.Read("b.txt"), dir.Read("a.txt"));
+    const auto without_destination = [](std::string out, const std::string& name) {
+      return out.replace(out.find(name), name.size(), "");
+    };
+    EXPECT_EQ(without_destination(by_game.out, "b.txt"), without_destination(folder.out, "a.txt"));
   }
 }
 
