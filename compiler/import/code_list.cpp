@@ -516,26 +516,24 @@ std::vector<bool> LeftOut(size_t codes, const std::vector<size_t>& order, size_t
   return out;
 }
 
-// Names in blocks of text, each name ended by a line end (no cleaned name
-// holds one): the many names of options over the limit without a string
-// each, and without a text that moves as it grows.
+// Names in blocks of text, a line each (no cleaned name holds a line end
+// or a control character): the many names of options over the limit
+// without a string each, and without a text that moves as it grows. The
+// options of one code are held as their code's description, once, and
+// each option's label.
 class NameList {
  public:
+  // Gives each name in turn, made whole in a text of its own.
   class Iterator {
    public:
     Iterator(const std::vector<std::string>& blocks, size_t block)
-        : blocks_(&blocks), block_(block) {}
-    std::string_view operator*() const {
-      const std::string& text = (*blocks_)[block_];
-      return std::string_view(text).substr(at_, text.find('\n', at_) - at_);
+        : blocks_(&blocks), block_(block) {
+      Settle();
     }
+    std::string_view operator*() const { return name_; }
     Iterator& operator++() {
-      const std::string& text = (*blocks_)[block_];
-      at_ = text.find('\n', at_) + 1;
-      if (at_ == text.size()) {
-        ++block_;
-        at_ = 0;
-      }
+      Step();
+      Settle();
       return *this;
     }
     bool operator!=(const Iterator& other) const {
@@ -543,51 +541,95 @@ class NameList {
     }
 
    private:
+    std::string_view Line() const {
+      const std::string& text = (*blocks_)[block_];
+      return std::string_view(text).substr(at_, text.find('\n', at_) - at_);
+    }
+    void Step() {
+      const std::string& text = (*blocks_)[block_];
+      at_ = text.find('\n', at_) + 1;
+      if (at_ == text.size()) {
+        ++block_;
+        at_ = 0;
+      }
+    }
+    // Passes over the lines of descriptions up to the next name, and makes it.
+    void Settle() {
+      for (; block_ < blocks_->size(); Step()) {
+        const std::string_view line = Line();
+        if (!line.empty() && line[0] == kDescription) {
+          description_ = line.substr(1);
+          continue;
+        }
+        if (!line.empty() && line[0] == kWhole) {
+          name_.assign(line.substr(1));
+        } else {
+          name_.assign(description_);
+          name_ += " (";
+          name_ += line;
+          name_ += ')';
+        }
+        return;
+      }
+    }
+
     const std::vector<std::string>* blocks_;
     size_t block_;
     size_t at_ = 0;
+    std::string_view description_;  // of the options that follow
+    std::string name_;
   };
 
   void push_back(std::string_view name) {
-    std::string& text = Room(name.size() + 1);
+    std::string& text = Room(name.size() + 2);
+    text += kWhole;
     text += name;
     text += '\n';
-    characters_ += name.size() + 1;
+    characters_ += name.size();
+    ++size_;
   }
   // The name of an option's code, "Description (Label)" (OptionName), of
   // its label `label` cleaned (CleanText).
   void AddOption(std::string_view description, std::string_view label) {
-    std::string& text = Room(description.size() + label.size() + 4);
+    const bool same = description == description_;
+    std::string& text = Room((same ? 0 : description.size() + 2) + label.size() + 1);
+    if (!same) {
+      text += kDescription;
+      description_ = std::string_view(text.data() + text.size(), description.size());
+      text += description;
+      text += '\n';
+    }
     const size_t before = text.size();
-    text += description;
-    text += " (";
     AppendCleanText(text, label);
-    text += ")\n";
-    characters_ += text.size() - before;
+    characters_ += description.size() + 3 + text.size() - before;
+    text += '\n';
+    ++size_;
   }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  // The characters of all names, without their line ends.
-  size_t characters() const { return characters_ - size_; }
+  // The characters of all names.
+  size_t characters() const { return characters_; }
   Iterator begin() const { return {blocks_, 0}; }
   Iterator end() const { return {blocks_, blocks_.size()}; }
 
  private:
   static constexpr size_t kBlock = 64 * 1024;
+  // The first character of a line of a description, and of a whole name.
+  static constexpr char kDescription = '\x01', kWhole = '\x02';
 
-  // The block that the next name of at most `count` characters, its line
-  // end included, goes to.
+  // The block that `count` more characters go to. A block never moves its
+  // text: the names that follow a description may stand in later blocks.
   std::string& Room(size_t count) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
       blocks_.emplace_back().reserve(std::max(kBlock, count));
     }
-    ++size_;
     return blocks_.back();
   }
 
   std::vector<std::string> blocks_;
   size_t size_ = 0;
-  size_t characters_ = 0;  // line ends included
+  size_t characters_ = 0;
+  std::string_view description_;  // the last one written
 };
 
 // The codes that a cheat file's entries give, in the file's order, and why

@@ -486,6 +486,51 @@ TEST(ImportCodes, OptionsAreTheFirstToStayOutOverTheLimit) {
   }
 }
 
+// Thousands of options of several codes over the limit, more than one
+// block of their names: each is named with its own code's description and
+// its label cleaned, in the file's order, the same in the comment and on
+// the console of /CHECK.
+TEST(ImportCodes, EachOptionOverTheLimitIsNamedWithItsOwnCode) {
+  std::string file;
+  for (int pick = 0; pick < 3; ++pick) {
+    file += "[Pick " + std::to_string(pick) + "]\n8002000" + std::to_string(2 * pick) + " ????\n";
+    for (int v = 0; v < 6000; ++v) {
+      file += "Option = Value  " + std::to_string(v) + ":" + std::to_string(v) + "\n";
+    }
+  }
+  TempDir dir;
+  dir.Write("pick.cht", file);
+  RunResult run = RunTallix2(dir, "pick.cht pick.txt 2");
+  ASSERT_EQ(0, run.status) << run.out;
+  const std::string text = dir.Read("pick.txt");
+  RunResult check = RunTallix2(dir, "pick.cht pick.txt 2 /CHECK");
+  ASSERT_EQ(0, check.status);
+  // The lines left out, in the comment and on the console.
+  std::vector<std::string> commented, printed;
+  for (size_t at = text.find("# Left Out \""); at != std::string::npos;
+       at = text.find("# Left Out \"", at + 1)) {
+    commented.push_back(text.substr(at + 2, text.find("\r\n", at) - at - 2));
+  }
+  for (size_t at = check.out.find("Left Out \""); at != std::string::npos;
+       at = check.out.find("Left Out \"", at + 1)) {
+    printed.push_back(check.out.substr(at, check.out.find('\n', at) - at));
+  }
+  EXPECT_EQ(commented, printed);
+  ASSERT_LT(2 * 6000u, commented.size());
+  // Each code's options from the first one left out on, in order.
+  const std::string over = "\": Over The 64512 Byte Limit";
+  size_t k = commented.size();
+  for (int pick = 3; pick-- > 0;) {
+    for (int v = 6000; v-- > 0 && k > 0;) {
+      const std::string want =
+          "Left Out \"Pick " + std::to_string(pick) + " (Value " + std::to_string(v) + ")" + over;
+      if (commented[k - 1] != want) break;
+      --k;
+    }
+  }
+  EXPECT_EQ(0u, k) << commented[k - 1];
+}
+
 }  // namespace
 
 namespace {
