@@ -889,23 +889,6 @@ std::string TopCommentHead(const std::string& source, const std::vector<std::str
   return text;
 }
 
-// The comment on top of the list: its source, the `notes`, the codes left
-// out and why, the codes rewritten with a loss, the values read to their
-// line end and the descriptions changed.
-std::string TopComment(const std::string& source, const std::vector<std::string>& notes,
-                       const std::vector<std::string>& left_out, const std::string& rewritten,
-                       const std::string& disputed, const std::string& open_quotes,
-                       const std::string& renamed) {
-  std::string text =
-      TopCommentHead(source, notes, left_out, left_out.size(),
-                     rewritten.size() + disputed.size() + open_quotes.size() + renamed.size());
-  text += rewritten;
-  text += disputed;
-  text += open_quotes;
-  text += renamed;
-  return text;
-}
-
 // The bytes that the comment lines naming `names` for the reason `why`
 // take at most.
 size_t LeftOutRoom(const NameList& names, std::string_view why) {
@@ -1105,22 +1088,26 @@ class BeyondNames {
     }
   }
 
-  // Gives each option's name, "Description (Label)", to `take`, in their
+  // Adds each option's name, "Description (Label)", to `names`, in their
   // order.
-  template <typename Take>
-  void Name(Take take) const {
+  void NameInto(NameList& names) const {
     std::string description;
+    std::string name;
     size_t at = 0;
     while (at < text_.size()) {
       const size_t size = Get(at);
-      const std::string said = text_.substr(at, size / 2);
+      const std::string_view said = std::string_view(text_).substr(at, size / 2);
       at += size / 2;
       if (size % 2 == 0) {
-        take(OptionName(description, CleanText(said)));
+        name.assign(description);
+        name += " (";
+        AppendCleanText(name, said);
+        name += ')';
+        names.push_back(name);
         continue;
       }
       const size_t number = Get(at);
-      description = EntryDescription(said, text_.substr(at, number));
+      description = EntryDescription(std::string(said), text_.substr(at, number));
       at += number;
     }
   }
@@ -1205,6 +1192,14 @@ void ReadGameFile(ReadGame& g, const GameFile& file, const Limits& limits, uint6
   read.kept.reserve(file.entries.size());
   bool beyond = false;
   for (size_t number = 0; number < file.entries.size(); ++number) {
+    // Of a game that stays out for sure, only its codes' bytes are named:
+    // once the file holds a code, an entry whose options are all over the
+    // limit gives nothing that is named.
+    const bool holds = !read.kept.empty() || beyond;
+    if (g.out_for_sure && holds && picked_lines > most_lines &&
+        PicksOf(file.entries[number]).picks) {
+      continue;
+    }
     ReadEntry(file.entries[number], number, most_lines, picked_lines, rom, read);
     if (read.beyond_at.empty()) continue;
     if (!g.out_for_sure) g.beyond.Add(file.entries[number], read.beyond_at);
@@ -1438,9 +1433,18 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
   const std::string over = "Over The " + std::to_string(limits.bytes) + " Byte Limit";
   std::string dropped;  // the comment lines on the games left out
   const uint64_t one_code_game = OneCodeGameBytes(rom);
-  for (ReadGame& each : read) {
-    // Each game goes once written.
-    ReadGame g = std::move(each);
+  // What each game written says, but its options beyond the limit: the
+  // comment up to them, and after them. The list's text is then written
+  // in one piece of the room it takes.
+  struct Said {
+    size_t game;
+    std::string head, tail;
+    NameList beyond;  // the options beyond the limit, often the most of all
+  };
+  std::vector<Said> written;
+  size_t room = 0;
+  for (size_t k = 0; k < read.size(); ++k) {
+    ReadGame& g = read[k];
     for (FileWithoutCodes& file : g.empty_files) list.without_codes.push_back(std::move(file));
     if (g.read.kept.empty() && !g.any_beyond) continue;
     const bool nothing = std::find(g.out.begin(), g.out.end(), false) == g.out.end();
@@ -1453,6 +1457,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
           "): " + (g.read.kept.empty() ? "" : std::to_string(g.whole) + " Bytes, ") + over;
       txt::AppendWrappedComment(dropped, line);
       list.for_room.push_back(line);
+      g = ReadGame();
       continue;
     }
     std::vector<std::string>& left_out = g.read.left_out;
@@ -1468,8 +1473,9 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
                               g.list.games.name + "\": " + why);
     }
-    for (std::string_view name : g.read.beyond) LeaveOut(name, over, left_out);
-    g.beyond.Name([&](const std::string& name) { LeaveOut(name, over, left_out); });
+    Said said{k, {}, {}, std::move(g.read.beyond)};
+    g.beyond.NameInto(said.beyond);
+    g.beyond.clear();
     std::set<size_t> with_options;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {
       if (g.out[i]) continue;
@@ -1479,16 +1485,46 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       with_options.insert(g.read.kept[i].entry);
     }
     list.codes_with_options += with_options.size();
-    list.codes_left_out += left_out.size();
+    const size_t count = left_out.size() + said.beyond.size();
+    list.codes_left_out += count;
     list.games += g.list.games.count;
-    list.text += TopComment(g.first_source, g.notes, left_out, RewrittenCodes(g.read.kept, g.out),
-                            DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same,
-                            g.read.open_quotes, g.renamed);
-    list.text += g.list.text;
-    list.left_out.insert(list.left_out.end(), std::make_move_iterator(left_out.begin()),
-                         std::make_move_iterator(left_out.end()));
+    said.head = TopCommentHead(g.first_source, g.notes, left_out, count, 0);
+    said.tail = RewrittenCodes(g.read.kept, g.out) +
+                DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same + g.read.open_quotes +
+                g.renamed;
+    room +=
+        said.head.size() + LeftOutRoom(said.beyond, over) + said.tail.size() + g.list.text.size();
+    written.push_back(std::move(said));
   }
-  if (!dropped.empty()) list.text = dropped + list.text;
+  list.text.reserve(dropped.size() + room);
+  list.text += dropped;
+  std::string().swap(dropped);
+  // The lines left out, in blocks that stay where they are as more come.
+  constexpr size_t kBlock = 64 * 1024;
+  const auto left_out_line = [&](std::string_view line) {
+    if (list.left_out.empty() ||
+        list.left_out.back().capacity() - list.left_out.back().size() < line.size() + 1) {
+      list.left_out.emplace_back().reserve(std::max(kBlock, line.size() + 1));
+    }
+    list.left_out.back() += line;
+    list.left_out.back() += '\n';
+  };
+  std::string line;  // of each option beyond the limit in turn
+  for (Said& said : written) {
+    // Each game goes once written.
+    const ReadGame g = std::move(read[said.game]);
+    list.text += said.head;
+    for (const std::string& left : g.read.left_out) left_out_line(left);
+    for (std::string_view name : said.beyond) {
+      line.clear();
+      AppendLeftOut(line, name, over);
+      txt::AppendWrappedComment(list.text, line);
+      left_out_line(line);
+    }
+    said.beyond = NameList();
+    list.text += said.tail;
+    list.text += g.list.text;
+  }
   // The games' bytes add up; the whole list is compiled once for the exact
   // figure all the same, as some were measured by their text only.
   LineReader in;

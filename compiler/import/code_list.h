@@ -114,7 +114,8 @@ struct GameList {
   // Each game and code left out for room, with the bytes it would take, in
   // the list's order: "Left Out "Game" (A.cht): 1234 Bytes".
   std::vector<std::string> for_room;
-  // Every code left out of the games written, "Left Out "Description": why".
+  // Every code left out of the games written, "Left Out "Description": why",
+  // each line ended by a line end, in blocks of many lines.
   std::vector<std::string> left_out;
   std::vector<FileWithoutCodes> without_codes;  // in the order of the sources
 };

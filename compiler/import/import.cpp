@@ -401,7 +401,7 @@ int ImportCheatFiles(const RunSettings& run) {
   }
   Print(console, "Total Codes Read: ", codes_read, "\n");
   if (check) {
-    for (const std::string& line : list.left_out) Print(console, line, "\n");
+    for (const std::string& lines : list.left_out) Print(console, lines);
   }
   for (const std::string& line : list.for_room) Print(console, line, "\n");
   if (list.codes_kept == 0) {
