@@ -369,18 +369,20 @@ std::string CleanText(std::string_view text) {
   return out;
 }
 
-void AppendCutAtWord(std::string& out, std::string_view text, size_t width) {
-  if (text.size() <= width) {
-    out += text;
-    return;
-  }
-  size_t cut = width;
-  if (!IsCutPlace(text[width])) {
-    size_t place = width;
-    while (place > 0 && !IsCutPlace(text[place - 1])) --place;
-    if (place > 1) cut = place - 1;
-  }
-  const std::string_view first = text.substr(0, cut);
+namespace {
+
+// Where CutAtWord cuts `text`, longer than `width`, before the cut is
+// tidied: after the last whole word that fits.
+size_t CutPlace(std::string_view text, size_t width) {
+  if (IsCutPlace(text[width])) return width;
+  size_t place = width;
+  while (place > 0 && !IsCutPlace(text[place - 1])) --place;
+  return place > 1 ? place - 1 : width;
+}
+
+// Appends the cut `first` tidied (TidyCut), or trimmed when nothing of it
+// is left tidied.
+void AppendTidied(std::string& out, std::string_view first, size_t width) {
   const TidyCutOf tidy = TidyCut(first, width);
   if (tidy.size == 0) {
     out += TrimView(first);
@@ -388,6 +390,28 @@ void AppendCutAtWord(std::string& out, std::string_view text, size_t width) {
   }
   out.append(first.data(), tidy.size);
   if (tidy.close) out += ')';
+}
+
+}  // namespace
+
+void AppendCutAtWord(std::string& out, std::string_view text, size_t width) {
+  if (text.size() <= width) {
+    out += text;
+    return;
+  }
+  AppendTidied(out, text.substr(0, CutPlace(text, width)), width);
+}
+
+std::string_view WordCutter::Cut(std::string_view text, size_t width) {
+  if (text.size() <= width) return text;
+  const std::string_view first = text.substr(0, CutPlace(text, width));
+  if (width != width_ || first != first_) {
+    first_.assign(first);
+    width_ = width;
+    cut_.clear();
+    AppendTidied(cut_, first, width);
+  }
+  return cut_;
 }
 
 std::string CutAtWord(std::string_view text, size_t width) {

@@ -39,6 +39,21 @@ std::string CutAtWord(std::string_view text, size_t width);
 // The same, appended to `out`.
 void AppendCutAtWord(std::string& out, std::string_view text, size_t width);
 
+// CutAtWord for many texts in turn, which often have the same words before
+// the place where they are cut (the options of one code): the last cut is
+// kept, and given again for a text of the same words up to that place.
+class WordCutter {
+ public:
+  // CutAtWord(text, width): `text` itself when it fits, else a text that
+  // the cutter holds up to its next cut.
+  std::string_view Cut(std::string_view text, size_t width);
+
+ private:
+  std::string first_;  // the last text cut, up to its cut
+  size_t width_ = 0;
+  std::string cut_;  // CutAtWord of it
+};
+
 // A game name from `name` (cleaned) in at most `width` characters, as
 // collectors write one: of its groups in parentheses only those that name a
 // region or a disc stay (NamesRegionOrDisc); when it is too long its

@@ -180,18 +180,24 @@ TEST(CutAtWord, AgreesWithTheRulesCopyByCopy) {
                                  "\\",  "(",      "(",   ")",  "[",   "]"};
   uint32_t seed = 7;
   auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  // One cutter for all, as for the options of one code: texts that keep
+  // the words of the one before up to some place, at the same width or not.
+  WordCutter cutter;
+  std::string text;
+  size_t width = 1;
   for (int n = 0; n < 100000; ++n) {
-    std::string text;
+    text.resize(next() % 2 ? next() % (text.size() + 1) : 0);
+    if (next() % 4 == 0) width = 1 + next() % 32;
     const size_t pieces = next() % 16;
     for (size_t k = 0; k < pieces; ++k)
       text += kPieces[next() % (sizeof kPieces / sizeof *kPieces)];
-    const size_t width = 1 + next() % 32;
     SCOPED_TRACE("\"" + text + "\" " + std::to_string(width));
     std::string appended = "Left Out ";
     AppendCutAtWord(appended, text, width);
     const std::string model = ModelCut(text, width);
     ASSERT_EQ(model, CutAtWord(text, width));
     ASSERT_EQ("Left Out " + model, appended);
+    ASSERT_EQ(model, cutter.Cut(text, width));
   }
 }
 

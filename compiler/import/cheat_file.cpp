@@ -325,6 +325,10 @@ CheatLayout ReadCheatFile(const std::string& text, std::vector<CheatEntry>& entr
 }
 
 CheatLayout ReadCheatFile(const std::string& text, const std::function<void(CheatEntry&)>& take) {
-  if (ReadKeyValue(text, take) == kKeyValue) return kKeyValue;
+  // The keys of a key = value file all begin "cheat": a text without it in
+  // any case is none, and is not read line by line for them.
+  if (FindNoCase(text, "cheat") != std::string::npos && ReadKeyValue(text, take) == kKeyValue) {
+    return kKeyValue;
+  }
   return ReadBracketed(text, take);
 }

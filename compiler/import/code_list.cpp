@@ -541,34 +541,42 @@ class NameList {
     }
 
    private:
-    std::string_view Line() const {
+    // The line at at_: its end found once for Step.
+    std::string_view Line() {
       const std::string& text = (*blocks_)[block_];
-      return std::string_view(text).substr(at_, text.find('\n', at_) - at_);
+      end_ = text.find('\n', at_);
+      return std::string_view(text).substr(at_, end_ - at_);
     }
     void Step() {
-      const std::string& text = (*blocks_)[block_];
-      at_ = text.find('\n', at_) + 1;
-      if (at_ == text.size()) {
+      at_ = end_ + 1;
+      if (at_ == (*blocks_)[block_].size()) {
         ++block_;
         at_ = 0;
       }
     }
-    // Passes over the lines of descriptions up to the next name, and makes it.
+    // Passes over the lines of descriptions up to the next name, and makes
+    // it: "Description (" stays in it for the next option of the code.
     void Settle() {
       for (; block_ < blocks_->size(); Step()) {
         const std::string_view line = Line();
         if (!line.empty() && line[0] == kDescription) {
           description_ = line.substr(1);
+          opening_ = 0;
           continue;
         }
         if (!line.empty() && line[0] == kWhole) {
           name_.assign(line.substr(1));
-        } else {
+          opening_ = 0;
+          return;
+        }
+        if (opening_ == 0) {
           name_.assign(description_);
           name_ += " (";
-          name_ += line;
-          name_ += ')';
+          opening_ = name_.size();
         }
+        name_.resize(opening_);
+        name_ += line;
+        name_ += ')';
         return;
       }
     }
@@ -576,8 +584,10 @@ class NameList {
     const std::vector<std::string>* blocks_;
     size_t block_;
     size_t at_ = 0;
+    size_t end_ = 0;                // of the line at at_
     std::string_view description_;  // of the options that follow
     std::string name_;
+    size_t opening_ = 0;  // the size of "Description (" when name_ begins so; else 0
   };
 
   void push_back(std::string_view name) {
@@ -648,9 +658,15 @@ struct ReadCodes {
 
 // Appends the line "Left Out "Description": why" for a code described as
 // `description`, cut to a line's characters.
-void AppendLeftOut(std::string& line, std::string_view description, std::string_view why) {
+// With `cutter`, the description is cut by it (WordCutter).
+void AppendLeftOut(std::string& line, std::string_view description, std::string_view why,
+                   WordCutter* cutter = nullptr) {
   line += "Left Out \"";
-  AppendCutAtWord(line, description, txt::kMaxNameLength);
+  if (cutter != nullptr) {
+    line += cutter->Cut(description, txt::kMaxNameLength);
+  } else {
+    AppendCutAtWord(line, description, txt::kMaxNameLength);
+  }
   line += "\": ";
   line += why;
 }
@@ -1036,13 +1052,15 @@ ImportedList CodeListWriter::Fit(const std::string& source, const std::string& g
 void CodeListWriter::WriteText(const std::function<void(std::string_view)>& put) {
   Reading& r = *reading_;
   put(r.head);
-  // The lines of the names beyond the limit go a block at a time.
+  // The lines of the names beyond the limit go a block at a time, their
+  // names cut by one cutter: the options of one code mostly cut alike.
   constexpr size_t kBlock = 128 * 1024;
   std::string block, line;
   block.reserve(kBlock + 2 * txt::kMaxLineLength);
+  WordCutter cutter;
   for (std::string_view name : r.beyond) {
     line.clear();
-    AppendLeftOut(line, name, r.over);
+    AppendLeftOut(line, name, r.over, &cutter);
     txt::AppendWrappedComment(block, line);
     if (block.size() >= kBlock) {
       put(block);
