@@ -463,6 +463,14 @@ uint64_t MostBeyondText(const RomTypeInfo& rom) {
   return writer->Before().size() + writer->After().size();
 }
 
+// `measured`, its text written, measured by the compile.
+void CompileMeasured(Measured& measured, const RomTypeInfo& rom) {
+  LineReader in;
+  in.OpenBytes(measured.text.data(), measured.text.size());
+  measured.size = CompileText(in, /*case_sensitive=*/true, rom).result.size;
+  measured.compiled = true;
+}
+
 // With `exact` false, a list whose text is short enough that its compile
 // cannot pass the limit is not compiled: its size is then the most it
 // could take (MostBeyondText).
@@ -489,10 +497,7 @@ Measured Measure(const std::vector<Code>& codes, const std::vector<std::vector<C
     measured.size = most;
     return measured;
   }
-  LineReader in;
-  in.OpenBytes(measured.text.data(), measured.text.size());
-  measured.size = CompileText(in, /*case_sensitive=*/true, rom).result.size;
-  measured.compiled = true;
+  CompileMeasured(measured, rom);
   return measured;
 }
 
@@ -1370,27 +1375,25 @@ uint64_t MeasureGames(std::vector<ReadGame>& read, const ListFit& fit) {
   if (total <= fit.limits.bytes) return total;
   total = fit.around;
   for (ReadGame& g : read) {
-    if (!g.list.compiled && !g.read.kept.empty()) g.list = fit.Measure(g, /*exact=*/true);
+    // The text written for the most it may take is compiled as it is.
+    if (!g.list.compiled && !g.read.kept.empty()) CompileMeasured(g.list, fit.rom);
     g.bytes = g.whole = fit.OwnBytes(g.list);
     total += g.bytes;
   }
   return total;
 }
 
-// Each game measured without its options' codes.
-std::vector<Measured> MeasureBare(std::vector<ReadGame>& read, const ListFit& fit) {
-  std::vector<Measured> bare(read.size());
-  for (size_t i = 0; i < read.size(); ++i) {
-    ReadGame& g = read[i];
-    if (g.picked == 0) {
-      bare[i].size = g.list.size;
-    } else {
-      const std::vector<bool> saved = g.out;
-      g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
-      bare[i] = fit.Measure(g, /*exact=*/true);
-      g.out = saved;
-    }
+// The game `g` measured without its options' codes.
+Measured MeasureBare(ReadGame& g, const ListFit& fit) {
+  Measured bare;
+  if (g.picked == 0) {
+    bare.size = g.list.size;
+    return bare;
   }
+  const std::vector<bool> saved = g.out;
+  g.out = LeftOut(g.read.kept.size(), g.order, g.picked);
+  bare = fit.Measure(g, /*exact=*/true);
+  g.out = saved;
   return bare;
 }
 
@@ -1412,15 +1415,23 @@ void ShortenFirstGame(ReadGame& g, const ListFit& fit) {
 // then the options' codes of those kept from the end of the list until it
 // fits; a first game that does not fit alone loses its last codes.
 void FitGames(std::vector<ReadGame>& read, uint64_t total, const ListFit& fit) {
-  std::vector<Measured> bare = MeasureBare(read, fit);
+  // The games kept are those before the first that takes the games up to
+  // it without their options' codes over the limit, the first game at
+  // least: only they and that one are measured so.
+  std::vector<Measured> bare(read.size());
   uint64_t bare_total = fit.around;
-  for (const Measured& m : bare) bare_total += fit.OwnBytes(m);
   size_t keep = read.size();
-  while (keep > 1 && bare_total > fit.limits.bytes) {
-    --keep;
-    bare_total -= fit.OwnBytes(bare[keep]);
-    read[keep].dropped = true;
-    total -= read[keep].bytes;
+  for (size_t i = 0; i < read.size(); ++i) {
+    bare[i] = MeasureBare(read[i], fit);
+    bare_total += fit.OwnBytes(bare[i]);
+    if (bare_total > fit.limits.bytes) {
+      keep = std::max<size_t>(i, 1);
+      break;
+    }
+  }
+  for (size_t i = keep; i < read.size(); ++i) {
+    read[i].dropped = true;
+    total -= read[i].bytes;
   }
   for (size_t i = keep; i-- > 0 && total > fit.limits.bytes;) {
     ReadGame& g = read[i];
