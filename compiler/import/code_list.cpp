@@ -1199,54 +1199,64 @@ std::string JoinedLines(const Code& code) {
   return joined;
 }
 
-// Reads `file` into its game `g`: a code whose lines are those of a code
-// of an earlier file of the game is kept once, and so is a later file's
-// master code (ROM type 1), which is left out when it differs. The options'
-// codes leave from the end of the list first: once their lines alone
-// (`picked_lines`, of the files read before too) are more than a list
-// holds, those of every later file are over the limit unread.
-void ReadGameFile(ReadGame& g, const GameFile& file, const Limits& limits, uint64_t most_lines,
-                  const RomTypeInfo& rom, uint64_t& picked_lines) {
-  const size_t f = g.files++;
-  if (f == 0) g.first_source = file.source;
-  std::vector<Code>& kept = g.read.kept;
-  ReadCodes read;
-  read.by_place = true;
-  read.kept.reserve(file.entries.size());
-  bool beyond = false;
-  for (size_t number = 0; number < file.entries.size(); ++number) {
-    // Of a game that stays out for sure, only its codes' bytes are named:
-    // once the file holds a code, an entry whose options are all over the
-    // limit gives nothing that is named.
-    const bool holds = !read.kept.empty() || beyond;
-    if (g.out_for_sure && holds && picked_lines > most_lines &&
-        PicksOf(file.entries[number]).picks) {
-      continue;
-    }
-    ReadEntry(file.entries[number], number, most_lines, picked_lines, rom, read);
-    if (read.beyond_at.empty()) continue;
-    if (!g.out_for_sure) g.beyond.Add(file.entries[number], read.beyond_at);
-    read.beyond_at.clear();
-    beyond = true;
+// A cheat file of a game being read, entry by entry.
+struct FileReading {
+  GameFile file;
+  ReadCodes read = {};
+  size_t entries = 0;
+  bool beyond = false;  // of its options, one over the limit
+};
+
+// Reads `entry`, the next of the file `f` of the game `g`, into its codes.
+// The options' codes leave from the end of the list first: once their
+// lines alone (`picked_lines`, of the files read before too) are more than
+// `most_lines`, those of every later file are over the limit unread.
+void ReadGameEntry(ReadGame& g, FileReading& f, const CheatEntry& entry, uint64_t most_lines,
+                   const RomTypeInfo& rom, uint64_t& picked_lines) {
+  const size_t number = f.entries++;
+  ReadCodes& read = f.read;
+  // Of a game that stays out for sure, only its codes' bytes are named:
+  // once the file holds a code, an entry whose options are all over the
+  // limit gives nothing that is named.
+  if (g.out_for_sure && (!read.kept.empty() || f.beyond) && picked_lines > most_lines &&
+      PicksOf(entry).picks) {
+    return;
   }
+  ReadEntry(entry, number, most_lines, picked_lines, rom, read);
+  if (read.beyond_at.empty()) return;
+  if (!g.out_for_sure) g.beyond.Add(entry, read.beyond_at);
+  read.beyond_at.clear();
+  f.beyond = true;
+}
+
+// Reads the codes of `f`, a file of the game `g` read whole, into the
+// game: a code whose lines are those of a code of an earlier file of the
+// game is kept once, and so is a later file's master code (ROM type 1),
+// which is left out when it differs.
+void EndGameFile(ReadGame& g, FileReading& f, const Limits& limits) {
+  const GameFile& file = f.file;
+  ReadCodes& read = f.read;
+  const size_t number = g.files++;
+  if (number == 0) g.first_source = file.source;
+  std::vector<Code>& kept = g.read.kept;
   // A file whose codes all come from options over the limit holds codes,
   // kept out for room.
-  if (read.kept.empty() && !beyond) {
+  if (read.kept.empty() && !f.beyond) {
     g.empty_files.push_back({file.source, std::move(read.left_out)});
     return;
   }
-  g.any_beyond = g.any_beyond || beyond;
+  g.any_beyond = g.any_beyond || f.beyond;
+  const std::string from = " (" + CleanText(file.source) + ")";
   if (!g.out_for_sure) {
-    g.left_out_from.emplace_back(g.read.left_out.size(), " (" + CleanText(file.source) + ")");
+    g.left_out_from.emplace_back(g.read.left_out.size(), from);
     for (std::string& line : read.left_out) g.read.left_out.push_back(std::move(line));
     for (std::string_view name : read.beyond) g.read.beyond.push_back(name);
   }
-  const std::string from = " (" + CleanText(file.source) + ")";
   g.read.open_quotes += read.open_quotes;
   // A later file's codes are looked up among the earlier files' by their
   // lines.
   const size_t earlier = kept.size();
-  if (f > 0) {
+  if (number > 0) {
     for (size_t k = g.looked_up; k < earlier; ++k) g.by_lines.emplace(JoinedLines(kept[k]), k);
     g.looked_up = earlier;
   }
@@ -1270,12 +1280,12 @@ void ReadGameFile(ReadGame& g, const GameFile& file, const Limits& limits, uint6
     kept.push_back(std::move(code));
     g.disc_of.push_back(file.disc);
   }
-  g.entries_before += file.entries.size();
+  g.entries_before += f.entries;
   if (!file.serial.empty() &&
       std::find(g.serials.begin(), g.serials.end(), file.serial) == g.serials.end()) {
     g.serials.push_back(file.serial);
   }
-  if (f > 0) g.notes.push_back("Imported From " + CleanText(file.source));
+  if (number > 0) g.notes.push_back("Imported From " + CleanText(file.source));
 }
 
 // The game `g`, its files all read: the lines left out of a game of
@@ -1574,6 +1584,8 @@ struct GameListWriter::Reading {
   std::vector<ReadGame> games = {};
   bool game_by_game = true;    // each file of the last game begun or of a new one
   size_t out_from = SIZE_MAX;  // the first of the games left out for room for sure
+  size_t game = 0;             // of the file being read
+  FileReading file = {};
 };
 
 GameListWriter::GameListWriter(int RomType) {
@@ -1584,7 +1596,7 @@ GameListWriter::GameListWriter(int RomType) {
 
 GameListWriter::~GameListWriter() = default;
 
-void GameListWriter::Add(size_t game, GameFile file) {
+void GameListWriter::Begin(size_t game, GameFile file) {
   Reading& r = *reading_;
   if (game == r.games.size()) {
     r.games.emplace_back();
@@ -1592,7 +1604,20 @@ void GameListWriter::Add(size_t game, GameFile file) {
   } else if (game + 1 != r.games.size()) {
     r.game_by_game = false;
   }
-  ReadGameFile(r.games[game], file, r.limits, r.most_lines, r.rom, r.picked_lines);
+  r.game = game;
+  r.file = FileReading{std::move(file)};
+  r.file.read.by_place = true;
+}
+
+void GameListWriter::Add(const CheatEntry& entry) {
+  Reading& r = *reading_;
+  ReadGameEntry(r.games[r.game], r.file, entry, r.most_lines, r.rom, r.picked_lines);
+}
+
+void GameListWriter::End() {
+  Reading& r = *reading_;
+  EndGameFile(r.games[r.game], r.file, r.limits);
+  r.file = FileReading();
   // The games stay out whole from the end until those before them fit
   // without their options' codes (FitGames), and a game takes at least
   // its code lines' records: once the games up to one take more than the

@@ -86,7 +86,6 @@ class CodeListWriter {
 // One cheat file of a game in a list of many games.
 struct GameFile {
   std::string source;  // the file's own name, as its comment names it
-  std::vector<CheatEntry> entries;
   std::string serial;  // a per-disc file's serial; empty for the others
   int disc = 0;        // the disc's number that its title gives; 0 for none
 };
@@ -123,8 +122,8 @@ struct GameList {
 // Writes the games of cheat files given one file at a time as one text
 // code list for RomType (1 or 2), each game as WriteCodeList writes one (its
 // comment naming every file it comes from), in the order of their first
-// files. A file's entries become codes when it is given and go, so that no
-// more than one file is held as entries. Within a game, a code whose lines
+// files. A file's entries become codes as they are given, so that the
+// entries of a file need not all be held at once. Within a game, a code whose lines
 // are those of a code of an earlier file is kept once and named in the
 // comment; for ROM type 1 a later file's master code is too, or left out
 // when it differs. Codes of one description from different discs are told
@@ -142,9 +141,13 @@ class GameListWriter {
   GameListWriter(const GameListWriter&) = delete;
   GameListWriter& operator=(const GameListWriter&) = delete;
 
-  // Reads `file` into the game numbered `game`: one given a file before,
-  // or the next, the number of games so far.
-  void Add(size_t game, GameFile file);
+  // Begins the next file, `file`, of the game numbered `game`: one given a
+  // file before, or the next, the number of games so far. Its entries are
+  // then given one at a time, in the order of the file, each read into its
+  // codes when it is given, and the file ends with End.
+  void Begin(size_t game, GameFile file);
+  void Add(const CheatEntry& entry);
+  void End();
   // True when the files were not given game by game and the options read
   // are more than a list holds: which options are over the limit without
   // being read then depends on the order, and the list is only the one of

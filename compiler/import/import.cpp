@@ -105,20 +105,13 @@ bool ReadCheatSource(const Console& console, const char* source, std::string& te
   return true;
 }
 
-// The same, into `entries`.
-bool ReadCheatSource(const Console& console, const char* source, std::string& text,
-                     std::vector<CheatEntry>& entries) {
-  entries.clear();
-  return ReadCheatSource(console, source, text,
-                         [&](CheatEntry& entry) { entries.push_back(std::move(entry)); });
-}
-
 // Joins the code parts (JoinCodeParts) of the entries given to Take as
-// they come, and gives the codes to a CodeListWriter: a file of many
-// entries is never held as entries whole.
+// they come, and gives the codes to a writer (CodeListWriter,
+// GameListWriter): a file of many entries is never held as entries whole.
+template <typename Writer>
 class JoiningReader {
  public:
-  explicit JoiningReader(CodeListWriter& writer) : writer_(writer) {}
+  explicit JoiningReader(Writer& writer) : writer_(writer) {}
 
   void Take(CheatEntry& entry) {
     ++read_;
@@ -155,7 +148,7 @@ class JoiningReader {
     for (const CheatEntry& entry : joined) writer_.Add(entry);
   }
 
-  CodeListWriter& writer_;
+  Writer& writer_;
   std::vector<CheatEntry> pending_;
   size_t next_look_ = kBatch;
   size_t read_ = 0;
@@ -181,7 +174,7 @@ int Import_Cht_To_Txt(const RunSettings& run) {
   // The entries become codes as they are read, a code that an export wrote
   // in parts one code again.
   CodeListWriter writer(run.rom_type);
-  JoiningReader reader(writer);
+  JoiningReader<CodeListWriter> reader(writer);
   std::string text;
   if (!ReadCheatSource(console, source, text, [&](CheatEntry& entry) { reader.Take(entry); })) {
     return 1;
@@ -287,26 +280,6 @@ struct TitledGame {
   ListGame game;
 };
 
-// Reads the cheat file `path` into `file`, its title into `title` and the
-// name it gives its game into `name`. Returns its entries' count, or -1
-// after naming a file that cannot be read or is no cheat file.
-long ReadGameFile(const Console& console, const std::string& path, GameFile& file, GameTitle& title,
-                  std::string& name) {
-  std::string text;
-  if (!ReadCheatSource(console, path.c_str(), text, file.entries)) return -1;
-  const long count = static_cast<long>(file.entries.size());
-  // A code that an export wrote in parts is one code again.
-  file.entries = JoinCodeParts(std::move(file.entries));
-  const std::string own = FoldToAscii(FileOwnName(path));
-  file.source = own;
-  const DiscName disc = ReadDiscName(text);
-  file.serial = disc.serial;
-  title = ReadGameTitle(disc.title.empty() ? WithoutExtension(own) : disc.whole, disc.serial);
-  file.disc = title.disc;
-  name = disc.title.empty() ? WithoutExtension(own) : disc.title;
-  return count;
-}
-
 // The number among `games` of the game of `title`: the game of the same
 // title (SameGame), or a new one named `name`.
 size_t GameOf(const GameTitle& title, const std::string& name, std::vector<TitledGame>& games) {
@@ -338,6 +311,42 @@ std::vector<ListGame> NamesOf(const std::vector<TitledGame>& titled) {
   return games;
 }
 
+// Reads the cheat file `path` into `writer` (GameListWriter::Begin), in
+// the game that `game_of` gives for its title and the name it gives its
+// game. Returns its entries' count, or -1 after naming a file that cannot
+// be read or is no cheat file, which begins no file.
+template <typename GameOfTitle>
+long ReadGameFile(const Console& console, const std::string& path, GameListWriter& writer,
+                  GameOfTitle game_of) {
+  JoiningReader<GameListWriter> reader(writer);
+  std::string text;
+  bool begun = false;
+  // The file's title is read from its text, before its first entry.
+  const auto begin = [&] {
+    GameFile file;
+    const std::string own = FoldToAscii(FileOwnName(path));
+    file.source = own;
+    const DiscName disc = ReadDiscName(text);
+    file.serial = disc.serial;
+    const GameTitle title =
+        ReadGameTitle(disc.title.empty() ? WithoutExtension(own) : disc.whole, disc.serial);
+    file.disc = title.disc;
+    writer.Begin(game_of(title, disc.title.empty() ? WithoutExtension(own) : disc.title),
+                 std::move(file));
+    begun = true;
+  };
+  if (!ReadCheatSource(console, path.c_str(), text, [&](CheatEntry& entry) {
+        if (!begun) begin();
+        reader.Take(entry);
+      })) {
+    return -1;
+  }
+  if (!begun) begin();
+  reader.End();
+  writer.End();
+  return static_cast<long>(reader.read());
+}
+
 // The list of the games of the cheat files `files`, in the order of their
 // first file, each file in the game of its title; `codes_read` counts their
 // entries. Each file's entries become codes as it is read.
@@ -347,14 +356,12 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
   std::vector<long> game_of(files.size(), -1);  // of each file; -1 for none
   GameListWriter writer(RomType);
   for (size_t i = 0; i < files.size(); ++i) {
-    GameFile file;
-    GameTitle title;
-    std::string name;
-    const long count = ReadGameFile(console, files[i], file, title, name);
-    if (count < 0) continue;
-    codes_read += static_cast<uint64_t>(count);
-    game_of[i] = static_cast<long>(GameOf(title, name, titled));
-    writer.Add(static_cast<size_t>(game_of[i]), std::move(file));
+    const long count = ReadGameFile(console, files[i], writer,
+                                    [&](const GameTitle& title, const std::string& name) {
+                                      game_of[i] = static_cast<long>(GameOf(title, name, titled));
+                                      return static_cast<size_t>(game_of[i]);
+                                    });
+    if (count >= 0) codes_read += static_cast<uint64_t>(count);
   }
   if (!writer.NeedsGameOrder()) return writer.Write(NamesOf(titled));
   // The files again, game by game: what was said of them is said once.
@@ -364,10 +371,8 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
   for (size_t game = 0; game < titled.size(); ++game) {
     for (size_t i = 0; i < files.size(); ++i) {
       if (game_of[i] != static_cast<long>(game)) continue;
-      GameFile file;
-      GameTitle title;
-      std::string name;
-      if (ReadGameFile(quiet, files[i], file, title, name) >= 0) again.Add(game, std::move(file));
+      ReadGameFile(quiet, files[i], again,
+                   [&](const GameTitle&, const std::string&) { return game; });
     }
   }
   return again.Write(NamesOf(titled));
