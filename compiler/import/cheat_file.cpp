@@ -270,7 +270,12 @@ CheatLayout ReadBracketed(const std::string& text, const std::function<void(Chea
     std::string_view line = TrimView(raw);
     if (IsSection(line)) {
       if (sections > 0) take(entry);
+      // The room of the options stays for the next entry's, unless the
+      // last entry took it.
+      std::vector<std::string> options = std::move(entry.options);
+      options.clear();
       entry = CheatEntry();
+      entry.options = std::move(options);
       entry.number = std::to_string(sections++);
       std::string_view inner = line.substr(1, line.size() - 2);
       entry.enabled = !inner.empty() && inner[0] == '*';

@@ -661,18 +661,15 @@ struct ReadCodes {
   std::string open_quotes;  // comment lines on values read to their line end
 };
 
+// What a line of a code left out says before and after its description.
+constexpr std::string_view kLeftOutOpen = "Left Out \"", kLeftOutClose = "\": ";
+
 // Appends the line "Left Out "Description": why" for a code described as
 // `description`, cut to a line's characters.
-// With `cutter`, the description is cut by it (WordCutter).
-void AppendLeftOut(std::string& line, std::string_view description, std::string_view why,
-                   WordCutter* cutter = nullptr) {
-  line += "Left Out \"";
-  if (cutter != nullptr) {
-    line += cutter->Cut(description, txt::kMaxNameLength);
-  } else {
-    AppendCutAtWord(line, description, txt::kMaxNameLength);
-  }
-  line += "\": ";
+void AppendLeftOut(std::string& line, std::string_view description, std::string_view why) {
+  line += kLeftOutOpen;
+  AppendCutAtWord(line, description, txt::kMaxNameLength);
+  line += kLeftOutClose;
   line += why;
 }
 
@@ -1058,21 +1055,43 @@ void CodeListWriter::WriteText(const std::function<void(std::string_view)>& put)
   Reading& r = *reading_;
   put(r.head);
   // The lines of the names beyond the limit go a block at a time, their
-  // names cut by one cutter: the options of one code mostly cut alike.
+  // names cut by one cutter: the options of one code mostly cut alike. A
+  // line that is one comment line is made in place, as AppendLeftOut and
+  // AppendWrappedComment make it.
   constexpr size_t kBlock = 128 * 1024;
-  std::string block, line;
-  block.reserve(kBlock + 2 * txt::kMaxLineLength);
+  constexpr std::string_view kStart = txt::kCommentStart, kEnd = txt::kLineEnd;
+  std::string block(kBlock, '\0'), line;
+  size_t used = 0;
   WordCutter cutter;
+  const auto copy = [&](std::string_view piece) {
+    std::memcpy(&block[used], piece.data(), piece.size());
+    used += piece.size();
+  };
   for (std::string_view name : r.beyond) {
-    line.clear();
-    AppendLeftOut(line, name, r.over, &cutter);
-    txt::AppendWrappedComment(block, line);
-    if (block.size() >= kBlock) {
-      put(block);
-      block.clear();
+    const std::string_view cut = cutter.Cut(name, txt::kMaxNameLength);
+    const size_t length = kLeftOutOpen.size() + cut.size() + kLeftOutClose.size() + r.over.size();
+    const size_t most = kStart.size() + 2 * length + kEnd.size();  // wrapped too
+    if (used + most > block.size()) {
+      if (used > 0) put(std::string_view(block.data(), used));
+      used = 0;
+      if (most > block.size()) block.resize(most);
+    }
+    if (length <= txt::kCommentRoom) {
+      copy(kStart);
+      copy(kLeftOutOpen);
+      copy(cut);
+      copy(kLeftOutClose);
+      copy(r.over);
+      copy(kEnd);
+    } else {
+      line.clear();
+      AppendLeftOut(line, name, r.over);
+      std::string wrapped;
+      txt::AppendWrappedComment(wrapped, line);
+      copy(wrapped);
     }
   }
-  if (!block.empty()) put(block);
+  if (used > 0) put(std::string_view(block.data(), used));
   put(r.tail);
   put(r.games);
 }

@@ -57,7 +57,7 @@ std::string EndLines() {
 void AppendWrappedComment(std::string& text, std::string_view comment) {
   // Most comments fit on one line, which is then the comment as it is.
   constexpr size_t kStart = sizeof kCommentStart - 1;
-  if (comment.size() <= kMaxCommentLength - kStart) {
+  if (comment.size() <= kCommentRoom) {
     const size_t at = text.size();
     text.resize(at + kStart + comment.size() + kLineEndLength);
     char* to = &text[at];

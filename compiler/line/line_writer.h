@@ -37,6 +37,10 @@ void AppendLine(std::string& text, std::string_view line);
 void AppendEndLines(std::string& text);
 std::string EndLines();
 
+// The most characters of a comment that is one line as it is: the comment
+// start, the comment, the line end (AppendWrappedComment).
+constexpr size_t kCommentRoom = kMaxCommentLength - (sizeof kCommentStart - 1);
+
 // Appends `comment` over as many comment lines as it takes, each at most
 // kMaxCommentLength long, the lines after the first indented by two blanks,
 // so that no comment is cut short: each line is broken at its last blank
