@@ -1,6 +1,7 @@
 #include "compiler/export/core_codes.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "codelist/code_types.h"
 #include "codelist/hex_pair.h"
@@ -90,15 +91,27 @@ void CoreWarnings::Count(const std::vector<CodeLine>& lines, const std::string& 
 }
 
 std::vector<std::string> CoreWarnings::Lines() const {
+  static constexpr std::string_view kMayNotRun = ", Which Emulator Cores May Not Run (";
+  static constexpr std::string_view kMore = "...";
   std::vector<std::string> lines;
+  lines.reserve(kinds_.size());
   for (const Kind& kind : kinds_) {
-    std::string games;
+    // Each line made in one string of its size.
+    const std::string codes = std::to_string(kind.codes);
+    const std::string_view uses = kind.codes == 1 ? " Code Uses " : " Codes Use ";
+    size_t room = codes.size() + uses.size() + kind.what.size() + kMayNotRun.size() + 1;
     for (size_t g = 0; g < kind.games.size(); ++g) {
-      if (g > 0) games += ", ";
-      games += g < kGamesNamed ? kind.games[g] : "...";
+      room += 2 + (g < kGamesNamed ? kind.games[g].size() : kMore.size());
     }
-    lines.push_back(std::to_string(kind.codes) + (kind.codes == 1 ? " Code Uses " : " Codes Use ") +
-                    kind.what + ", Which Emulator Cores May Not Run (" + games + ")");
+    std::string line;
+    line.reserve(room);
+    line.append(codes).append(uses).append(kind.what).append(kMayNotRun);
+    for (size_t g = 0; g < kind.games.size(); ++g) {
+      if (g > 0) line += ", ";
+      line.append(g < kGamesNamed ? std::string_view(kind.games[g]) : kMore);
+    }
+    line += ')';
+    lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "codelist/characters.h"
 #include "codelist/text_form.h"
@@ -19,7 +20,22 @@ std::string Fit(const std::string& name) {
     const bool unfit = IsControl(c) || std::string_view(kUnfit).find(c) != std::string_view::npos;
     fit += unfit ? '_' : c;
   }
-  return fit.empty() ? "_" : fit;
+  if (fit.empty()) fit = "_";
+  return fit;
+}
+
+// True for a device's name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to
+// LPT9, in any case.
+bool IsDevice(std::string_view stem) {
+  if (stem.size() != 3 && stem.size() != 4) return false;
+  char upper[4];
+  for (size_t i = 0; i < stem.size(); ++i) upper[i] = Upper(stem[i]);
+  const std::string_view device(upper, stem.size());
+  if (device.size() == 4) {
+    const std::string_view kind = device.substr(0, 3);
+    return (kind == "COM" || kind == "LPT") && device[3] >= '1' && device[3] <= '9';
+  }
+  return device == "CON" || device == "PRN" || device == "AUX" || device == "NUL";
 }
 
 // `name` as Windows can hold it, on every system (a folder of cheat files
@@ -30,29 +46,25 @@ std::string WindowsSafe(std::string name) {
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
   if (name.empty()) return "_";
   const size_t stem = std::min(name.find('.'), name.size());
-  const std::string device = UpperCase(name.substr(0, stem));
-  const bool numbered = device.size() == 4 &&
-                        (device.compare(0, 3, "COM") == 0 || device.compare(0, 3, "LPT") == 0) &&
-                        device[3] >= '1' && device[3] <= '9';
-  if (numbered || device == "CON" || device == "PRN" || device == "AUX" || device == "NUL") {
-    name.insert(stem, "_");
-  }
+  if (IsDevice(std::string_view(name).substr(0, stem))) name.insert(stem, "_");
   return name;
 }
 
 // `name` cut to at most `width` bytes, never inside a UTF-8 character.
-std::string Cut(const std::string& name, size_t width) {
+std::string Cut(std::string name, size_t width) {
   if (name.size() <= width) return name;
   size_t end = width;
   while (end > 0 && IsUtf8Continuation(name[end])) --end;
-  return name.substr(0, end);
+  name.resize(end);
+  return name;
 }
 
 // `name` cut to at most `width` bytes, as Windows can hold it.
 std::string Fitted(const std::string& name, size_t width) {
-  const std::string safe = WindowsSafe(Cut(name, width));
+  std::string safe = WindowsSafe(Cut(name, width));
   // A device's name with a long extension, once its "_" is in.
-  return safe.size() <= width ? safe : WindowsSafe(Cut(safe, width));
+  if (safe.size() <= width) return safe;
+  return WindowsSafe(Cut(std::move(safe), width));
 }
 
 }  // namespace
@@ -70,7 +82,8 @@ std::vector<std::string> CheatFileNames(const std::vector<std::string>& games) {
       const std::string suffix = " " + std::to_string(number);
       name = Fitted(base, room - suffix.size()) + suffix;
     }
-    names.push_back(name + kExtension);
+    name += kExtension;
+    names.push_back(std::move(name));
   }
   return names;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "compiler/console/interrupt.h"
 #include "compiler/console/messages.h"
@@ -22,9 +23,11 @@ namespace {
 int CreateTemporary(int folder, const std::string& name, std::string& temp) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kMaxName = 255;
-  const std::string suffix = ".tallix2-";
+  constexpr std::string_view kSuffix = ".tallix2-";
   constexpr size_t kRandom = 6;
-  std::string stem = "." + name.substr(0, kMaxName - 1 - suffix.size() - kRandom) + suffix;
+  const std::string_view kept =
+      std::string_view(name).substr(0, kMaxName - 1 - kSuffix.size() - kRandom);
+  temp.reserve(1 + kept.size() + kSuffix.size() + kRandom);
   for (int attempt = 0; attempt < 100; ++attempt) {
     // Six letters of 62 take 36 bits. Without random bytes (a system that
     // has none, or has not gathered them yet: the name never waits for
@@ -34,7 +37,7 @@ int CreateTemporary(int folder, const std::string& name, std::string& temp) {
       bits = static_cast<uint64_t>(time(nullptr)) << 24 ^ static_cast<uint64_t>(getpid()) ^
              static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
     }
-    temp = stem;
+    temp.assign(1, '.').append(kept).append(kSuffix);
     for (size_t i = 0; i < kRandom; ++i, bits /= sizeof kLetters - 1) {
       temp += kLetters[bits % (sizeof kLetters - 1)];
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,14 +15,15 @@ constexpr int kMaxLinks = 40;
 // Opens the folder `path`, relative to the folder `at` unless it begins
 // with "/", one name at a time. Returns the descriptor, or -1 (errno tells
 // why).
-int OpenFolder(int at, const std::string& path) {
+int OpenFolder(int at, std::string_view path) {
   int folder = openat(path.empty() || path[0] != '/' ? at : AT_FDCWD,
                       path.empty() || path[0] != '/' ? "." : "/", O_PATH | O_DIRECTORY | O_CLOEXEC);
   size_t from = 0;
+  std::string step;  // each name, ended by a NUL for openat
   while (folder >= 0 && from < path.size()) {
     size_t slash = path.find('/', from);
-    if (slash == std::string::npos) slash = path.size();
-    const std::string step = path.substr(from, slash - from);
+    if (slash == std::string_view::npos) slash = path.size();
+    step.assign(path.substr(from, slash - from));
     from = slash + 1;
     if (step.empty() || step == ".") continue;
     const int inner = openat(folder, step.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -47,14 +49,18 @@ std::string LinkTarget(int folder, const std::string& name) {
 }  // namespace
 
 FilePlace::FilePlace(const char* name) {
-  std::string path = name;
+  // The path to follow: `name`, then the target of each link on the way,
+  // looked at in place.
+  std::string target;
+  std::string_view path = name;
   int at = AT_FDCWD;
   for (int links = 0;; ++links) {
     // A path ending in "/" names a folder: "." is then its last name.
     const size_t slash = path.rfind('/');
-    name_ = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name_.empty()) name_ = ".";
-    const int folder = OpenFolder(at, slash == std::string::npos ? "" : path.substr(0, slash + 1));
+    const std::string_view own = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    name_.assign(own.empty() ? std::string_view(".") : own);
+    const int folder = OpenFolder(
+        at, slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1));
     const int error = errno;
     if (folder_ >= 0) close(folder_);
     folder_ = folder;
@@ -70,7 +76,8 @@ FilePlace::FilePlace(const char* name) {
       found_ = PlaceFound::kFile;
       return;
     }
-    path = LinkTarget(folder_, name_);
+    target = LinkTarget(folder_, name_);
+    path = target;
     if (links == kMaxLinks || path.empty()) {
       found_ = PlaceFound::kLinkLoop;
       return;
