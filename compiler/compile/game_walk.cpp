@@ -296,7 +296,10 @@ class GameWalk {
         game_refused_ = true;
       }
     }
-    game_name_.assign(name, length);
+    // Its name is kept for the games that may still fit: once the games
+    // before it are past the limit, none after them fits, and a list of
+    // many games copies no more names.
+    if (total_ + settings_.after <= settings_.limit) game_name_.assign(name, length);
     writer_.Game(game_, name, length);
   }
 
