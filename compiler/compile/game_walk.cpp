@@ -277,11 +277,18 @@ class GameWalk {
     master_lines_ = 0;
     game_refused_ = nul;
     game_.Begin(total_, writing_);
-    // The name runs from the line's second character to the next quote.
+    // The name runs from the line's second character to the next quote:
+    // where the check found it, when the line begins with its quote.
     const char* name = data.data() + 1;
-    size_t length = ToQuote(data, 1);
-    if (!nul) {
-      LineError error = CheckForQuotes(data, kNoTokens).error;
+    size_t length;
+    if (nul) {
+      length = ToQuote(data, 1);
+    } else {
+      const QuotedLine checked = CheckForQuotes(data, kNoTokens);
+      length = !IsQuoted(data)                           ? ToQuote(data, 1)
+               : checked.close != std::string_view::npos ? checked.close - 1
+                                                         : data.size() - 1;
+      LineError error = checked.error;
       if (error != kNoError) {
       } else if (!IsQuoted(data)) {
         error = kErrGameNotQuoted;
@@ -348,11 +355,14 @@ class GameWalk {
     code_off_ = false;
     if (Codes() > rules_.max_codes) game_.Drop();
     // The description runs from after the opening quote to the closing one,
-    // or to the line's end when there is none.
-    size_t length = ToQuote(data, 1);
+    // or to the line's end when there is none: where the check found it.
+    size_t length;
     const char* text = data.data() + 1;
-    if (!nul) {
+    if (nul) {
+      length = ToQuote(data, 1);
+    } else {
       const QuotedLine checked = CheckForQuotes(data, rules_.first_token);
+      length = checked.close != std::string_view::npos ? checked.close - 1 : data.size() - 1;
       if (checked.error != kNoError) Refuse(line_, kOwnText, checked.error);
       code_off_ = checked.off;
       NoteWrittenAsWords(std::string_view(text, length));

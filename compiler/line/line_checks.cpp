@@ -140,14 +140,15 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   bool token = false;
   const char* close = CloseQuote(open + 1, end, first_token, token);
   if (close == nullptr) return {kErrNoQuotes, false};
+  const size_t at = static_cast<size_t>(close - begin);
   const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
   size_t marker = 0;
   AfterQuote tail = AfterQuote::kBlank;
   if (!after.empty()) {
-    if (FindQuote(after.data(), end) != nullptr) return {kErrTooManyQuotes, false};
+    if (FindQuote(after.data(), end) != nullptr) return {kErrTooManyQuotes, false, at};
     tail = Find_In_String(after, marker);
   }
-  if (tail == AfterQuote::kOther) return {kErrAfterQuote, false};
+  if (tail == AfterQuote::kOther) return {kErrAfterQuote, false, at};
   // The whole line is measured, blanks before the opening quote and after
   // the closing one included; only the quotes and the marker with the
   // character before it are left out. A marker right after the closing
@@ -156,9 +157,9 @@ QuotedLine CheckForQuotes(std::string_view line, unsigned first_token) {
   size_t measured = line.size() - 2;
   const bool off = tail == AfterQuote::kMarker;
   if (off) measured -= marker == 0 ? txt::kOffMarkerLength : txt::kOffMarkerLength + 1;
-  if (measured > txt::kMaxNameLength) return {kErrTooLong, off};
-  if (token) return {kErrTokenByte, off};
-  return {kNoError, off};
+  if (measured > txt::kMaxNameLength) return {kErrTooLong, off, at};
+  if (token) return {kErrTokenByte, off, at};
+  return {kNoError, off, at};
 }
 
 LineError ReadCodeLine(std::string_view line, uint32_t& address, uint16_t& value) {

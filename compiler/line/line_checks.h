@@ -3,6 +3,7 @@
 #ifndef COMPILER_LINE_LINE_CHECKS_H_
 #define COMPILER_LINE_LINE_CHECKS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 struct QuotedLine {
   LineError error;
   bool off;  // the line closes with the off marker
+  // The place in the line of the quote that closes its first quoted text,
+  // or npos when there is none.
+  size_t close = std::string_view::npos;
 };
 
 // No byte of a game name is a word token.
@@ -27,7 +31,8 @@ constexpr unsigned kNoTokens = 0x100;
 // it follows the closing quote directly; and no byte from `first_token` on
 // between the quotes (the word tokens of the ROM type, which the list would
 // show as a whole word; else kErrTokenByte). `off` is set for a line that
-// passes with the marker.
+// passes with the marker. `close` is set whatever the error, once the
+// closing quote is found.
 QuotedLine CheckForQuotes(std::string_view line, unsigned first_token);
 
 // Checks a code line: it must hold exactly 12 hexadecimal digits, whatever

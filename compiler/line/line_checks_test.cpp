@@ -66,9 +66,10 @@ TEST(LineChecks, CheckForQuotesRefusesTokenBytesOnlyBetweenTheQuotes) {
 QuotedLine ModelCheck(const std::string& line, unsigned first_token) {
   size_t quotes = 0;
   for (char c : line) quotes += c == '"';
+  const size_t open = line.find('"');
+  const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
   if (quotes < 2) return {kErrNoQuotes, false};
-  if (quotes > 2) return {kErrTooManyQuotes, false};
-  const size_t open = line.find('"'), close = line.find('"', open + 1);
+  if (quotes > 2) return {kErrTooManyQuotes, false, close};
   // The tail without its blanks and tabs at either end must be empty or the marker.
   std::string tail = line.substr(close + 1);
   tail.erase(0, tail.find_first_not_of(" \t") == std::string::npos ? tail.size()
@@ -76,15 +77,15 @@ QuotedLine ModelCheck(const std::string& line, unsigned first_token) {
   tail.erase(tail.find_last_not_of(" \t") + 1);
   std::string lower = tail;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  if (!tail.empty() && lower != ".off") return {kErrAfterQuote, false};
+  if (!tail.empty() && lower != ".off") return {kErrAfterQuote, false, close};
   const bool off = !tail.empty();
   int measured = static_cast<int>(line.size()) - 2;
   if (off) measured -= line[close + 1] == '.' ? 4 : 5;
-  if (measured > 30) return {kErrTooLong, off};
+  if (measured > 30) return {kErrTooLong, off, close};
   for (size_t i = open + 1; i < close; ++i) {
-    if (static_cast<unsigned char>(line[i]) >= first_token) return {kErrTokenByte, off};
+    if (static_cast<unsigned char>(line[i]) >= first_token) return {kErrTokenByte, off, close};
   }
-  return {kNoError, off};
+  return {kNoError, off, close};
 }
 
 TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
@@ -110,6 +111,7 @@ TEST(LineChecks, CheckForQuotesAgreesWithTheRulesOneAtATime) {
                        got = CheckForQuotes(line, first_token);
       ASSERT_EQ(model.error, got.error);
       ASSERT_EQ(model.off, got.off);
+      ASSERT_EQ(model.close, got.close);
     }
   }
 }
