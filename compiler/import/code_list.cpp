@@ -603,20 +603,21 @@ class NameList {
     characters_ += name.size();
     ++size_;
   }
+  // The options of a code described as `description` follow (AddOption).
+  void StartOptions(std::string_view description) {
+    std::string& text = Room(description.size() + 2);
+    text += kDescription;
+    text += description;
+    text += '\n';
+    description_size_ = description.size();
+  }
   // The name of an option's code, "Description (Label)" (OptionName), of
   // its label `label` cleaned (CleanText).
-  void AddOption(std::string_view description, std::string_view label) {
-    const bool same = description == description_;
-    std::string& text = Room((same ? 0 : description.size() + 2) + label.size() + 1);
-    if (!same) {
-      text += kDescription;
-      description_ = std::string_view(text.data() + text.size(), description.size());
-      text += description;
-      text += '\n';
-    }
+  void AddOption(std::string_view label) {
+    std::string& text = Room(label.size() + 1);
     const size_t before = text.size();
     AppendCleanText(text, label);
-    characters_ += description.size() + 3 + text.size() - before;
+    characters_ += description_size_ + 3 + text.size() - before;
     text += '\n';
     ++size_;
   }
@@ -644,7 +645,7 @@ class NameList {
   std::vector<std::string> blocks_;
   size_t size_ = 0;
   size_t characters_ = 0;
-  std::string_view description_;  // the last one written
+  size_t description_size_ = 0;  // of the options that AddOption adds
 };
 
 // The codes that a cheat file's entries give, in the file's order, and why
@@ -751,14 +752,17 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
     return;
   }
   const size_t width = NarrowestRun(entry.code);
+  bool named = false;  // the code's description is in read.beyond
   for (size_t k = 0; k < entry.options.size(); ++k) {
     const std::string& text = entry.options[k];
     if (picked_lines > most_lines && OptionGivesCode(text, width)) {
       if (read.by_place) {
         read.beyond_at.emplace_back(number, k);
-      } else {
-        read.beyond.AddOption(description, OptionLabel(text));
+        continue;
       }
+      if (!named) read.beyond.StartOptions(description);
+      named = true;
+      read.beyond.AddOption(OptionLabel(text));
       continue;
     }
     const PickedCode option = PickOption(text, width);
