@@ -1064,7 +1064,14 @@ void CodeListWriter::WriteText(const std::function<void(std::string_view)>& put)
   // AppendWrappedComment make it.
   constexpr size_t kBlock = 128 * 1024;
   constexpr std::string_view kStart = txt::kCommentStart, kEnd = txt::kLineEnd;
-  std::string block(kBlock, '\0'), line;
+  // The block takes the room of the lines, up to kBlock: an import with no
+  // name beyond the limit fills no 128 kB of memory (a line over the room
+  // guessed makes the block larger below).
+  const size_t line_room =
+      kStart.size() +
+      2 * (kLeftOutOpen.size() + txt::kMaxNameLength + kLeftOutClose.size() + r.over.size()) +
+      kEnd.size();
+  std::string block(std::min(kBlock, r.beyond.size() * line_room), '\0'), line;
   size_t used = 0;
   WordCutter cutter;
   const auto copy = [&](std::string_view piece) {
