@@ -752,6 +752,14 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
     return;
   }
   const size_t width = NarrowestRun(entry.code);
+  // The options' codes kept are at most one a line that a list holds, and
+  // a file with an entry of many options (a per-disc file) mostly has that
+  // many: its codes have their room at once, not moved each time it
+  // doubles. A file of a few options is not given room that it never uses.
+  constexpr size_t kManyOptions = 64;
+  if (!read.by_place && entry.options.size() >= kManyOptions && read.kept.capacity() < most_lines) {
+    read.kept.reserve(read.kept.size() + most_lines + 1);
+  }
   bool named = false;  // the code's description is in read.beyond
   for (size_t k = 0; k < entry.options.size(); ++k) {
     const std::string& text = entry.options[k];
