@@ -223,10 +223,6 @@ size_t LinesOf(PartsView parts) {
   return lines;
 }
 
-// Fits the descriptions of `codes` to their lines, the first one made the
-// master code heading when it names a master code and the ROM type has
-// one. Returns the comment lines that give each description changed
-// beyond case and blanks in full, once.
 // Gives `code` the description `name`, keeping what it was for the comment
 // that gives it in full.
 void Rename(Code& code, std::string name) {
@@ -310,12 +306,17 @@ void NameOptions(std::vector<Code>& codes, size_t first, const Limits& limits) {
   }
 }
 
-std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
+// Fits the descriptions of `codes` to their lines, the first one made the
+// master code heading when it names a master code and the ROM type has
+// one. Returns the comment lines that give each description changed
+// beyond case and blanks in full, once; none with `comment` false, for a
+// game whose comment is not written.
+std::string NameCodes(std::vector<Code>& codes, const Limits& limits, bool comment = true) {
   std::string renamed;
   size_t first = 0;
   if (limits.master_code && !codes.empty() && NamesMasterCode(codes[0].description)) {
     const std::string& was = codes[0].cleaned().empty() ? codes[0].description : codes[0].cleaned();
-    if (ChangedBeyondCase(was, kMasterHeading)) {
+    if (comment && ChangedBeyondCase(was, kMasterHeading)) {
       renamed += RenameComment(kMasterHeading, was);
     }
     codes[0].description = kMasterHeading;
@@ -330,6 +331,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
     all_fit = codes[i].description.size() <= DescriptionWidth(codes[i], limits);
   }
   if (all_fit) {
+    if (!comment) return renamed;
     std::set<std::string_view> named;
     for (size_t i = first; i < codes.size(); ++i) {
       const std::string& written = codes[i].description;
@@ -353,7 +355,7 @@ std::string NameCodes(std::vector<Code>& codes, const Limits& limits) {
   for (size_t i = 0; i < fitted.size(); ++i) {
     const std::string& cleaned = codes[first + i].cleaned();
     const std::string& was = cleaned.empty() ? full[i] : cleaned;
-    if (ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
+    if (comment && ChangedBeyondCase(was, fitted[i]) && named.insert(was).second) {
       renamed += RenameComment(fitted[i], was);
     }
     codes[first + i].description = std::move(fitted[i]);
@@ -1359,7 +1361,8 @@ void EndGame(ReadGame& g, const Limits& limits) {
     for (size_t k = 1; k < serials.size(); ++k) discs += ", " + serials[k];
     g.notes.push_back(discs);
   }
-  g.renamed = NameCodes(kept, limits);
+  // A game that stays out for sure names no description in full.
+  g.renamed = NameCodes(kept, limits, /*comment=*/!g.out_for_sure);
   g.order = LeavingOrder(kept);
   for (const Code& code : kept) g.picked += code.picked ? 1 : 0;
   g.parts.reserve(kept.size());
