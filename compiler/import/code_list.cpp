@@ -1217,12 +1217,14 @@ struct ReadGame {
   std::vector<bool> out;  // left out for room
   Measured list;
   std::vector<FileWithoutCodes> empty_files;
-  BeyondNames beyond;        // the options beyond the limit
-  bool any_beyond = false;   // of its files, one with options beyond the limit
-  uint64_t plain_lines = 0;  // the code lines of its kept codes not made from options
-  // Left out for room, whole, whatever the later files hold: what only a
-  // game written names is not kept.
-  bool out_for_sure = false;
+  BeyondNames beyond;       // the options beyond the limit
+  bool any_beyond = false;  // of its files, one with options beyond the limit
+  // About the bytes of its kept codes not made from options, their code
+  // lines and descriptions (but for word tokens).
+  uint64_t plain_bytes = 0;
+  // Taken to stay out for room, whole, whatever the later files hold: what
+  // only a game written names is not kept (GameListWriter::Write checks it).
+  bool taken_out = false;
   bool dropped = false;  // left out for room, whole
   uint64_t bytes = 0;    // the game's own bytes in the compiled list
   uint64_t whole = 0;    // the same with every code
@@ -1255,16 +1257,16 @@ void ReadGameEntry(ReadGame& g, FileReading& f, const CheatEntry& entry, uint64_
                    const RomTypeInfo& rom, uint64_t& picked_lines) {
   const size_t number = f.entries++;
   ReadCodes& read = f.read;
-  // Of a game that stays out for sure, only its codes' bytes are named:
+  // Of a game taken to stay out, only its codes' bytes are named:
   // once the file holds a code, an entry whose options are all over the
   // limit gives nothing that is named.
-  if (g.out_for_sure && (!read.kept.empty() || f.beyond) && picked_lines > most_lines &&
+  if (g.taken_out && (!read.kept.empty() || f.beyond) && picked_lines > most_lines &&
       PicksOf(entry).picks) {
     return;
   }
   ReadEntry(entry, number, most_lines, picked_lines, rom, read);
   if (read.beyond_at.empty()) return;
-  if (!g.out_for_sure) g.beyond.Add(entry, read.beyond_at);
+  if (!g.taken_out) g.beyond.Add(entry, read.beyond_at);
   read.beyond_at.clear();
   f.beyond = true;
 }
@@ -1273,7 +1275,7 @@ void ReadGameEntry(ReadGame& g, FileReading& f, const CheatEntry& entry, uint64_
 // game: a code whose lines are those of a code of an earlier file of the
 // game is kept once, and so is a later file's master code (ROM type 1),
 // which is left out when it differs.
-void EndGameFile(ReadGame& g, FileReading& f, const Limits& limits) {
+void EndGameFile(ReadGame& g, FileReading& f, const Limits& limits, uint64_t code_line_size) {
   const GameFile& file = f.file;
   ReadCodes& read = f.read;
   const size_t number = g.files++;
@@ -1287,7 +1289,7 @@ void EndGameFile(ReadGame& g, FileReading& f, const Limits& limits) {
   }
   g.any_beyond = g.any_beyond || f.beyond;
   const std::string from = " (" + CleanText(file.source) + ")";
-  if (!g.out_for_sure) {
+  if (!g.taken_out) {
     g.left_out_from.emplace_back(g.read.left_out.size(), from);
     for (std::string& line : read.left_out) g.read.left_out.push_back(std::move(line));
     for (std::string_view name : read.beyond) g.read.beyond.push_back(name);
@@ -1310,13 +1312,16 @@ void EndGameFile(ReadGame& g, FileReading& f, const Limits& limits) {
       continue;
     }
     if (earlier > 0 && i == 0 && limits.master_code && NamesMasterCode(code.description)) {
-      if (!g.out_for_sure) {
+      if (!g.taken_out) {
         LeaveOut(code.description, "Not The Master Code Of The Game's First File", g.read.left_out);
       }
       continue;
     }
     code.entry += static_cast<uint32_t>(g.entries_before);
-    if (!code.picked) g.plain_lines += code.lines.size();
+    if (!code.picked) {
+      g.plain_bytes += code.lines.size() * code_line_size +
+                       std::min(code.description.size(), txt::kMaxNameLength);
+    }
     kept.push_back(std::move(code));
     g.disc_of.push_back(file.disc);
   }
@@ -1361,8 +1366,8 @@ void EndGame(ReadGame& g, const Limits& limits) {
     for (size_t k = 1; k < serials.size(); ++k) discs += ", " + serials[k];
     g.notes.push_back(discs);
   }
-  // A game that stays out for sure names no description in full.
-  g.renamed = NameCodes(kept, limits, /*comment=*/!g.out_for_sure);
+  // A game taken to stay out names no description in full.
+  g.renamed = NameCodes(kept, limits, /*comment=*/!g.taken_out);
   g.order = LeavingOrder(kept);
   for (const Code& code : kept) g.picked += code.picked ? 1 : 0;
   g.parts.reserve(kept.size());
@@ -1623,16 +1628,17 @@ struct GameListWriter::Reading {
   uint64_t picked_lines = 0;
   uint64_t around;  // the bytes of a list around its games (MostBeyondText)
   std::vector<ReadGame> games = {};
+  bool guess;                  // whether games are taken to stay out (taken_out)
   bool game_by_game = true;    // each file of the last game begun or of a new one
-  size_t out_from = SIZE_MAX;  // the first of the games left out for room for sure
+  size_t out_from = SIZE_MAX;  // the first of the games taken to stay out
   size_t game = 0;             // of the file being read
   FileReading file = {};
 };
 
-GameListWriter::GameListWriter(int RomType) {
+GameListWriter::GameListWriter(int RomType, bool guess) {
   const RomTypeInfo& rom = *FindRomType(RomType);
-  reading_.reset(
-      new Reading{rom, LimitsOf(rom), rom.limit / rom.code_line_size, 0, MostBeyondText(rom)});
+  reading_.reset(new Reading{
+      rom, LimitsOf(rom), rom.limit / rom.code_line_size, 0, MostBeyondText(rom), {}, guess});
 }
 
 GameListWriter::~GameListWriter() = default;
@@ -1641,7 +1647,7 @@ void GameListWriter::Begin(size_t game, GameFile file) {
   Reading& r = *reading_;
   if (game == r.games.size()) {
     r.games.emplace_back();
-    r.games.back().out_for_sure = game >= r.out_from;
+    r.games.back().taken_out = game >= r.out_from;
   } else if (game + 1 != r.games.size()) {
     r.game_by_game = false;
   }
@@ -1657,22 +1663,24 @@ void GameListWriter::Add(const CheatEntry& entry) {
 
 void GameListWriter::End() {
   Reading& r = *reading_;
-  EndGameFile(r.games[r.game], r.file, r.limits);
+  EndGameFile(r.games[r.game], r.file, r.limits, r.rom.code_line_size);
   r.file = FileReading();
+  if (!r.guess) return;
   // The games stay out whole from the end until those before them fit
-  // without their options' codes (FitGames), and a game takes at least
-  // its code lines' records: once the games up to one take more than the
-  // limit so, every game after the first from that one on stays out.
-  uint64_t least = r.around;
+  // without their options' codes (FitGames): once the games up to one take
+  // well over the limit so, by their codes' lines and descriptions, every
+  // game after the first from that one on is taken to stay out.
+  const uint64_t well_over = r.limits.bytes + r.limits.bytes / 4;
+  uint64_t about = r.around;
   size_t first_out = 0;
-  while (first_out < r.games.size() && least <= r.limits.bytes) {
-    least += r.games[first_out++].plain_lines * r.rom.code_line_size;
+  while (first_out < r.games.size() && about <= well_over) {
+    about += r.games[first_out++].plain_bytes;
   }
-  if (least <= r.limits.bytes) return;
+  if (about <= well_over) return;
   first_out = std::max<size_t>(first_out - 1, 1);
   for (size_t i = first_out; i < std::min(r.out_from, r.games.size()); ++i) {
     ReadGame& g = r.games[i];
-    g.out_for_sure = true;
+    g.taken_out = true;
     g.beyond.clear();
     std::vector<std::string>().swap(g.read.left_out);
     g.read.beyond = NameList();
@@ -1687,7 +1695,7 @@ bool GameListWriter::NeedsGameOrder() const {
   return !reading_->game_by_game && reading_->picked_lines > reading_->most_lines;
 }
 
-GameList GameListWriter::Write(const std::vector<ListGame>& games) {
+bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list) {
   Reading& r = *reading_;
   std::vector<ReadGame>& read = r.games;
   for (size_t i = 0; i < read.size(); ++i) {
@@ -1697,5 +1705,11 @@ GameList GameListWriter::Write(const std::vector<ListGame>& games) {
   const ListFit fit{r.rom, r.limits, MostBeyondText(r.rom)};
   const uint64_t total = MeasureGames(read, fit);
   if (total > r.limits.bytes) FitGames(read, total, fit);
-  return WriteGames(read, fit);
+  for (const ReadGame& g : read) {
+    const bool written = !g.dropped && !g.read.kept.empty() &&
+                         std::find(g.out.begin(), g.out.end(), false) != g.out.end();
+    if (g.taken_out && written) return false;
+  }
+  list = WriteGames(read, fit);
+  return true;
 }

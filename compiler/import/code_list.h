@@ -136,7 +136,10 @@ struct GameList {
 // options' codes when those may have to stay out.
 class GameListWriter {
  public:
-  explicit GameListWriter(int RomType);
+  // With `guess`, a game that the codes read before it make likely to
+  // stay out for room keeps only what a game that stays out names, and
+  // Write fails when it is written after all.
+  explicit GameListWriter(int RomType, bool guess = true);
   ~GameListWriter();
   GameListWriter(const GameListWriter&) = delete;
   GameListWriter& operator=(const GameListWriter&) = delete;
@@ -154,9 +157,11 @@ class GameListWriter {
   // the games' order when the files are given again in it (each game's
   // files, game after game).
   bool NeedsGameOrder() const;
-  // The list of the files given, `games` naming the games by their
-  // numbers: once only.
-  GameList Write(const std::vector<ListGame>& games);
+  // The list of the files given into `list`, `games` naming the games by
+  // their numbers: once only. False, with no list, when a game that was
+  // guessed to stay out is written: the files are then to be given again
+  // to a writer that guesses none.
+  bool Write(const std::vector<ListGame>& games, GameList& list);
 
  private:
   struct Reading;

@@ -363,19 +363,33 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
                                     });
     if (count >= 0) codes_read += static_cast<uint64_t>(count);
   }
-  if (!writer.NeedsGameOrder()) return writer.Write(NamesOf(titled));
-  // The files again, game by game: what was said of them is said once.
-  GameListWriter again(RomType);
+  const std::vector<ListGame> names = NamesOf(titled);
+  GameList list;
+  if (!writer.NeedsGameOrder() && writer.Write(names, list)) return list;
+  // The files again: game by game where their order counts, then without
+  // a guess at the games that stay out. What was said of them is said once.
+  const bool by_game = writer.NeedsGameOrder();
+  std::vector<size_t> order;  // of the files read
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (game_of[i] >= 0) order.push_back(i);
+  }
+  if (by_game) {
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return game_of[a] < game_of[b]; });
+  }
   std::string said;
   const Console quiet(said);
-  for (size_t game = 0; game < titled.size(); ++game) {
-    for (size_t i = 0; i < files.size(); ++i) {
-      if (game_of[i] != static_cast<long>(game)) continue;
+  for (const bool guess : {true, false}) {
+    if (guess && !by_game) continue;
+    GameListWriter again(RomType, guess);
+    for (size_t i : order) {
+      const auto game = static_cast<size_t>(game_of[i]);
       ReadGameFile(quiet, files[i], again,
                    [&](const GameTitle&, const std::string&) { return game; });
     }
+    if (again.Write(names, list)) break;
   }
-  return again.Write(NamesOf(titled));
+  return list;
 }
 
 }  // namespace

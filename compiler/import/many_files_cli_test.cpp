@@ -429,6 +429,26 @@ TEST(ImportMany, TheFilesOfOneGameApartGiveTheListOfTheGamesOrder) {
   }
 }
 
+// A game is guessed to stay out for room, whole, when the codes before it
+// look well over the limit by their lines and descriptions; descriptions
+// cut far shorter than a line take much less, and the game that fits after
+// all is written whole, what it leaves out named.
+TEST(ImportMany, AGameGuessedToStayOutThatFitsIsWrittenWhole) {
+  TempDir dir;
+  dir.Write("alpha.cht", KeyValueCodes(2500, 1, 0x10000, "Go " + std::string(40, 'x')));
+  dir.Write("beta.cht",
+            "cheats = 2\ncheat0_desc = \"Moon Jump\"\ncheat0_code = \"80030000 0001\"\n"
+            "cheat1_desc = \"Search\"\ncheat1_code = \"\"\n");
+  RunResult run = RunTallix2(dir, "alpha.cht beta.cht list.txt 2");
+  ASSERT_EQ(0, run.status) << run.out;
+  const std::string text = dir.Read("list.txt");
+  EXPECT_EQ("beta", GameLines(text).back()) << text;
+  EXPECT_NE(std::string::npos, text.find("# Imported From beta.cht\r\n"
+                                         "# 1 Code Left Out, Named Below\r\n"
+                                         "# Left Out \"Search\": No Code\r\n"))
+      << text;
+}
+
 }  // namespace
 
 namespace {
