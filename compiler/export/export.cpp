@@ -136,7 +136,7 @@ int WriteOne(const Console& console, const std::string& path, const std::string&
   Print(console, "Writing ", path, "\n");
   Destination out;
   if (out.Open(console, path.c_str())) return 1;
-  out.Write(file);
+  out.WriteRest(file);
   return out.Commit();
 }
 

@@ -38,6 +38,10 @@ class Destination {
     }
   }
   void Write(const std::string& text) { Write(text.data(), text.size()); }
+  // Writes `text` as the last bytes before Commit: to the file as it is when
+  // the buffer holds nothing (no copy, and no buffer made), else after what
+  // it holds.
+  void WriteRest(const std::string& text);
 
   // Room for `count` bytes (at most kMaxRoom) written straight into the
   // buffer: Room gives where they go, Used(n) then keeps the first n of them.

@@ -42,6 +42,15 @@ void Destination::MakeRoom() {
   }
 }
 
+void Destination::WriteRest(const std::string& text) {
+  if (used_ > 0) {
+    Write(text);
+    return;
+  }
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  if (!failed_ && fd_ >= 0 && !WriteAll(fd_, bytes, text.size())) failed_ = true;
+}
+
 void Destination::WriteOver(const void* bytes, size_t count) {
   const uint8_t* p = static_cast<const uint8_t*>(bytes);
   if (count >= kDirectBlock) {

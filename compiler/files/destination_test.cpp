@@ -29,12 +29,12 @@ std::string Pattern(size_t from, size_t count) {
 
 // Writes of every size and kind, in rows that pass the buffer's size (32 kB
 // at first, doubled by each flush to a quarter of a megabyte) several times: pieces that fill it up
-// and split across a flush, blocks that go to the file past it, bytes written into its room. The
-// file gets them all, in order.
+// and split across a flush, blocks that go to the file past it, bytes written into its room, and
+// the rest written last, as it is or after bytes held. The file gets them all, in order.
 TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
   TempDir dir;  // of its own: other builds run this test at the same time
   const std::string path = dir.File("writes.txt");
-  enum Kind { kWrite, kRoom };
+  enum Kind { kWrite, kRoom, kRest };
   struct Step {
     Kind kind;
     size_t count;
@@ -46,6 +46,11 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
       {{kRoom, 1, 5}, {kWrite, 300000, 1}, {kWrite, 5, 1}, {kWrite, 1 << 20, 1}},
       {{kRoom, 4096, 200}, {kWrite, 70000, 3}, {kRoom, 100, 3000}},
       {{kWrite, 0, 2}, {kWrite, 3 * 256 * 1024 + 5, 1}},  // one block, three buffers long
+      {{kRest, 630, 1}},                                  // nothing held: as it is
+      {{kRest, 0, 1}},
+      {{kWrite, 100, 3}, {kRest, 5000, 1}},      // after the bytes held
+      {{kWrite, 40000, 1}, {kRest, 300000, 1}},  // after a flush, past the buffer
+      {{kRoom, 10, 1}, {kRest, 1, 1}},
   };
   for (size_t r = 0; r < rows.size(); ++r) {
     SCOPED_TRACE(r);
@@ -58,6 +63,7 @@ TEST(Destination, WritesOfEverySizeArriveWholeAndInOrder) {
         for (int i = 0; i < step.times; ++i) {
           const std::string bytes = Pattern(expect.size(), step.count);
           if (step.kind == kWrite) out.Write(bytes);
+          if (step.kind == kRest) out.WriteRest(bytes);
           if (step.kind == kRoom) {
             std::memcpy(out.Room(step.count), bytes.data(), step.count);
             out.Used(step.count);
