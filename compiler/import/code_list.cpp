@@ -694,23 +694,46 @@ CodeLines ForRomType(CodeLines read, const RomTypeInfo& rom) {
   return read;
 }
 
+// The name of the code of an option labelled `label`: "Description (Label)".
+std::string OptionName(const std::string& description, const std::string& label) {
+  std::string name;
+  name.reserve(description.size() + label.size() + 3);
+  name += description;
+  name += " (";
+  name += label;
+  name += ')';
+  return name;
+}
+
 // Keeps a code of `lines` described as `description`, with the characters
 // that the ROM type's conversion to text spells as words spelled first.
-// A picked code's description is "Description (Label)", each spelled.
-void Keep(std::string description, CodeLines lines, bool off, bool picked, size_t entry,
-          const RomTypeInfo& rom, ReadCodes& read, std::string label = {}) {
+void Keep(std::string description, CodeLines lines, bool off, size_t entry, const RomTypeInfo& rom,
+          ReadCodes& read) {
   std::string cleaned;
   std::string spelled = SpellWrittenAsWords(description, rom.rules.written_as);
-  if (picked) {
-    std::string spelled_label = SpellWrittenAsWords(label, rom.rules.written_as);
-    spelled += " (" + spelled_label + ")";
-    description += " (" + label + ")";
-    label = std::move(spelled_label);
-  }
   if (spelled != description) cleaned = std::exchange(description, std::move(spelled));
+  read.kept.push_back({std::move(description), std::move(lines.lines), off, false,
+                       static_cast<uint32_t>(entry),
+                       CodeRare{std::move(cleaned), std::move(lines.restores_lost), {}}});
+}
+
+// Keeps the code of an option labelled `label` of a code described as
+// `description`, whose spelling is `spelled` (SpellWrittenAsWords, made
+// once for all its options): "Description (Label)", each spelled. The
+// name is spelled otherwise than written when either part is: a character
+// spelled always becomes another.
+void KeepOption(const std::string& description, const std::string& spelled,
+                const std::string& label, CodeLines lines, bool off, size_t entry,
+                const RomTypeInfo& rom, ReadCodes& read) {
+  std::string spelled_label = SpellWrittenAsWords(label, rom.rules.written_as);
+  std::string name = OptionName(description, label);
+  std::string cleaned;
+  if (spelled != description || spelled_label != label) {
+    cleaned = std::exchange(name, OptionName(spelled, spelled_label));
+  }
   read.kept.push_back(
-      {std::move(description), std::move(lines.lines), off, picked, static_cast<uint32_t>(entry),
-       CodeRare{std::move(cleaned), std::move(lines.restores_lost), std::move(label)}});
+      {std::move(name), std::move(lines.lines), off, true, static_cast<uint32_t>(entry),
+       CodeRare{std::move(cleaned), std::move(lines.restores_lost), std::move(spelled_label)}});
 }
 
 // The description of the code of an entry described as `said` (as the
@@ -723,17 +746,6 @@ std::string EntryDescription(const std::string& said, const std::string& number)
 
 std::string EntryDescription(const CheatEntry& entry) {
   return EntryDescription(entry.description, entry.number);
-}
-
-// The name of the code of an option labelled `label`: "Description (Label)".
-std::string OptionName(const std::string& description, const std::string& label) {
-  std::string name;
-  name.reserve(description.size() + label.size() + 3);
-  name += description;
-  name += " (";
-  name += label;
-  name += ')';
-  return name;
 }
 
 // The codes of the options of `entry`, a code whose value the user picks
@@ -762,7 +774,9 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
   if (!read.by_place && entry.options.size() >= kManyOptions && read.kept.capacity() < most_lines) {
     read.kept.reserve(read.kept.size() + most_lines + 1);
   }
-  bool named = false;  // the code's description is in read.beyond
+  bool named = false;   // the code's description is in read.beyond
+  std::string spelled;  // the description spelled (KeepOption), once one is kept
+  bool spelled_made = false;
   for (size_t k = 0; k < entry.options.size(); ++k) {
     const std::string& text = entry.options[k];
     if (picked_lines > most_lines && OptionGivesCode(text, width)) {
@@ -786,7 +800,9 @@ void ReadOptions(const CheatEntry& entry, size_t number, const PickedValues& pic
       LeaveOut(OptionName(description, label), CleanText(lines.why.words), read.left_out);
     } else {
       picked_lines += lines.lines.size();
-      Keep(description, std::move(lines), !entry.enabled, true, number, rom, read, label);
+      if (!spelled_made) spelled = SpellWrittenAsWords(description, rom.rules.written_as);
+      spelled_made = true;
+      KeepOption(description, spelled, label, std::move(lines), !entry.enabled, number, rom, read);
     }
   }
 }
@@ -816,7 +832,7 @@ void ReadEntry(const CheatEntry& entry, size_t number, uint64_t most_lines, uint
   } else if (lines.lines.empty()) {
     LeaveOut(description, "No Code", read.left_out);
   } else {
-    Keep(std::move(description), std::move(lines), !entry.enabled, false, number, rom, read);
+    Keep(std::move(description), std::move(lines), !entry.enabled, number, rom, read);
   }
 }
 

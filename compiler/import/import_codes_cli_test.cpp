@@ -592,6 +592,22 @@ TEST(ImportCodes, RomType1SpellsTheCharactersItsConversionWritesAsWords) {
              "# \"Cash 999999 x 2\" Was \"$999999 *2\"", "\"game\"", "\"100 Pct Health\"",
              "80012345 0064", "\"L1 And Up\"", "80012346 0001", "\"Cash 999999 x 2\"",
              "80012348 0002", ".end", ""})},
+      // An option's code: its code's description and its label, each spelled.
+      {"ROM type 1's words in options",
+       "[100% Speed]\n800123?? 0001\nOption = Fast & Far:1\nOption = Slow:2\n"
+       "[Jump]\n800124?? 0001\nOption = 50%:3\nOption = High:4\n",
+       Counts(2, 4, 0, " (4 Made From The Options Of 2 Codes)"),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out", "\"game\"",
+             "\"100% Speed (Fast & Far)\" .off", "80012301 0001", "\"100% Speed (Slow)\" .off",
+             "80012302 0001", "\"Jump (50%)\" .off", "80012403 0001", "\"Jump (High)\" .off",
+             "80012404 0001", ".end", ""}),
+       Crlf({"# Imported From game.cht", "# Nothing Left Out",
+             "# \"100 Pct Speed (Fast And Far)\" Was \"100% Speed (Fast & Far)\"",
+             "# \"100 Pct Speed (Slow)\" Was \"100% Speed (Slow)\"",
+             "# \"Jump (50 Pct)\" Was \"Jump (50%)\"", "\"game\"",
+             "\"100 Pct Speed (Fast And Far)\" .off", "80012301 0001",
+             "\"100 Pct Speed (Slow)\" .off", "80012302 0001", "\"Jump (50 Pct)\" .off",
+             "80012403 0001", "\"Jump (High)\" .off", "80012404 0001", ".end", ""})},
   });
   // The list compiled and converted back to text gives the words of the
   // import (in the letter case of the conversion's tokens), no others.
