@@ -1151,7 +1151,11 @@ namespace {
 class BeyondNames {
  public:
   bool empty() const { return text_.empty(); }
-  void clear() { std::string().swap(text_); }
+  size_t size() const { return count_; }  // the options
+  void clear() {
+    std::string().swap(text_);
+    count_ = 0;
+  }
 
   // The options of `entry` that `numbered` gives (the entry's number and
   // the option's).
@@ -1165,11 +1169,13 @@ class BeyondNames {
       Put(label.size() * 2);
       text_ += label;
     }
+    count_ += numbered.size();
   }
 
-  // Adds each option's name, "Description (Label)", to `names`, in their
+  // Gives each option's name, "Description (Label)", to `take`, in their
   // order.
-  void NameInto(NameList& names) const {
+  template <typename Take>
+  void Name(Take take) const {
     std::string description;
     std::string name;
     size_t at = 0;
@@ -1182,7 +1188,7 @@ class BeyondNames {
         name += " (";
         AppendCleanText(name, said);
         name += ')';
-        names.push_back(name);
+        take(std::string_view(name));
         continue;
       }
       const size_t number = Get(at);
@@ -1207,6 +1213,7 @@ class BeyondNames {
   }
 
   std::string text_;
+  size_t count_ = 0;
 };
 
 // A game of a list of many: its files' codes read into one game as each
@@ -1540,7 +1547,9 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
   struct Said {
     size_t game;
     std::string head, tail;
-    NameList beyond;  // the options beyond the limit, often the most of all
+    // The options beyond the limit, often the most of all.
+    NameList named;
+    BeyondNames beyond;
   };
   std::vector<Said> written;
   size_t room = 0;
@@ -1574,9 +1583,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
                               g.list.games.name + "\": " + why);
     }
-    Said said{k, {}, {}, std::move(g.read.beyond)};
-    g.beyond.NameInto(said.beyond);
-    g.beyond.clear();
+    Said said{k, {}, {}, std::move(g.read.beyond), std::move(g.beyond)};
     std::set<size_t> with_options;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {
       if (g.out[i]) continue;
@@ -1586,15 +1593,19 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       with_options.insert(g.read.kept[i].entry);
     }
     list.codes_with_options += with_options.size();
-    const size_t count = left_out.size() + said.beyond.size();
+    const size_t count = left_out.size() + said.named.size() + said.beyond.size();
     list.codes_left_out += count;
     list.games += g.list.games.count;
     said.head = TopCommentHead(g.first_source, g.notes, left_out, count, 0);
     said.tail = RewrittenCodes(g.read.kept, g.out) +
                 DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same + g.read.open_quotes +
                 g.renamed;
-    room +=
-        said.head.size() + LeftOutRoom(said.beyond, over) + said.tail.size() + g.list.text.size();
+    // Each line of an option beyond the limit, its name cut to a line's,
+    // over as many comment lines as it takes.
+    const size_t longest = 16 + txt::kMaxNameLength + over.size();
+    room += said.head.size() + LeftOutRoom(said.named, over) +
+            said.beyond.size() * (longest + 6 * (longest / 60 + 1)) + said.tail.size() +
+            g.list.text.size();
     written.push_back(std::move(said));
   }
   list.text.reserve(dropped.size() + room);
@@ -1616,13 +1627,16 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     const ReadGame g = std::move(read[said.game]);
     list.text += said.head;
     for (const std::string& left : g.read.left_out) left_out_line(left);
-    for (std::string_view name : said.beyond) {
+    const auto beyond_line = [&](std::string_view name) {
       line.clear();
       AppendLeftOut(line, name, over);
       txt::AppendWrappedComment(list.text, line);
       left_out_line(line);
-    }
-    said.beyond = NameList();
+    };
+    for (std::string_view name : said.named) beyond_line(name);
+    said.beyond.Name(beyond_line);
+    said.named = NameList();
+    said.beyond.clear();
     list.text += said.tail;
     list.text += g.list.text;
   }
