@@ -1622,9 +1622,14 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     list.left_out.back() += '\n';
   };
   std::string line;  // of each option beyond the limit in turn
+  std::string& games = list.games_text;
+  size_t games_room = 0;
+  for (const Said& said : written) games_room += read[said.game].list.text.size();
+  games.reserve(games_room);
   for (Said& said : written) {
     // Each game goes once written.
     const ReadGame g = std::move(read[said.game]);
+    games += g.list.text;
     list.text += said.head;
     for (const std::string& left : g.read.left_out) left_out_line(left);
     const auto beyond_line = [&](std::string_view name) {
@@ -1641,9 +1646,10 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     list.text += g.list.text;
   }
   // The games' bytes add up; the whole list is compiled once for the exact
-  // figure all the same, as some were measured by their text only.
+  // figure all the same, as some were measured by their text only. Its
+  // comment lines compile to nothing: the games' lines alone are read.
   LineReader in;
-  in.OpenBytes(list.text.data(), list.text.size());
+  in.OpenBytes(games.data(), games.size());
   list.size = list.games == 0 ? 0 : CompileText(in, /*case_sensitive=*/true, rom).result.size;
   return list;
 }

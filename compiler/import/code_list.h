@@ -104,6 +104,9 @@ struct FileWithoutCodes {
 
 struct GameList {
   std::string text;  // the text code list, every line ended by CR LF
+  // The games' lines of `text` alone, without its comment lines: the same
+  // list to a compile.
+  std::string games_text;
   uint64_t codes_kept = 0;
   uint64_t codes_left_out = 0;  // of the games written, for any reason
   uint64_t codes_from_options = 0;

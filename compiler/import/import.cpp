@@ -433,10 +433,17 @@ int ImportCheatFiles(const RunSettings& run) {
       std::to_string(list.size) + " Of " + std::to_string(rom.limit) + " Bytes Used\n";
   if (check) {
     // The list is compiled as the run without /CHECK would compile it: a
-    // binary destination's room is what that compile takes.
+    // binary destination's room is what that compile takes. Its games'
+    // lines alone are read, unless they do not compile: the report then
+    // names the lines of the list.
     LineReader in;
-    in.OpenBytes(list.text.data(), list.text.size());
-    const CompiledList compiled = CompileText(in, run.case_sensitive, rom);
+    in.OpenBytes(list.games_text.data(), list.games_text.size());
+    CompiledList compiled = CompileText(in, run.case_sensitive, rom);
+    if (!compiled.Whole(rom.limit)) {
+      LineReader whole;
+      whole.OpenBytes(list.text.data(), list.text.size());
+      compiled = CompileText(whole, run.case_sensitive, rom);
+    }
     const uint64_t size = to_text ? list.size : compiled.result.size;
     Print(console, "Codes To Keep: ", list.codes_kept, from_options,
           "\nGames To Write: ", list.games, "\n", size, " Of ", rom.limit, " Bytes Used\n");
