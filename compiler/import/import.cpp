@@ -60,23 +60,29 @@ Read ReadWholeFile(const char* name, std::string& bytes) {
     close(fd);
     return Read::kDevice;
   }
-  // Read straight into the text: a regular file in one read of its size
-  // and one more byte (the end met, or the file grew), a pipe into room
-  // that doubles as it fills.
-  size_t room = S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1
-                                                          : size_t{1} << 16;
-  bytes.resize(std::min(room, kMostBytes + 1));
-  size_t used = 0;
-  ssize_t n = 0;
-  while (used <= kMostBytes) {
-    if (used == bytes.size()) bytes.resize(std::min(2 * bytes.size(), kMostBytes + 1));
-    n = ReadSource(fd, reinterpret_cast<unsigned char*>(&bytes[used]), bytes.size() - used);
-    if (n <= 0) break;
-    used += static_cast<size_t>(n);
+  const bool regular = S_ISREG(info.st_mode) && info.st_size > 0;
+  const size_t room = regular ? std::min(static_cast<size_t>(info.st_size), kMostBytes) + 1 : 0;
+  bytes.reserve(room);
+  unsigned char block[1 << 16];
+  ssize_t n = 1;  // what the last read gave: 0 at the end, -1 when it failed
+  if (regular && static_cast<size_t>(info.st_size) >= sizeof block) {
+    // A file of more than a block is read straight into the text, in one
+    // read of its size and one more byte: its end, or more when it grew.
+    bytes.resize(room);
+    size_t used = 0;
+    while (used < bytes.size() &&
+           (n = ReadSource(fd, reinterpret_cast<unsigned char*>(&bytes[used]),
+                           bytes.size() - used)) > 0) {
+      used += static_cast<size_t>(n);
+    }
+    bytes.resize(used);
+  }
+  // What is left, all of a smaller file or of a pipe, a block at a time.
+  while (n > 0 && bytes.size() <= kMostBytes && (n = ReadSource(fd, block, sizeof block)) > 0) {
+    bytes.append(reinterpret_cast<const char*>(block), static_cast<size_t>(n));
   }
   close(fd);
-  bytes.resize(used);
-  if (used > kMostBytes) return Read::kTooLarge;
+  if (bytes.size() > kMostBytes) return Read::kTooLarge;
   return n < 0 ? Read::kCannotRead : Read::kWhole;
 }
 
