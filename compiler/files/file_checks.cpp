@@ -23,11 +23,28 @@ int FileExists(const char* fname) {
 bool DestinationExists(const char* name) { return FilePlace(name).found() == PlaceFound::kFile; }
 
 bool ListFolder(const char* name, std::vector<std::string>& names) {
+  std::vector<bool> folders;
+  return ListFolder(name, names, folders);
+}
+
+bool ListFolder(const char* name, std::vector<std::string>& names, std::vector<bool>& folders) {
   DIR* folder = opendir(name);
   if (folder == nullptr) return false;
+  std::string path = name;
+  if (path.empty() || path.back() != '/') path += '/';
+  const size_t end = path.size();
   while (const dirent* entry = readdir(folder)) {
     const std::string own = entry->d_name;
-    if (own != "." && own != "..") names.push_back(own);
+    if (own == "." || own == "..") continue;
+    names.push_back(own);
+    // A link, or an entry of a file system that does not say, is looked at.
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      path.resize(end);
+      path += own;
+      folders.push_back(IsFolder(path.c_str()));
+    } else {
+      folders.push_back(entry->d_type == DT_DIR);
+    }
   }
   closedir(folder);
   return true;

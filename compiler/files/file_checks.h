@@ -25,6 +25,10 @@ bool IsFolder(const char* name);
 // read.
 bool ListFolder(const char* name, std::vector<std::string>& names);
 
+// The same, with `folders` telling of each name whether it is a folder (as
+// IsFolder), from the listing itself where it says so.
+bool ListFolder(const char* name, std::vector<std::string>& names, std::vector<bool>& folders);
+
 // True when both names are one file (the same device and inode: a hard
 // link, or a symbolic link to the other).
 bool SameFile(const char* a, const char* b);

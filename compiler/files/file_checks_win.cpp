@@ -30,6 +30,11 @@ bool IsFolder(const char* name) {
 }
 
 bool ListFolder(const char* name, std::vector<std::string>& names) {
+  std::vector<bool> folders;
+  return ListFolder(name, names, folders);
+}
+
+bool ListFolder(const char* name, std::vector<std::string>& names, std::vector<bool>& folders) {
   std::string pattern = name;
   if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\') pattern += '/';
   WIN32_FIND_DATAW found;
@@ -37,7 +42,10 @@ bool ListFolder(const char* name, std::vector<std::string>& names) {
   if (search == INVALID_HANDLE_VALUE) return false;
   do {
     const std::string own = Utf8(found.cFileName);
-    if (own != "." && own != "..") names.push_back(own);
+    if (own == "." || own == "..") continue;
+    names.push_back(own);
+    // The attributes that IsFolder reads.
+    folders.push_back((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
   } while (FindNextFileW(search, &found) != 0);
   FindClose(search);
   return true;

@@ -230,14 +230,16 @@ CheatFiles CheatFilesOf(const std::vector<std::string>& sources) {
       continue;
     }
     std::vector<std::string> names;
-    if (!ListFolder(name.c_str(), names)) {
+    std::vector<bool> folders;
+    if (!ListFolder(name.c_str(), names, folders)) {
       found.unreadable.push_back(name);
       continue;
     }
     const std::string folder = NamesFolder(name) ? name : name + "/";
     std::vector<std::string> cheat_files;
-    for (const std::string& own : names) {
-      if (EndsWithNoCase(own, ".cht") && !IsFolder((folder + own).c_str())) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string& own = names[i];
+      if (EndsWithNoCase(own, ".cht") && !folders[i]) {
         cheat_files.push_back(own);
       } else {
         ++found.passed_over;

@@ -153,6 +153,22 @@ TEST(ImportMany, AFolderOrTheFilesNamedBecomeOneList) {
 
 // Imported and compiled in one run: the same bytes as the text's compile,
 // with /CASE too; /CHECK writes nothing.
+// Of a folder's entries, a folder whose name ends in ".cht" is passed over,
+// and so is a link to one; a link to a cheat file is read as the file.
+TEST(ImportMany, AFolderPassesOverFoldersAndLinksToThem) {
+  TempDir dir;
+  ASSERT_EQ(0, mkdir(dir.File("games").c_str(), 0755));
+  ASSERT_EQ(0, mkdir(dir.File("games/old.cht").c_str(), 0755));
+  dir.Write("games/alpha.cht", kKeyValueGame);
+  ASSERT_EQ(0, symlink("old.cht", dir.File("games/folder.cht").c_str()));
+  ASSERT_EQ(0, symlink("alpha.cht", dir.File("games/beta.cht").c_str()));
+  RunResult run = RunTallix2(dir, "games/ list.txt 2");
+  ASSERT_EQ(0, run.status) << run.out;
+  EXPECT_NE(std::string::npos, run.out.find("2 Other Files Of The Folder Passed Over\n"))
+      << run.out;
+  EXPECT_EQ((std::vector<std::string>{"alpha", "beta"}), GameLines(dir.Read("list.txt")));
+}
+
 TEST(ImportMany, CompilesWhatItImportsInTheSameRun) {
   for (int RomType : {1, 2}) {
     for (const char* with_case : {"", " /CASE"}) {
