@@ -1622,6 +1622,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     list.left_out.back() += '\n';
   };
   std::string line;  // of each option beyond the limit in turn
+  WordCutter cutter;
   std::string& games = list.games_text;
   size_t games_room = 0;
   for (const Said& said : written) games_room += read[said.game].list.text.size();
@@ -1632,9 +1633,13 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     games += g.list.text;
     list.text += said.head;
     for (const std::string& left : g.read.left_out) left_out_line(left);
+    // As AppendLeftOut makes it, the names cut by one cutter: the options
+    // of one code mostly cut alike.
     const auto beyond_line = [&](std::string_view name) {
-      line.clear();
-      AppendLeftOut(line, name, over);
+      line.assign(kLeftOutOpen);
+      line += cutter.Cut(name, txt::kMaxNameLength);
+      line += kLeftOutClose;
+      line += over;
       txt::AppendWrappedComment(list.text, line);
       left_out_line(line);
     };
