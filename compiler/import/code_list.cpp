@@ -1686,8 +1686,9 @@ GameListWriter::~GameListWriter() = default;
 
 void GameListWriter::Begin(size_t game, GameFile file) {
   Reading& r = *reading_;
-  if (game == r.games.size()) {
-    r.games.emplace_back();
+  if (game >= r.games.size()) {
+    // A new game; those between, if any, are of files that gave nothing.
+    r.games.resize(game + 1);
     r.games.back().taken_out = game >= r.out_from;
   } else if (game + 1 != r.games.size()) {
     r.game_by_game = false;

@@ -148,7 +148,8 @@ class GameListWriter {
   GameListWriter& operator=(const GameListWriter&) = delete;
 
   // Begins the next file, `file`, of the game numbered `game`: one given a
-  // file before, or the next, the number of games so far. Its entries are
+  // file before, or a new one, the number of games so far (a later number
+  // leaves the games between without a file). Its entries are
   // then given one at a time, in the order of the file, each read into its
   // codes when it is given, and the file ends with End.
   void Begin(size_t game, GameFile file);
