@@ -400,6 +400,28 @@ inline std::vector<std::string> ComparedCalls(const std::vector<Call>& calls,
   return out;
 }
 
+// Copies the program `from` to `to` (mode 0755) in one write of all its
+// bytes, as an install copies it, and returns whether it could. A program
+// just linked sits in the page cache in the small pieces that the linker
+// wrote, and each of its starts then takes more page faults than the same
+// program installed, or read back from the disk: 20 to 70 us more on a run
+// of half a millisecond, which would be counted as the program's own work.
+// Every program measured here, and each floor, runs from such a copy.
+inline bool CopyAsInstalled(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string bytes = read.str();
+  const std::string temporary = to + ".copying";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
+  if (!in || bytes.empty() || fd < 0) {
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  const bool whole = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  return close(fd) == 0 && whole && rename(temporary.c_str(), to.c_str()) == 0;
+}
+
 // The names of the calls of an empty static C program, linked with `link`
 // (-static-pie or -static): the C library's start.
 inline bool StartOfC(const std::string& gcc, const std::string& strace, const std::string& link,
@@ -462,7 +484,8 @@ inline bool MakeFloor(const FloorTools& tools, const std::vector<std::string>& r
   const std::vector<bool> is_start = StartCalls(calls, tools.start);
   if (!WriteFloor(calls, is_start, name + ".c", bytes_file, error)) return false;
   if (RunProgram({tools.gcc, "-O1", "-w", tools.link, "-o", name, name + ".c"}, name + ".out") !=
-      0) {
+          0 ||
+      !CopyAsInstalled(name, name)) {
     error = "gcc cannot build " + name + ".c";
     return false;
   }

@@ -837,6 +837,7 @@ int main(int argc, char** argv) {
                  m.tallix2.c_str());
     return 2;
   }
+  const std::string tallix2 = m.tallix2;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("bench_goals: %s, %d pairs\n", m.tallix2.c_str(), pairs);
   bool ran = true;
@@ -851,6 +852,13 @@ int main(int argc, char** argv) {
     const std::string dir = pattern;
     std::printf("== scratch %s (%s)\n", dir.c_str(),
                 place.tmpfs ? "tmpfs" : "the file system of /tmp");
+    // tallix2 runs from a copy in the scratch folder, as its floors do
+    // (CopyAsInstalled).
+    m.tallix2 = dir + "/tallix2";
+    if (!bench::CopyAsInstalled(tallix2, m.tallix2)) {
+      std::fprintf(stderr, "bench_goals: cannot copy %s\n", tallix2.c_str());
+      return 2;
+    }
     std::string error;
     if (!bench::FloorToolsOf(gcc, strace, place.floor, error)) {
       std::fprintf(stderr, "bench_goals: %s\n", error.c_str());
