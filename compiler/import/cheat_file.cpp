@@ -267,6 +267,20 @@ CheatLayout ReadBracketed(const std::string& text, const std::function<void(Chea
   CheatEntry entry;
   Lines next(text);
   for (std::string_view raw; next.Read(raw);) {
+    // Most lines of a per-disc file are "Option = Label:Value", written so:
+    // such a line without a quote is read at once, to the value that the
+    // look at any key gives it below.
+    if (sections > 0 && raw.size() > 6 && std::memcmp(raw.data(), "Option", 6) == 0) {
+      size_t i = 6;
+      while (i < raw.size() && IsBlankOrLineEnd(raw[i])) ++i;
+      if (i < raw.size() && raw[i] == '=') {
+        const std::string_view rest = raw.substr(i + 1);
+        if (std::memchr(rest.data(), '"', rest.size()) == nullptr) {
+          entry.options.emplace_back(TrimView(rest));
+          continue;
+        }
+      }
+    }
     std::string_view line = TrimView(raw);
     if (IsSection(line)) {
       if (sections > 0) take(entry);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,49 @@ TEST(ReadCheatFile, BracketedSectionsWithTheirCodeLinesAndOptions) {
   EXPECT_EQ((std::vector<std::string>{"Ten:10", "Big:0x1F"}), entries[1].options);
   EXPECT_EQ("OptionRange = 0:99", entries[2].option_range);
   EXPECT_EQ("", entries[1].option_range);
+}
+
+// "Option = ..." as files write it is read by a quicker path than a key in
+// another case: each line read both ways gives the same entry.
+TEST(ReadCheatFile, AnOptionLineReadsAsAnyKeyDoes) {
+  const char* const kLines[] = {
+      "Option = Ten:10",
+      "Option=Ten:10",
+      "Option \t=\t Ten : 0x0A \t",
+      "Option = ",
+      "Option =",
+      "Option = \"Quoted:1\"",
+      "Option = \"Open:1",
+      "Option = \"Two\r\nLines:2\"",
+      "Option = a = b:3",
+      "Optional = Not:4",
+      "OptionRange = 0:9",
+      "Option",
+      "Option 5",
+      "Option\t",
+      "Option = #:6",
+  };
+  for (const char* line : kLines) {
+    SCOPED_TRACE(line);
+    std::string other = line;
+    other.replace(0, 6, "OPTION");
+    std::vector<CheatEntry> got[2];
+    for (int k = 0; k < 2; ++k) {
+      const std::string text = "[A]\r\n80000000 00??\r\n" + std::string(k == 0 ? line : other) +
+                               "\r\nOption = Last:1\r\n[B]\r\n";
+      ASSERT_EQ(kBracketed, ReadCheatFile(text, got[k]));
+      ASSERT_EQ(2u, got[k].size());
+    }
+    const CheatEntry& quick = got[0][0];
+    const CheatEntry& general = got[1][0];
+    EXPECT_EQ(general.options, quick.options);
+    // A line that is no key is a code piece, in its own spelling.
+    std::string code = quick.code;
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(general.code, code);
+    EXPECT_EQ(general.option_range.empty(), quick.option_range.empty());
+    EXPECT_EQ(general.unclosed.size(), quick.unclosed.size());
+  }
 }
 
 TEST(ReadCheatFile, TellsTheLayoutsApartByContent) {
