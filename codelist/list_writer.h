@@ -20,6 +20,10 @@ class ListWriter {
   // Writes the number of games into the Before() bytes at the start of
   // `list`, where the layout keeps one.
   virtual void CountGames(uint64_t games, std::string& list) const = 0;
+  // True when a record takes the same bytes wherever it stands in a list
+  // (nothing is padded by its place): a code then takes in any list the
+  // bytes that its records take in one.
+  virtual bool SameBytesAnywhere() const { return false; }
 
   virtual void Game(GameBytes& out, const char* name, size_t length) = 0;
   virtual void MasterLine(GameBytes& out, uint32_t address, uint16_t value) = 0;

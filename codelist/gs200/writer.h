@@ -16,6 +16,7 @@ class Gs200Writer : public ListWriter {
   std::string Before() const override;
   std::string After() const override { return std::string(); }
   void CountGames(uint64_t games, std::string& list) const override;
+  bool SameBytesAnywhere() const override { return true; }
 
   void Game(GameBytes& out, const char* name, size_t length) override;
   void MasterLine(GameBytes&, uint32_t, uint16_t) override {}

@@ -13,6 +13,7 @@
 #include "codelist/gs199/words.h"
 #include "codelist/hex_pair.h"
 #include "codelist/word_tokens.h"
+#include "compiler/compile/compile_list.h"
 #include "compiler/import/ascii_text.h"
 #include "compiler/import/code_pieces.h"
 #include "compiler/import/descriptions.h"
@@ -1426,6 +1427,125 @@ uint64_t CodeBytes(PartsView parts, uint64_t without, const RomTypeInfo& rom) {
   return size > without ? size - without : 0;
 }
 
+// The ROM type's writer, which also keeps the bytes of each code record
+// that the compile writes, from its description to its last line.
+class CodeRecords : public ListWriter {
+ public:
+  explicit CodeRecords(const RomTypeInfo& rom) : writer_(rom.new_writer()) {}
+  std::vector<uint64_t> sizes;  // of each code record, in the list's order
+
+  std::string Before() const override { return writer_->Before(); }
+  std::string After() const override { return writer_->After(); }
+  void CountGames(uint64_t games, std::string& list) const override {
+    writer_->CountGames(games, list);
+  }
+  bool SameBytesAnywhere() const override { return writer_->SameBytesAnywhere(); }
+  void Game(GameBytes& out, const char* name, size_t length) override {
+    writer_->Game(out, name, length);
+  }
+  void MasterLine(GameBytes& out, uint32_t address, uint16_t value) override {
+    writer_->MasterLine(out, address, value);
+  }
+  void Code(GameBytes& out, const char* text, size_t length, bool off) override {
+    start_ = out.Size();
+    writer_->Code(out, text, length, off);
+  }
+  void CodeLine(GameBytes& out, uint32_t address, uint16_t value) override {
+    writer_->CodeLine(out, address, value);
+  }
+  void EndCode(GameBytes& out, uint64_t lines, bool off) override {
+    writer_->EndCode(out, lines, off);
+    sizes.push_back(out.Size() - start_);
+  }
+  void EndGame(GameBytes& out, uint64_t codes, uint64_t master_lines) override {
+    writer_->EndGame(out, codes, master_lines);
+  }
+
+ private:
+  std::unique_ptr<ListWriter> writer_;
+  uint64_t start_ = 0;
+};
+
+// CodeBytes of each of `codes`, the parts of codes left out, in their
+// order. Where a record takes the same bytes wherever it stands, that is
+// the bytes of the code's own records in any list: the codes are then
+// compiled together, in games of kOneCodeGame's code and as many of them
+// as a game holds, each compile's text within the limit, and each code's
+// records measured as they are written. Else, or when such a compile
+// refuses any, each is compiled alone.
+std::vector<uint64_t> CodesBytes(const std::vector<PartsView>& codes, uint64_t without,
+                                 const Limits& limits, const RomTypeInfo& rom) {
+  std::vector<uint64_t> bytes;
+  bytes.reserve(codes.size());
+  CodeRecords records(rom);
+  if (records.SameBytesAnywhere()) {
+    // Each compile's text stays within the limit, so that its records are
+    // all written as a list's are.
+    const uint64_t most_text =
+        limits.bytes > MostBeyondText(rom) ? limits.bytes - MostBeyondText(rom) : 0;
+    std::string text;
+    size_t first = 0;    // of the codes of `text`
+    size_t in_game = 0;  // codes of the game being written, kOneCodeGame's too
+    const auto compile = [&](size_t end) {
+      if (first == end) return true;
+      text += ".end\r\n";
+      records.sizes.clear();
+      LineReader in;
+      in.OpenBytes(text.data(), text.size());
+      const CompiledList list = CompileInMemory(
+          in, /*case_sensitive=*/true, ListFormat{rom.rules, records, rom.limit, rom.show_length});
+      // The records: kOneCodeGame's code at the head of each game, then the
+      // parts of each code.
+      std::vector<uint64_t> got;
+      size_t at = 0;
+      size_t in_game_now = 0;
+      bool whole = list.Whole(rom.limit);
+      for (size_t k = first; k < end && whole; ++k) {
+        if (in_game_now == 0 || in_game_now + codes[k].count > limits.codes) {
+          ++at;  // kOneCodeGame's code
+          in_game_now = 1;
+        }
+        uint64_t sum = 0;
+        for (size_t p = 0; p < codes[k].count && at < records.sizes.size(); ++p) {
+          sum += records.sizes[at++];
+        }
+        in_game_now += codes[k].count;
+        got.push_back(sum);
+      }
+      if (!whole || at != records.sizes.size()) return false;
+      bytes.insert(bytes.end(), got.begin(), got.end());
+      text.clear();
+      first = end;
+      return true;
+    };
+    bool refused = false;
+    for (size_t k = 0; k < codes.size() && !refused; ++k) {
+      std::string code;
+      for (const Code& part : codes[k]) {
+        txt::AppendNameLine(code, part.description, part.off);
+        WriteLines(part.lines, code);
+      }
+      if (!text.empty() && text.size() + code.size() + 8 > most_text) {
+        refused = !compile(k);
+        in_game = 0;
+        if (refused) break;
+      }
+      if (in_game == 0 || in_game + codes[k].count > limits.codes) {
+        if (in_game != 0) text += ".end\r\n";
+        text += kOneCodeGame;
+        in_game = 1;
+      }
+      text += code;
+      in_game += codes[k].count;
+    }
+    if (!refused) refused = !compile(codes.size());
+    if (!refused) return bytes;
+    bytes.clear();
+  }
+  for (const PartsView& parts : codes) bytes.push_back(CodeBytes(parts, without, rom));
+  return bytes;
+}
+
 // What the fit of a list of many games reads: the ROM type, what it holds,
 // and the bytes of a list around its games.
 struct ListFit {
@@ -1571,14 +1691,17 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       continue;
     }
     std::vector<std::string>& left_out = g.read.left_out;
+    std::vector<PartsView> out_codes;
+    for (size_t i = 0; i < g.read.kept.size(); ++i) {
+      if (g.out[i]) out_codes.push_back(PartsOfCode(g.read.kept, g.parts, i));
+    }
+    const std::vector<uint64_t> out_bytes = CodesBytes(out_codes, one_code_game, limits, rom);
+    size_t out_at = 0;
     for (size_t i = 0; i < g.read.kept.size(); ++i) {
       if (!g.out[i]) continue;
       const std::string name =
           g.parts[i].empty() ? g.read.kept[i].description : g.parts[i][0].description;
-      const std::string why =
-          over + " (" +
-          std::to_string(CodeBytes(PartsOfCode(g.read.kept, g.parts, i), one_code_game, rom)) +
-          " Bytes)";
+      const std::string why = over + " (" + std::to_string(out_bytes[out_at++]) + " Bytes)";
       LeaveOut(g.read.kept[i].description, why, left_out);
       list.for_room.push_back("Left Out \"" + CutAtWord(name, txt::kMaxNameLength) + "\" Of \"" +
                               g.list.games.name + "\": " + why);

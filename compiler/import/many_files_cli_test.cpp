@@ -506,4 +506,79 @@ TEST(ImportMany, AnExportToAFolderComesBackAsTheSameList) {
   }
 }
 
+// The bytes named for each code left out for room are those it takes in a
+// list: a game of one code compiled with it, less the same game without
+// it. Codes of four shapes stand in turn, more of them left out than a
+// game holds, the longest split in parts: each shape is named by one
+// figure, and those of one part by the compile's.
+TEST(ImportMany, NamesEachCodeLeftOutForRoomByTheBytesItTakes) {
+  for (int RomType : {1, 2}) {
+    SCOPED_TRACE(RomType);
+    const std::string rom = std::to_string(RomType);
+    const std::string over = RomType == 1 ? "16384" : "64512";
+    const struct {
+      const char* name;
+      int lines;
+    } kShapes[] = {{"A", 1}, {"Max Gold", 3}, {"Infinite Health Now", 9}, {"Long", 260}};
+    std::string file = "cheats = 640\n";
+    for (int k = 0; k < 640; ++k) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%03d", k);
+      std::string code;
+      for (int j = 0; j < kShapes[k % 4].lines; ++j) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%s8%07X %04X", j == 0 ? "" : "+",
+                      0x10000u + static_cast<unsigned>(k * 1024 + 2 * j), static_cast<unsigned>(j));
+        code += line;
+      }
+      const std::string n = std::to_string(k);
+      file += "cheat" + n + "_desc = \"" + kShapes[k % 4].name + " " + number + "\"\ncheat" + n +
+              "_code = \"" + code + "\"\n";
+    }
+    TempDir dir;
+    dir.Write("alpha.cht", file);
+    dir.Write("beta.cht", KeyValueCodes(1, 1, 0x90000));
+    const RunResult run = RunTallix2(dir, "'alpha.cht' 'beta.cht' list.txt " + rom);
+    ASSERT_EQ(0, run.status) << run.out;
+    // The bytes of a list compiled, descriptions as typed.
+    const auto used = [&](const std::string& text) {
+      dir.Write("one.txt", text);
+      const RunResult check = RunTallix2(dir, "one.txt one.bin " + rom + " /CHECK /CASE");
+      EXPECT_EQ(0, check.status) << check.out;
+      const size_t end = check.out.find(" Bytes Used\n");
+      const size_t start = check.out.rfind('\n', end) + 1;
+      return std::stol(check.out.substr(start, end - start));
+    };
+    const std::string game = "\"G\"\r\n\"C\"\r\n80000000 0000\r\n";
+    const long without = used(game + ".end\r\n");
+    std::string figure[4];
+    int out = 0;
+    for (int k = 0; k < 640; ++k) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%03d", k);
+      const std::string name = std::string(kShapes[k % 4].name) + " " + number;
+      const size_t at = run.out.find("Left Out \"" + name + "\" Of \"alpha");
+      if (at == std::string::npos) continue;
+      ++out;
+      const size_t open = run.out.find("Byte Limit (", at) + 12;
+      const std::string bytes = run.out.substr(open, run.out.find(' ', open) - open);
+      if (figure[k % 4].empty()) {
+        figure[k % 4] = bytes;
+        if (kShapes[k % 4].lines > 100) continue;
+        std::string with = game + "\"" + name + "\"\r\n";
+        for (int j = 0; j < kShapes[k % 4].lines; ++j) {
+          char line[32];
+          std::snprintf(line, sizeof line, "8%07X %04X\r\n",
+                        0x10000u + static_cast<unsigned>(k * 1024 + 2 * j),
+                        static_cast<unsigned>(j));
+          with += line;
+        }
+        EXPECT_EQ(std::to_string(used(with + ".end\r\n") - without), bytes) << name;
+      }
+      EXPECT_EQ(figure[k % 4], bytes) << name;
+    }
+    EXPECT_GT(out, 255) << run.out;
+  }
+}
+
 }  // namespace
