@@ -1654,7 +1654,7 @@ void FitGames(std::vector<ReadGame>& read, uint64_t total, const ListFit& fit) {
 
 // Writes the fitted games of `read` as one list: each game left out for
 // room named on top, each code left out in its game's comment.
-GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
+GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit, bool text) {
   const Limits& limits = fit.limits;
   const RomTypeInfo& rom = fit.rom;
   GameList list;
@@ -1685,7 +1685,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
           "Left Out \"" + FitGameName(g.from->name, txt::kMaxNameLength) + RegionSuffix(*g.from) +
           "\" (" + CleanText(g.first_source) +
           "): " + (g.read.kept.empty() ? "" : std::to_string(g.whole) + " Bytes, ") + over;
-      txt::AppendWrappedComment(dropped, line);
+      if (text) txt::AppendWrappedComment(dropped, line);
       list.for_room.push_back(line);
       g = ReadGame();
       continue;
@@ -1719,16 +1719,20 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     const size_t count = left_out.size() + said.named.size() + said.beyond.size();
     list.codes_left_out += count;
     list.games += g.list.games.count;
-    said.head = TopCommentHead(g.first_source, g.notes, left_out, count, 0);
-    said.tail = RewrittenCodes(g.read.kept, g.out) +
-                DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same + g.read.open_quotes +
-                g.renamed;
+    if (text) {
+      said.head = TopCommentHead(g.first_source, g.notes, left_out, count, 0);
+      said.tail = RewrittenCodes(g.read.kept, g.out) +
+                  DisputedTypes(g.read.kept, g.parts, g.out, rom) + g.same + g.read.open_quotes +
+                  g.renamed;
+    }
     // Each line of an option beyond the limit, its name cut to a line's,
     // over as many comment lines as it takes.
     const size_t longest = 16 + txt::kMaxNameLength + over.size();
-    room += said.head.size() + LeftOutRoom(said.named, over) +
-            said.beyond.size() * (longest + 6 * (longest / 60 + 1)) + said.tail.size() +
-            g.list.text.size();
+    if (text) {
+      room += said.head.size() + LeftOutRoom(said.named, over) +
+              said.beyond.size() * (longest + 6 * (longest / 60 + 1)) + said.tail.size() +
+              g.list.text.size();
+    }
     written.push_back(std::move(said));
   }
   list.text.reserve(dropped.size() + room);
@@ -1754,7 +1758,7 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
     // Each game goes once written.
     const ReadGame g = std::move(read[said.game]);
     games += g.list.text;
-    list.text += said.head;
+    if (text) list.text += said.head;
     for (const std::string& left : g.read.left_out) left_out_line(left);
     // As AppendLeftOut makes it, the names cut by one cutter: the options
     // of one code mostly cut alike.
@@ -1763,15 +1767,17 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit) {
       line += cutter.Cut(name, txt::kMaxNameLength);
       line += kLeftOutClose;
       line += over;
-      txt::AppendWrappedComment(list.text, line);
+      if (text) txt::AppendWrappedComment(list.text, line);
       left_out_line(line);
     };
     for (std::string_view name : said.named) beyond_line(name);
     said.beyond.Name(beyond_line);
     said.named = NameList();
     said.beyond.clear();
-    list.text += said.tail;
-    list.text += g.list.text;
+    if (text) {
+      list.text += said.tail;
+      list.text += g.list.text;
+    }
   }
   // The games' bytes add up; the whole list is compiled once for the exact
   // figure all the same, as some were measured by their text only. Its
@@ -1860,7 +1866,7 @@ bool GameListWriter::NeedsGameOrder() const {
   return !reading_->game_by_game && reading_->picked_lines > reading_->most_lines;
 }
 
-bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list) {
+bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list, bool text) {
   Reading& r = *reading_;
   std::vector<ReadGame>& read = r.games;
   for (size_t i = 0; i < read.size(); ++i) {
@@ -1875,6 +1881,6 @@ bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list) {
                          std::find(g.out.begin(), g.out.end(), false) != g.out.end();
     if (g.taken_out && written) return false;
   }
-  list = WriteGames(read, fit);
+  list = WriteGames(read, fit, text);
   return true;
 }

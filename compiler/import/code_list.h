@@ -164,8 +164,10 @@ class GameListWriter {
   // The list of the files given into `list`, `games` naming the games by
   // their numbers: once only. False, with no list, when a game that was
   // guessed to stay out is written: the files are then to be given again
-  // to a writer that guesses none.
-  bool Write(const std::vector<ListGame>& games, GameList& list);
+  // to a writer that guesses none. With `text` false the list's text
+  // (GameList::text) is not made, all else the same: for a run that reads
+  // only its games' lines.
+  bool Write(const std::vector<ListGame>& games, GameList& list, bool text = true);
 
  private:
   struct Reading;

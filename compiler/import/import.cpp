@@ -357,9 +357,10 @@ long ReadGameFile(const Console& console, const std::string& path, GameListWrite
 
 // The list of the games of the cheat files `files`, in the order of their
 // first file, each file in the game of its title; `codes_read` counts their
-// entries. Each file's entries become codes as it is read.
+// entries. Each file's entries become codes as it is read. With `text`
+// false the list's text is not made (GameListWriter::Write).
 GameList ListOf(const Console& console, const std::vector<std::string>& files, int RomType,
-                uint64_t& codes_read) {
+                uint64_t& codes_read, bool text) {
   std::vector<TitledGame> titled;
   std::vector<long> game_of(files.size(), -1);  // of each file; -1 for none
   GameListWriter writer(RomType);
@@ -373,7 +374,7 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
   }
   const std::vector<ListGame> names = NamesOf(titled);
   GameList list;
-  if (!writer.NeedsGameOrder() && writer.Write(names, list)) return list;
+  if (!writer.NeedsGameOrder() && writer.Write(names, list, text)) return list;
   // The files again: game by game where their order counts, then without
   // a guess at the games that stay out. What was said of them is said once.
   const bool by_game = writer.NeedsGameOrder();
@@ -395,7 +396,7 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
       ReadGameFile(quiet, files[i], again,
                    [&](const GameTitle&, const std::string&) { return game; });
     }
-    if (again.Write(names, list)) break;
+    if (again.Write(names, list, text)) break;
   }
   return list;
 }
@@ -421,7 +422,9 @@ int ImportCheatFiles(const RunSettings& run) {
           " Of The Folder Passed Over\n");
   }
   uint64_t codes_read = 0;
-  const GameList list = ListOf(console, files, run.rom_type, codes_read);
+  // A check reads the games' lines alone: the list's text is made only for
+  // a report on lines that do not compile.
+  const GameList list = ListOf(console, files, run.rom_type, codes_read, /*text=*/!check);
   for (const FileWithoutCodes& file : list.without_codes) {
     for (const std::string& line : file.left_out) Print(console, line, "\n");
     Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");
@@ -447,9 +450,16 @@ int ImportCheatFiles(const RunSettings& run) {
     LineReader in;
     in.OpenBytes(list.games_text.data(), list.games_text.size());
     CompiledList compiled = CompileText(in, run.case_sensitive, rom);
+    GameList with_text;
     if (!compiled.Whole(rom.limit)) {
+      // The same list again with its text, the files read again: what was
+      // said of them is said once.
+      std::string said;
+      const Console quiet(said);
+      uint64_t read_again = 0;
+      with_text = ListOf(quiet, files, run.rom_type, read_again, /*text=*/true);
       LineReader whole;
-      whole.OpenBytes(list.text.data(), list.text.size());
+      whole.OpenBytes(with_text.text.data(), with_text.text.size());
       compiled = CompileText(whole, run.case_sensitive, rom);
     }
     const uint64_t size = to_text ? list.size : compiled.result.size;
