@@ -1654,7 +1654,8 @@ void FitGames(std::vector<ReadGame>& read, uint64_t total, const ListFit& fit) {
 
 // Writes the fitted games of `read` as one list: each game left out for
 // room named on top, each code left out in its game's comment.
-GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit, bool text) {
+GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit, bool text,
+                    const GameListWriter::LeftOutLines& give) {
   const Limits& limits = fit.limits;
   const RomTypeInfo& rom = fit.rom;
   GameList list;
@@ -1738,12 +1739,19 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit, bool text) 
   list.text.reserve(dropped.size() + room);
   list.text += dropped;
   std::string().swap(dropped);
-  // The lines left out, in blocks that stay where they are as more come.
+  // The lines left out, in blocks that stay where they are as more come,
+  // or given away a block at a time, the block's room then used again.
   constexpr size_t kBlock = 64 * 1024;
   const auto left_out_line = [&](std::string_view line) {
     if (list.left_out.empty() ||
         list.left_out.back().capacity() - list.left_out.back().size() < line.size() + 1) {
-      list.left_out.emplace_back().reserve(std::max(kBlock, line.size() + 1));
+      if (give && !list.left_out.empty()) {
+        give(list, list.left_out.back());
+        list.left_out.back().clear();
+        list.left_out.back().reserve(line.size() + 1);
+      } else {
+        list.left_out.emplace_back().reserve(std::max(kBlock, line.size() + 1));
+      }
     }
     list.left_out.back() += line;
     list.left_out.back() += '\n';
@@ -1778,6 +1786,10 @@ GameList WriteGames(std::vector<ReadGame>& read, const ListFit& fit, bool text) 
       list.text += said.tail;
       list.text += g.list.text;
     }
+  }
+  if (give && !list.left_out.empty()) {
+    give(list, list.left_out.back());
+    list.left_out.clear();
   }
   // The games' bytes add up; the whole list is compiled once for the exact
   // figure all the same, as some were measured by their text only. Its
@@ -1866,7 +1878,8 @@ bool GameListWriter::NeedsGameOrder() const {
   return !reading_->game_by_game && reading_->picked_lines > reading_->most_lines;
 }
 
-bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list, bool text) {
+bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list, bool text,
+                           const LeftOutLines& left_out) {
   Reading& r = *reading_;
   std::vector<ReadGame>& read = r.games;
   for (size_t i = 0; i < read.size(); ++i) {
@@ -1881,6 +1894,6 @@ bool GameListWriter::Write(const std::vector<ListGame>& games, GameList& list, b
                          std::find(g.out.begin(), g.out.end(), false) != g.out.end();
     if (g.taken_out && written) return false;
   }
-  list = WriteGames(read, fit, text);
+  list = WriteGames(read, fit, text, left_out);
   return true;
 }

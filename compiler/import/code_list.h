@@ -166,8 +166,13 @@ class GameListWriter {
   // guessed to stay out is written: the files are then to be given again
   // to a writer that guesses none. With `text` false the list's text
   // (GameList::text) is not made, all else the same: for a run that reads
-  // only its games' lines.
-  bool Write(const std::vector<ListGame>& games, GameList& list, bool text = true);
+  // only its games' lines. With `left_out`, the lines of the codes left out
+  // (GameList::left_out) are not kept but given to it as they are made, in
+  // blocks of many lines, each with the list so far, whose files without
+  // codes and games left out for room are then all there.
+  using LeftOutLines = std::function<void(const GameList& so_far, std::string_view lines)>;
+  bool Write(const std::vector<ListGame>& games, GameList& list, bool text = true,
+             const LeftOutLines& left_out = nullptr);
 
  private:
   struct Reading;

@@ -358,9 +358,11 @@ long ReadGameFile(const Console& console, const std::string& path, GameListWrite
 // The list of the games of the cheat files `files`, in the order of their
 // first file, each file in the game of its title; `codes_read` counts their
 // entries. Each file's entries become codes as it is read. With `text`
-// false the list's text is not made (GameListWriter::Write).
+// false the list's text is not made, and with `left_out` the lines of
+// the codes left out are given to it (GameListWriter::Write).
 GameList ListOf(const Console& console, const std::vector<std::string>& files, int RomType,
-                uint64_t& codes_read, bool text) {
+                uint64_t& codes_read, bool text,
+                const GameListWriter::LeftOutLines& left_out = nullptr) {
   std::vector<TitledGame> titled;
   std::vector<long> game_of(files.size(), -1);  // of each file; -1 for none
   GameListWriter writer(RomType);
@@ -374,7 +376,7 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
   }
   const std::vector<ListGame> names = NamesOf(titled);
   GameList list;
-  if (!writer.NeedsGameOrder() && writer.Write(names, list, text)) return list;
+  if (!writer.NeedsGameOrder() && writer.Write(names, list, text, left_out)) return list;
   // The files again: game by game where their order counts, then without
   // a guess at the games that stay out. What was said of them is said once.
   const bool by_game = writer.NeedsGameOrder();
@@ -396,7 +398,7 @@ GameList ListOf(const Console& console, const std::vector<std::string>& files, i
       ReadGameFile(quiet, files[i], again,
                    [&](const GameTitle&, const std::string&) { return game; });
     }
-    if (again.Write(names, list, text)) break;
+    if (again.Write(names, list, text, left_out)) break;
   }
   return list;
 }
@@ -422,17 +424,28 @@ int ImportCheatFiles(const RunSettings& run) {
           " Of The Folder Passed Over\n");
   }
   uint64_t codes_read = 0;
+  // What the files gave, before the lines of the codes left out that a
+  // check names, once.
+  bool read_said = false;
+  const auto say_read = [&](const GameList& so_far) {
+    if (read_said) return;
+    read_said = true;
+    for (const FileWithoutCodes& file : so_far.without_codes) {
+      for (const std::string& line : file.left_out) Print(console, line, "\n");
+      Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");
+    }
+    Print(console, "Total Codes Read: ", codes_read, "\n");
+  };
   // A check reads the games' lines alone: the list's text is made only for
-  // a report on lines that do not compile.
-  const GameList list = ListOf(console, files, run.rom_type, codes_read, /*text=*/!check);
-  for (const FileWithoutCodes& file : list.without_codes) {
-    for (const std::string& line : file.left_out) Print(console, line, "\n");
-    Refuse(console, file.source.c_str(), "Holds No Code That Can Be Kept");
-  }
-  Print(console, "Total Codes Read: ", codes_read, "\n");
-  if (check) {
-    for (const std::string& lines : list.left_out) Print(console, lines);
-  }
+  // a report on lines that do not compile. The lines of its codes left out
+  // go to the console as they are made.
+  const GameList list = check ? ListOf(console, files, run.rom_type, codes_read, /*text=*/false,
+                                       [&](const GameList& so_far, std::string_view lines) {
+                                         say_read(so_far);
+                                         Print(console, lines);
+                                       })
+                              : ListOf(console, files, run.rom_type, codes_read, /*text=*/true);
+  say_read(list);
   for (const std::string& line : list.for_room) Print(console, line, "\n");
   if (list.codes_kept == 0) {
     Print(console, "Error: No File Gave A Code That Can Be Kept!!\n");

@@ -218,6 +218,24 @@ TEST(ImportMany, NamesTheFilesThatGiveNothingAndGoesOn) {
                 "Total Codes Read: 3\nTotal Codes Kept: 2\nTotal Games Written: 1\n"
                 "55 Of 64512 Bytes Used\nDone Importing to Text.",
             run.out);
+  // A check names the codes left out of the files that give some after
+  // what the files gave.
+  dir.Write("other.cht",
+            "cheats = 2\ncheat0_desc = \"Lives\"\ncheat0_code = \"80030000 0009\"\n"
+            "cheat1_desc = \"Broken\"\ncheat1_code = \"8001\"\n");
+  RunResult check = RunTallix2(dir, "missing.cht search.cht good.cht other.cht list.txt 2 /CHECK");
+  EXPECT_EQ(0, check.status) << check.out;
+  EXPECT_EQ(
+      std::string(kBanner) +
+          "100% Working - No Known Bugs\n\nChecking missing.cht And 3 More ... Please Wait...\n"
+          "Error: Cannot Read missing.cht!!\n"
+          "Left Out \"Search\": No Code\n"
+          "Error: search.cht Holds No Code That Can Be Kept!!\n"
+          "Total Codes Read: 5\n"
+          "Left Out \"Broken\": Not 8+4 Hex Digits (8001)\n"
+          "Codes To Keep: 3\nGames To Write: 2\n"
+          "75 Of 64512 Bytes Used\nDone Checking.",
+      check.out);
   // No file gives a code: status 1, nothing written.
   RunResult none = RunTallix2(dir, "missing.cht search.cht none.bin 2");
   EXPECT_EQ(1, none.status) << none.out;
