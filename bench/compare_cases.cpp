@@ -1545,6 +1545,74 @@ int AddImports(CaseWriter& w) {
   return 0;
 }
 
+// A per-disc file of `sections` codes of one to four lines, most with a
+// value picked from 20 to 300 options, for the disc `disc` of `title`.
+std::string OptionsFile(Rng& rng, const std::string& title, int disc, int sections) {
+  std::string file = "; CHTDB: ; [ " + title + " (Disc " + std::to_string(disc) + ") {SLUS-0" +
+                     std::to_string(1000 + disc) + "} ]\n";
+  for (int k = 0; k < sections; ++k) {
+    const bool options = rng.Chance(80);
+    file += "[Stage " + std::to_string(k / 4) + " Item " + std::to_string(k) + "]\n";
+    const int lines = rng.Range(1, 4);
+    for (int l = 0; l < lines; ++l) {
+      char line[16];
+      std::snprintf(line, sizeof line, "8001%04X %04X", (k * 8 + l * 2) & 0xFFFF, l);
+      file += options && l == lines - 1 ? std::string(line, 11) + "??\n" : std::string(line) + "\n";
+    }
+    for (int o = options ? rng.Range(20, 300) : 0; o > 0; --o) {
+      file += "Option = Item " + std::to_string(o) + ":" + std::to_string(o % 256) + "\n";
+    }
+  }
+  return file;
+}
+
+// Folders of cheat files imported into one list, each for both ROM types,
+// to text and compiled, plain and with /CHECK: games of several files (two
+// discs, both layouts, a file and its copy, two regions, a title with a
+// region and without), files of one game apart among the others, lists
+// that fit, that need options out, that need games out, a first game too
+// large alone.
+int AddManyImports(CaseWriter& w) {
+  const std::vector<ChtFile> generated = GeneratedChtFiles();
+  const char* const kGames[] = {"Demo Quest", "Cobalt Warden", "Tin Harbor", "Pale Engine"};
+  const char* const kGroups[] = {"",          " (USA)",          " (Europe)",
+                                 " (Disc 1)", " (Disc 2)",       " [b]",
+                                 " (Japan)",  " (USA) (Disc 2)", " (USA, Europe)"};
+  for (int k = 0; k < 40; ++k) {
+    Rng rng(7000 + static_cast<uint64_t>(k));
+    std::vector<File> files = {{"cheats/", ""}};
+    std::set<std::string> names;
+    const auto add = [&](std::string name, std::string bytes) {
+      if (!names.insert(name).second) return;
+      files.push_back({"cheats/" + name, std::move(bytes)});
+    };
+    for (int i = rng.Range(2, 8); i > 0; --i) {
+      const std::string name = std::string(rng.Pick(kGames)) + rng.Pick(kGroups);
+      const std::string& bytes =
+          generated[rng.Below(static_cast<uint32_t>(generated.size()))].bytes;
+      add(name + ".cht", bytes);
+      if (rng.Chance(25))
+        add(name + " Copy.cht", bytes);  // every code twice, or a title of its own
+    }
+    const int discs = k % 4 == 1 ? 2 : k % 4 == 3 ? 1 : 0;
+    for (int d = 1; d <= discs; ++d) {
+      add("Starlane Disc " + std::to_string(d) + ".cht",
+          OptionsFile(rng, "Starlane Drifters", d, rng.Range(4, k % 8 == 3 ? 80 : 12)));
+    }
+    for (int t : {1, 2}) {
+      const std::string ts = " " + std::to_string(t);
+      if (w.Add("many-" + std::to_string(k) + "-t" + std::to_string(t), files,
+                {{"", "cheats/ list.txt" + ts},
+                 {"", "cheats/ list.bin" + ts},
+                 {"", "cheats/ list.txt" + ts + " /CHECK"},
+                 {"", "cheats/ list.bin" + ts + " /CASE /CHECK"}})) {
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 // ---------------------------------------------------------------- exports
 
 // The games as a text list that compiles: descriptions without the bytes
@@ -1704,7 +1772,8 @@ int main(int argc, char** argv) {
   CaseWriter w(argv[1]);
   if (CaseWriter::MakeDir(argv[1])) return 1;
   if (AddExamples(w, argv[2]) || AddShapes(w) || AddRandomLists(w) || AddDamagedLists(w) ||
-      AddBinaries(w) || AddSizeLimits(w) || AddCommandLines(w) || AddImports(w) || AddExports(w)) {
+      AddBinaries(w) || AddSizeLimits(w) || AddCommandLines(w) || AddImports(w) ||
+      AddManyImports(w) || AddExports(w)) {
     return 1;
   }
   std::printf("%zu cases\n", w.Count());
