@@ -52,9 +52,8 @@ size_t ValueStart(std::string_view piece) {
 }
 
 // A whole code line in one piece: 8 digits, blanks or one ":" (or nothing),
-// 4 digits.
-bool ReadWholeLine(std::string_view piece, std::string& line) {
-  const size_t i = ValueStart(piece);
+// 4 digits; `i` is its ValueStart.
+bool ReadWholeLine(std::string_view piece, size_t i, std::string& line) {
   if (i == 0 || piece.size() - i != kValueDigits || !AllHex(piece, i, kValueDigits)) return false;
   line = WrittenLine(piece.data(), piece.data() + i);
   return true;
@@ -83,10 +82,10 @@ std::string LineOf(uint8_t type, uint32_t address, uint32_t value) {
 // its type after `restores_lost` when that is lost. False, with nothing
 // written, for a piece that is no such line or one the cartridge cannot do.
 // A line that becomes two cannot follow a line that governs the next: the
-// condition, slide or copy would take the first of the two alone.
-bool ReadLongLine(std::string_view piece, std::vector<std::string>& lines,
+// condition, slide or copy would take the first of the two alone. `i` is
+// the piece's ValueStart.
+bool ReadLongLine(std::string_view piece, size_t i, std::vector<std::string>& lines,
                   std::vector<uint8_t>& restores_lost) {
-  const size_t i = ValueStart(piece);
   if (i == 0 || piece.size() - i != kLongValueDigits || !AllHex(piece, i, kLongValueDigits)) {
     return false;
   }
@@ -214,10 +213,11 @@ CodeLines ReadCodeLines(const std::string& code, const std::string& written) {
   for (size_t i = 0; i < count; ++i) {
     std::string_view piece = pieces[i];
     std::string line;
-    if (ReadLongLine(piece, read.lines, read.restores_lost)) continue;
+    const size_t value = ValueStart(piece);
+    if (ReadLongLine(piece, value, read.lines, read.restores_lost)) continue;
     if (piece[0] == '$') {
       if (!ReadEncrypted(piece, as_written(piece), line, read.why)) break;
-    } else if (ReadWholeLine(piece, line)) {
+    } else if (ReadWholeLine(piece, value, line)) {
     } else if (IsHexPiece(piece, kAddressDigits) && i + 1 < count &&
                IsHexPiece(pieces[i + 1], kValueDigits)) {
       line = WrittenLine(piece.data(), pieces[++i].data());
