@@ -1555,8 +1555,8 @@ std::string OptionsFile(Rng& rng, const std::string& title, int disc, int sectio
     file += "[Stage " + std::to_string(k / 4) + " Item " + std::to_string(k) + "]\n";
     const int lines = rng.Range(1, 4);
     for (int l = 0; l < lines; ++l) {
-      char line[16];
-      std::snprintf(line, sizeof line, "8001%04X %04X", (k * 8 + l * 2) & 0xFFFF, l);
+      char line[32];
+      std::snprintf(line, sizeof line, "8001%04X %04X", (k * 8 + l * 2) & 0xFFFF, l & 0xFFFF);
       file += options && l == lines - 1 ? std::string(line, 11) + "??\n" : std::string(line) + "\n";
     }
     for (int o = options ? rng.Range(20, 300) : 0; o > 0; --o) {
