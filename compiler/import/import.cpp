@@ -22,6 +22,7 @@
 #include "compiler/import/code_list.h"
 #include "compiler/import/code_parts.h"
 #include "compiler/import/descriptions.h"
+#include "compiler/import/game_list.h"
 #include "compiler/import/titles.h"
 #include "compiler/line/line_reader.h"
 #include "compiler/rom_types/rom_type_run.h"
