@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "test_support/cheat_codes.h"
 
-// A code of `lines` code lines, 80000000 0000 on.
-std::string Lines(size_t lines) {
-  std::string code;
-  for (size_t i = 0; i < lines; ++i) {
-    char line[16];
-    std::snprintf(line, sizeof line, "%08zX 0000", 0x80000000 + 2 * i);
-    code += (i > 0 ? "+" : "") + std::string(line);
-  }
-  return code;
-}
+namespace {
 
 // A list of many games made without its text is the list made with it, but
 // for the text: the games' lines, the counts, the size and every line named
